@@ -44,8 +44,8 @@ std::string FormatFixed(double value, FixedPattern pattern, ValuePrecision preci
 
 // The general form: 15 significant digits, no trailing zeros, no leading blank.
 //   3.5 -> "3.5"   10 -> "10"   1.0/3 -> "0.333333333333333"   -0.25 -> "-0.25"
-//   1e15 -> "1E+15"   1.5e-7 -> "1.5E-07"   0.0001 -> "0.0001"
-// Magnitudes below 1e-5 take the exponent form; ParseLeadingNumber reads every
+//   1e15 -> "1E+15"   1.5e-7 -> "1.5E-07"   0.0001 -> "0.0001"   0.00005 -> "5E-05"
+// Magnitudes below 0.0001 take the exponent form too; ParseLeadingNumber reads every
 // text made here back as the same 15-digit value. A non-finite value is
 // written as the largest finite double of its sign, NaN as "0".
 std::string NumberToText(double value);
