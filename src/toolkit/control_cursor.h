@@ -1,0 +1,12 @@
+#pragma once
+
+// A per-control mouse cursor: it shows while the pointer is over the control.
+
+class QCursor;
+class QWidget;
+
+namespace quillmere::toolkit {
+
+void SetControlCursor(QWidget* control, const QCursor& cursor);
+
+}  // namespace quillmere::toolkit

@@ -1,0 +1,15 @@
+#pragma once
+
+// The tab order of a window: Tab visits the controls in the order given,
+// skipping those that take no focus or are disabled, and wraps round;
+// Shift+Tab goes the other way.
+
+#include <initializer_list>
+
+class QWidget;
+
+namespace quillmere::toolkit {
+
+void SetTabOrder(std::initializer_list<QWidget*> controls);
+
+}  // namespace quillmere::toolkit

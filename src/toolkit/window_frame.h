@@ -1,0 +1,22 @@
+#pragma once
+
+// Top-level windows with a fixed dialog frame, and where they appear.
+
+class QWidget;
+
+namespace quillmere::toolkit {
+
+// Gives a top-level window a fixed dialog frame: a title bar with the system
+// menu and the close button only (no minimise, no maximise), no taskbar
+// button of its own, and a client area of the given size in twips that the
+// user cannot resize.
+void SetFixedDialogFrame(QWidget* window, int clientWidthTwips, int clientHeightTwips);
+
+// Places a window that is about to be shown so that it is centred on the
+// available area of its screen.
+void CentreOnScreen(QWidget* window);
+
+// Places a window so that it is centred on its owner window.
+void CentreOnOwner(QWidget* window, const QWidget* owner);
+
+}  // namespace quillmere::toolkit
