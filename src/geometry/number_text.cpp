@@ -1,5 +1,6 @@
 #include "geometry/number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cfloat>
 #include <charconv>
@@ -16,35 +17,6 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
-// Reads a text as the number reader sees it: blanks are skipped wherever
-// they stand.
-class BlankSkippingCursor {
-public:
-    explicit BlankSkippingCursor(std::string_view text) : text_(text) { SkipBlanks(); }
-
-    bool AtEnd() const { return pos_ >= text_.size(); }
-    char Peek() const { return AtEnd() ? '\0' : text_[pos_]; }
-    // The character after the current one, blanks skipped.
-    char PeekNext() const {
-        std::size_t next = pos_ + 1;
-        while (next < text_.size() && IsBlank(text_[next])) ++next;
-        return next < text_.size() ? text_[next] : '\0';
-    }
-    void Advance() {
-        ++pos_;
-        SkipBlanks();
-    }
-    std::size_t Position() const { return pos_; }
-
-private:
-    void SkipBlanks() {
-        while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
-    }
-
-    std::string_view text_;
-    std::size_t pos_ = 0;
-};
-
 int DigitValue(char c, int base) {
     int value = -1;
     if (IsDigit(c)) value = c - '0';
@@ -52,11 +24,13 @@ int DigitValue(char c, int base) {
     return value < base ? value : -1;
 }
 
-// &H / &O: at most 16 bits read as a 16-bit two's-complement number, more
-// as a 32-bit one. A digit that would pass 32 bits ends the number.
-double ReadBasedInteger(BlankSkippingCursor& cursor, int base) {
+// The digits after &H / &O: at most 16 bits read as a 16-bit two's-complement
+// number, more as a 32-bit one. A digit that would pass 32 bits ends it.
+double ReadBasedInteger(std::string_view digits, int base) {
     std::uint64_t value = 0;
-    for (int digit; (digit = DigitValue(cursor.Peek(), base)) >= 0; cursor.Advance()) {
+    for (const char c : digits) {
+        const int digit = DigitValue(c, base);
+        if (digit < 0) break;
         const std::uint64_t next = value * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(digit);
         if (next > 0xFFFFFFFFu) break;
         value = next;
@@ -65,114 +39,100 @@ double ReadBasedInteger(BlankSkippingCursor& cursor, int base) {
     return static_cast<double>(static_cast<std::int32_t>(static_cast<std::uint32_t>(value)));
 }
 
-// The decimal number at the cursor: its extent in the text and what a
-// conversion needs to know about it.
-struct DecimalScan {
-    bool negative = false;
-    std::size_t begin = 0;  // first character after the sign
-    std::size_t end = 0;    // one past the last character of the number
-    bool has_digits = false;
-    bool exponent_is_d = false;
-    // Decimal exponent of the first significant digit, to tell an overflow
-    // from an underflow; saturated far beyond the double range.
-    long long magnitude = 0;
-};
-
-DecimalScan ScanDecimal(BlankSkippingCursor& cursor) {
-    DecimalScan scan;
-    if (cursor.Peek() == '+' || cursor.Peek() == '-') {
-        scan.negative = cursor.Peek() == '-';
-        cursor.Advance();
-    }
-    scan.begin = cursor.Position();
-
-    long long integer_significant = 0;  // integer digits from the first non-zero one
+// Past the double range from_chars reports an error and no value; whether
+// the number is huge or tiny follows from where its first significant digit
+// stands and from its exponent.
+double SaturatedValue(std::string_view number) {
+    long long integer_significant = 0;
     long long fraction_leading_zeros = 0;
     bool seen_nonzero = false;
     bool seen_period = false;
-    while (true) {
-        const char c = cursor.Peek();
-        if (IsDigit(c)) {
-            scan.has_digits = true;
-            if (!seen_period) {
-                if (c != '0' || seen_nonzero) ++integer_significant;
-            } else if (!seen_nonzero && c == '0') {
-                ++fraction_leading_zeros;
-            }
-            seen_nonzero |= c != '0';
-        } else if (c == '.' && !seen_period) {
-            seen_period = true;
-        } else {
-            break;
-        }
-        scan.end = cursor.Position() + 1;
-        cursor.Advance();
+    std::size_t pos = 0;
+    for (; pos < number.size() && (IsDigit(number[pos]) || number[pos] == '.'); ++pos) {
+        const char c = number[pos];
+        if (c == '.') seen_period = true;
+        else if (!seen_period && (seen_nonzero || c != '0')) ++integer_significant;
+        else if (seen_period && !seen_nonzero && c == '0') ++fraction_leading_zeros;
+        seen_nonzero |= c >= '1' && c <= '9';
     }
-    if (!scan.has_digits) return scan;
-
     long long exponent = 0;
-    const char letter = Upper(cursor.Peek());
-    if (letter == 'E' || letter == 'D') {
-        // The letter belongs to the number only when digits follow it.
-        const char after = cursor.PeekNext();
-        if (IsDigit(after) || after == '+' || after == '-') {
-            BlankSkippingCursor probe = cursor;
-            probe.Advance();
-            bool exponent_negative = false;
-            if (probe.Peek() == '+' || probe.Peek() == '-') {
-                exponent_negative = probe.Peek() == '-';
-                probe.Advance();
-            }
-            if (IsDigit(probe.Peek())) {
-                scan.exponent_is_d = letter == 'D';
-                for (; IsDigit(probe.Peek()); probe.Advance()) {
-                    if (exponent < 1'000'000'000) exponent = exponent * 10 + (probe.Peek() - '0');
-                    scan.end = probe.Position() + 1;
-                }
-                if (exponent_negative) exponent = -exponent;
-                cursor = probe;
-            }
+    if (pos < number.size()) {  // the exponent letter
+        ++pos;
+        const bool negative = number[pos] == '-';
+        if (number[pos] == '+' || number[pos] == '-') ++pos;
+        for (; pos < number.size(); ++pos) {
+            if (exponent < 1'000'000'000) exponent = exponent * 10 + (number[pos] - '0');
         }
+        if (negative) exponent = -exponent;
     }
-    scan.magnitude = exponent + (integer_significant > 0 ? integer_significant : -fraction_leading_zeros);
-    return scan;
+    const long long magnitude = exponent + (integer_significant > 0 ? integer_significant : -fraction_leading_zeros);
+    return magnitude > 0 ? DBL_MAX : 0.0;
 }
 
-double ConvertDecimal(std::string_view text, const DecimalScan& scan) {
-    std::string_view number = text.substr(scan.begin, scan.end - scan.begin);
-    std::string compacted;
-    // from_chars reads neither blanks nor the exponent letter D.
-    if (scan.exponent_is_d || number.find_first_of(" \t\n") != std::string_view::npos) {
-        compacted.reserve(number.size());
-        for (const char c : number) {
-            if (IsBlank(c)) continue;
-            compacted.push_back(Upper(c) == 'D' ? 'E' : c);
-        }
-        number = compacted;
+enum class Continuation { Complete, NeedsCompacting };
+
+// Reads a decimal number from text without blanks: an optional sign, digits
+// with at most one period, and an exponent E only when digits follow it. If
+// the number could go on past a blank or with the letter D, the caller
+// compacts the text and reads again.
+Continuation ReadDecimal(std::string_view text, double& value) {
+    std::size_t pos = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) ++pos;
+    const std::size_t begin = pos;
+    bool has_digits = false;
+    bool seen_period = false;
+    for (; pos < text.size(); ++pos) {
+        if (IsDigit(text[pos])) has_digits = true;
+        else if (text[pos] == '.' && !seen_period) seen_period = true;
+        else break;
     }
-    double value = 0;
-    const auto [ptr, error] = std::from_chars(number.data(), number.data() + number.size(), value,
-                                              std::chars_format::general);
-    (void)ptr;
-    if (error == std::errc::result_out_of_range) {
-        value = scan.magnitude > 0 ? DBL_MAX : 0.0;
+    std::size_t end = pos;
+    if (pos < text.size() && (text[pos] == 'E' || text[pos] == 'e')) {
+        std::size_t exponent = pos + 1;
+        if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
+        const std::size_t digits = exponent;
+        while (exponent < text.size() && IsDigit(text[exponent])) ++exponent;
+        if (exponent > digits) end = pos = exponent;
+        else if (exponent < text.size() && IsBlank(text[exponent])) return Continuation::NeedsCompacting;
     }
-    return scan.negative ? -value : value;
+    if (pos < text.size() && (IsBlank(text[pos]) || Upper(text[pos]) == 'D')) return Continuation::NeedsCompacting;
+    value = 0;
+    if (has_digits) {
+        const std::string_view number = text.substr(begin, end - begin);
+        const auto result = std::from_chars(number.data(), number.data() + number.size(), value,
+                                            std::chars_format::general);
+        if (result.ec == std::errc::result_out_of_range) value = SaturatedValue(number);
+    }
+    if (negative) value = -value;
+    return Continuation::Complete;
 }
 
 }  // namespace
 
 double ParseLeadingNumber(std::string_view text) {
-    BlankSkippingCursor cursor(text);
-    if (cursor.Peek() == '&') {
-        cursor.Advance();
-        const char prefix = Upper(cursor.Peek());
-        if (prefix != 'H' && prefix != 'O') return 0;
-        cursor.Advance();
-        return ReadBasedInteger(cursor, prefix == 'H' ? 16 : 8);
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    double value = 0;
+    if (!text.empty() && text.front() != '&' && ReadDecimal(text, value) == Continuation::Complete) return value;
+
+    // Blanks are skipped wherever they stand: read a copy without them.
+    std::string compact;
+    compact.reserve(text.size());
+    for (const char c : text) {
+        if (!IsBlank(c)) compact.push_back(c);
     }
-    const DecimalScan scan = ScanDecimal(cursor);
-    return scan.has_digits ? ConvertDecimal(text, scan) : 0.0;
+    if (!compact.empty() && compact[0] == '&') {
+        const char prefix = compact.size() >= 2 ? Upper(compact[1]) : '\0';
+        if (prefix == 'H') return ReadBasedInteger(std::string_view(compact).substr(2), 16);
+        if (prefix == 'O') return ReadBasedInteger(std::string_view(compact).substr(2), 8);
+        return 0;
+    }
+    // D is an exponent letter like E; from_chars knows only E.
+    for (char& c : compact) {
+        if (Upper(c) == 'D') c = 'E';
+    }
+    ReadDecimal(compact, value);
+    return value;
 }
 
 namespace {
@@ -192,20 +152,23 @@ struct SignificantDigits {
 };
 
 SignificantDigits ToSignificantDigits(double value, int significant) {
-    // "-d.dddddddddddddde-308": sign, 17 digits and the point, an exponent of up to 5.
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::scientific, significant - 1);
+    // "-d.dddddddddddddde-308": the layout of the scientific form is fixed.
+    std::array<char, 32> buffer;
+    const char* const end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                          std::chars_format::scientific, significant - 1).ptr;
     SignificantDigits out;
     const char* p = buffer.data();
-    if (*p == '-') {
-        out.negative = true;
-        ++p;
-    }
-    for (; p < result.ptr && *p != 'e'; ++p) {
-        if (*p != '.') out.digits[static_cast<std::size_t>(out.count++)] = *p;
-    }
-    std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), result.ptr, out.exponent);
+    out.negative = *p == '-';
+    p += out.negative ? 1 : 0;
+    out.digits[0] = *p;
+    if (significant > 1) std::copy_n(p + 2, significant - 1, out.digits.begin() + 1);
+    out.count = significant;
+    p += significant > 1 ? significant + 1 : 1;
+    // p is at the 'e'.
+    const bool negative_exponent = p[1] == '-';
+    int exponent = 0;
+    for (p += 2; p < end; ++p) exponent = exponent * 10 + (*p - '0');
+    out.exponent = negative_exponent ? -exponent : exponent;
     return out;
 }
 
@@ -216,32 +179,34 @@ std::string FormatFixed(double value, FixedPattern pattern, ValuePrecision preci
     const int decimals = pattern == FixedPattern::OneDecimal ? 1 : 2;
     const SignificantDigits sig = ToSignificantDigits(value, precision == ValuePrecision::Single ? 7 : 15);
 
-    // The digits down to the pattern's last decimal place, as one integer in
-    // units of that place, rounded half away from zero on the decimal form.
-    const int kept = value == 0 ? 0 : sig.exponent + 1 + decimals;
-    std::string units;
-    if (kept > 0) {
-        units.reserve(static_cast<std::size_t>(kept) + 1);
-        for (int i = 0; i < kept; ++i) units.push_back(i < sig.count ? sig.digits[static_cast<std::size_t>(i)] : '0');
-    }
-    const bool round_up = value != 0 && kept >= 0 && kept < sig.count && sig.digits[static_cast<std::size_t>(kept)] >= '5';
-    if (round_up) {
-        int i = static_cast<int>(units.size()) - 1;
-        for (; i >= 0 && units[static_cast<std::size_t>(i)] == '9'; --i) units[static_cast<std::size_t>(i)] = '0';
-        if (i >= 0) ++units[static_cast<std::size_t>(i)];
-        else units.insert(units.begin(), '1');
-    }
-    if (units.size() < static_cast<std::size_t>(decimals) + 1) {
-        units.insert(units.begin(), static_cast<std::size_t>(decimals) + 1 - units.size(), '0');
-    }
+    // The value in units of the pattern's last place, as digits behind three
+    // leading zeros that take a carry and supply "0." for small values.
+    // Digits past the significant ones are zeros; the largest double has 309
+    // integer digits.
+    constexpr int kLeadingZeros = 3;
+    std::array<char, kLeadingZeros + 309 + 2> units;
+    std::fill_n(units.begin(), kLeadingZeros, '0');
+    int length = kLeadingZeros;
+    const int places = sig.exponent + 1 + decimals;  // digits at or above the last place
+    for (int i = 0; i < places; ++i) units[static_cast<std::size_t>(length++)] = i < sig.count ? sig.digits[static_cast<std::size_t>(i)] : '0';
 
+    // Rounded half away from zero on the decimal digits, not on the binary value.
+    if (places >= 0 && places < sig.count && sig.digits[static_cast<std::size_t>(places)] >= '5') {
+        int i = length - 1;
+        for (; units[static_cast<std::size_t>(i)] == '9'; --i) units[static_cast<std::size_t>(i)] = '0';
+        ++units[static_cast<std::size_t>(i)];
+    }
+    int first = 0;
+    while (length - first > decimals + 1 && units[static_cast<std::size_t>(first)] == '0') ++first;
+
+    const int point = length - decimals;
+    const bool drop_second = pattern == FixedPattern::UpToTwoDecimals && units[static_cast<std::size_t>(length - 1)] == '0';
     std::string text;
-    text.reserve(units.size() + 2);
+    text.reserve(static_cast<std::size_t>(length - first) + 2);
     if (value < 0) text.push_back('-');
-    text.append(units, 0, units.size() - static_cast<std::size_t>(decimals));
+    text.append(units.data() + first, static_cast<std::size_t>(point - first));
     text.push_back('.');
-    text.append(units, units.size() - static_cast<std::size_t>(decimals));
-    if (pattern == FixedPattern::UpToTwoDecimals && text.back() == '0') text.pop_back();
+    text.append(units.data() + point, static_cast<std::size_t>(drop_second ? 1 : decimals));
     return text;
 }
 
