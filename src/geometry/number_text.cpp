@@ -69,13 +69,9 @@ double SaturatedValue(std::string_view number) {
     return magnitude > 0 ? DBL_MAX : 0.0;
 }
 
-enum class Continuation { Complete, NeedsCompacting };
-
 // Reads a decimal number from text without blanks: an optional sign, digits
-// with at most one period, and an exponent E only when digits follow it. If
-// the number could go on past a blank or with the letter D, the caller
-// compacts the text and reads again.
-Continuation ReadDecimal(std::string_view text, double& value) {
+// with at most one period, and an exponent E only when digits follow it.
+double ReadDecimal(std::string_view text) {
     std::size_t pos = 0;
     const bool negative = !text.empty() && text[0] == '-';
     if (!text.empty() && (text[0] == '+' || text[0] == '-')) ++pos;
@@ -87,25 +83,52 @@ Continuation ReadDecimal(std::string_view text, double& value) {
         else if (text[pos] == '.' && !seen_period) seen_period = true;
         else break;
     }
+    if (!has_digits) return 0;
     std::size_t end = pos;
     if (pos < text.size() && (text[pos] == 'E' || text[pos] == 'e')) {
         std::size_t exponent = pos + 1;
         if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
         const std::size_t digits = exponent;
         while (exponent < text.size() && IsDigit(text[exponent])) ++exponent;
-        if (exponent > digits) end = pos = exponent;
-        else if (exponent < text.size() && IsBlank(text[exponent])) return Continuation::NeedsCompacting;
+        if (exponent > digits) end = exponent;
     }
-    if (pos < text.size() && (IsBlank(text[pos]) || Upper(text[pos]) == 'D')) return Continuation::NeedsCompacting;
-    value = 0;
-    if (has_digits) {
-        const std::string_view number = text.substr(begin, end - begin);
-        const auto result = std::from_chars(number.data(), number.data() + number.size(), value,
-                                            std::chars_format::general);
-        if (result.ec == std::errc::result_out_of_range) value = SaturatedValue(number);
+    const std::string_view number = text.substr(begin, end - begin);
+    double value = 0;
+    if (std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::general).ec ==
+        std::errc::result_out_of_range) {
+        value = SaturatedValue(number);
     }
-    if (negative) value = -value;
-    return Continuation::Complete;
+    return negative ? -value : value;
+}
+
+// The common case, a number with no blank inside and E as its exponent
+// letter, read by from_chars straight from the text. Returns false when the
+// number may go on past a blank or with D, or needs a closer look.
+bool ReadPlainDecimal(std::string_view text, double& value) {
+    // from_chars takes a minus sign but not a plus sign.
+    const bool plus = !text.empty() && text[0] == '+';
+    const std::string_view number = plus ? text.substr(1) : text;
+    const std::size_t first_digit = !plus && !number.empty() && number[0] == '-' ? 1 : 0;
+    if (first_digit >= number.size() || !(IsDigit(number[first_digit]) || number[first_digit] == '.')) return false;
+
+    const char* const end = number.data() + number.size();
+    const auto [stop, error] = std::from_chars(number.data(), end, value, std::chars_format::general);
+    if (error == std::errc::invalid_argument) return false;
+    if (stop != end) {
+        const char c = *stop;
+        if (IsBlank(c) || c == 'D' || c == 'd') return false;
+        if (c == 'E' || c == 'e') {
+            const char* after = stop + 1;
+            if (after != end && (*after == '+' || *after == '-')) ++after;
+            if (after != end && IsBlank(*after)) return false;
+        }
+    }
+    if (error == std::errc::result_out_of_range) {
+        const double magnitude = SaturatedValue(
+            number.substr(first_digit, static_cast<std::size_t>(stop - number.data()) - first_digit));
+        value = first_digit == 1 ? -magnitude : magnitude;
+    }
+    return true;
 }
 
 }  // namespace
@@ -113,7 +136,7 @@ Continuation ReadDecimal(std::string_view text, double& value) {
 double ParseLeadingNumber(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
     double value = 0;
-    if (!text.empty() && text.front() != '&' && ReadDecimal(text, value) == Continuation::Complete) return value;
+    if (ReadPlainDecimal(text, value)) return value;
 
     // Blanks are skipped wherever they stand: read a copy without them.
     std::string compact;
@@ -131,8 +154,7 @@ double ParseLeadingNumber(std::string_view text) {
     for (char& c : compact) {
         if (Upper(c) == 'D') c = 'E';
     }
-    ReadDecimal(compact, value);
-    return value;
+    return ReadDecimal(compact);
 }
 
 namespace {

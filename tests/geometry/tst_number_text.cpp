@@ -50,6 +50,12 @@ private slots:
         QTest::newRow("exponent d with sign") << QByteArray("25d-1") << 2.5;
         QTest::newRow("exponent with blanks") << QByteArray("2 e 1") << 20.0;
         QTest::newRow("exponent without digits") << QByteArray("3e+") << 3.0;
+        QTest::newRow("blank after the exponent sign") << QByteArray("1e+ 5") << 1e5;
+        QTest::newRow("blank after the number") << QByteArray("5 3") << 53.0;
+        QTest::newRow("blank after the period") << QByteArray(". 5") << 0.5;
+        QTest::newRow("two signs") << QByteArray("+-5") << 0.0;
+        QTest::newRow("infinity is no number") << QByteArray("-inf") << 0.0;
+        QTest::newRow("NaN is no number") << QByteArray("nan") << 0.0;
         QTest::newRow("nearest double") << QByteArray("0.1") << 0.1;
         QTest::newRow("beyond the double range") << QByteArray("1e400") << DBL_MAX;
         QTest::newRow("negative beyond range") << QByteArray("-12e999999999999") << -DBL_MAX;
