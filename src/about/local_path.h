@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace quillmere {
+
+// A path in the registry's form as this platform names it: a backslash
+// separates folders.
+QString LocalPath(const QString& registryPath);
+
+}  // namespace quillmere
