@@ -1,0 +1,58 @@
+#include "main/calculation.h"
+
+#include "geometry/number_text.h"
+#include "geometry/numeric_check.h"
+#include "main/limit_message.h"
+
+namespace quillmere {
+
+Calculation PlanCalculation(std::string_view d1Text, std::string_view d2Text, std::string_view lText) {
+    Calculation plan;
+    // All three are tested, so that no check is skipped by an early failure.
+    const bool d1Numeric = IsNumericText(d1Text);
+    const bool d2Numeric = IsNumericText(d2Text);
+    const bool lNumeric = IsNumericText(lText);
+    if (!(d1Numeric && d2Numeric && lNumeric)) {
+        plan.failure = CalculationFailure::NotNumeric;
+        plan.message = kNotNumericMessage;
+        return plan;
+    }
+    if (ParseLeadingNumber(d2Text) == ParseLeadingNumber(d1Text)) {
+        plan.failure = CalculationFailure::EqualDiameters;
+        plan.message = kEqualDiametersMessage;
+        return plan;
+    }
+
+    // The box D1 takes the other box's text unchanged; the box D2 takes D1 in
+    // the general number form, so that a typed 3.50 comes back as 3.5.
+    std::string d1After(d1Text);
+    std::string d2After(d2Text);
+    if (ParseLeadingNumber(d2Text) < ParseLeadingNumber(d1Text)) {
+        plan.swapDiameters = true;
+        plan.d2TextAfterSwap = NumberToText(ParseLeadingNumber(d1Text));
+        d1After = d2Text;
+        d2After = plan.d2TextAfterSwap;
+    }
+
+    const double D1 = ParseLeadingNumber(d1After);
+    const double D2 = ParseLeadingNumber(d2After);
+    const double L = ParseLeadingNumber(lText);
+    plan.outcome = ComputeTransition(D1, D2, L);
+    if (!*plan.outcome) {
+        plan.failure = CalculationFailure::Limit;
+        plan.message = LimitMessage(plan.outcome->limit(), D1, D2);
+    }
+    return plan;
+}
+
+std::string NoteWithSize(const TransitionResult& result) {
+    std::string note(kNote);
+    note += " Approximate transition size is ";
+    note += result.WText;
+    note += "\"W X ";
+    note += result.HText;
+    note += "\"H (plus tab).";
+    return note;
+}
+
+}  // namespace quillmere
