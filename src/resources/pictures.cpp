@@ -1,34 +1,55 @@
 #include "resources/pictures.h"
 
 #include <QPixmap>
+#include <QString>
+
+#include <array>
+
+// The resource file sits in a static library, where nothing else refers to
+// its data; registering it by hand keeps the linker from dropping it.
+static void RegisterPictures() {
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(pictures);
+        return true;
+    }();
+    (void)registered;
+}
 
 namespace quillmere::resources {
 namespace {
 
-QImage Placeholder(int width, int height, QImage::Format format) {
-    QImage image(width, height, format);
-    image.fill(Qt::white);
-    return image;
+QString PicturePath(const char* name) {
+    RegisterPictures();
+    return QStringLiteral(":/quillmere/pictures/") + QLatin1String(name);
+}
+
+QImage DiagramImage(const char* name) {
+    return QImage(PicturePath(name)).convertToFormat(QImage::Format_RGB888);
 }
 
 }  // namespace
 
-QImage SideViewDiagram() { return Placeholder(248, 125, QImage::Format_RGB888); }
+QImage SideViewDiagram() { return DiagramImage("side_view.bmp"); }
 
-QImage FlatPatternDiagram() { return Placeholder(223, 269, QImage::Format_RGB888); }
+QImage FlatPatternDiagram() { return DiagramImage("flat_pattern.bmp"); }
 
 QImage RocketIconImage() {
-    QImage image(32, 32, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    return image;
+    return QImage(PicturePath("rocket_32.png")).convertToFormat(QImage::Format_ARGB32);
 }
 
-QIcon RocketIcon() { return QIcon(QPixmap::fromImage(RocketIconImage())); }
+QIcon RocketIcon() {
+    QIcon icon;
+    icon.addPixmap(QPixmap::fromImage(RocketIconImage()));
+    for (const char* name : std::array{"rocket_48.png", "rocket_64.png", "rocket_128.png", "rocket_256.png"}) {
+        icon.addFile(PicturePath(name));
+    }
+    return icon;
+}
 
 QCursor PointingHandCursor() {
-    QImage image(32, 32, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    return QCursor(QPixmap::fromImage(image), 12, 1);
+    constexpr int kHotSpotX = 12;  // the tip of the index finger
+    constexpr int kHotSpotY = 1;
+    return QCursor(QPixmap::fromImage(QImage(PicturePath("pointing_hand.png"))), kHotSpotX, kHotSpotY);
 }
 
 }  // namespace quillmere::resources

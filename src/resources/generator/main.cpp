@@ -1,0 +1,84 @@
+// Draws every picture of src/resources into the folder named on the command
+// line. Usage: quillmere_picture_generator <output folder>
+
+#include "drawing_aids.h"
+#include "flat_pattern_drawing.h"
+#include "pointing_hand_drawing.h"
+#include "rocket_drawing.h"
+#include "side_view_drawing.h"
+#include "windows_icon_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTextStream>
+
+#include <array>
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+using namespace quillmere::pictures;
+
+bool Report(bool written, const QString& path) {
+    if (!written) QTextStream(stderr) << "cannot write " << path << "\n";
+    return written;
+}
+
+bool SaveImage(const std::optional<QImage>& image, const QDir& folder, const QString& name) {
+    const QString path = folder.filePath(name);
+    return Report(image && image->save(path), path);
+}
+
+bool SaveBytes(const std::optional<QByteArray>& bytes, const QDir& folder, const QString& name) {
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    return Report(bytes && file.open(QIODevice::WriteOnly) && file.write(*bytes) == bytes->size(), path);
+}
+
+bool DrawAll(const QDir& folder) {
+    bool written = SaveImage(DrawSideView(), folder, QStringLiteral("side_view.bmp"));
+    written = SaveImage(DrawFlatPattern(), folder, QStringLiteral("flat_pattern.bmp")) && written;
+
+    const QImage rocket = DrawRocketIcon32();
+    written = SaveImage(ToIndexedSixteenColours(rocket), folder, QStringLiteral("rocket_32.png")) && written;
+    written = SaveBytes(SixteenColourIcon(rocket), folder, QStringLiteral("rocket.ico")) && written;
+    for (const int size : std::array{48, 64, 128, 256}) {
+        written = SaveImage(DrawRocketIcon(size), folder, QStringLiteral("rocket_%1.png").arg(size)) && written;
+    }
+    written = SaveBytes(RocketIconSvg().toUtf8(), folder, QStringLiteral("rocket.svg")) && written;
+
+    const QImage hand = DrawPointingHand();
+    written = SaveImage(ToIndexedSixteenColours(hand), folder, QStringLiteral("pointing_hand.png")) && written;
+    written = SaveBytes(SixteenColourCursor(hand, kPointingHandHotSpot), folder,
+                        QStringLiteral("pointing_hand.cur")) && written;
+    return written;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    // Drawing needs no screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    const QStringList arguments = QGuiApplication::arguments();
+    if (arguments.size() != 2) {
+        QTextStream(stderr) << "usage: quillmere_picture_generator <output folder>\n";
+        return EXIT_FAILURE;
+    }
+    // Another font would move every label; better no pictures than those.
+    const QString family = QFontInfo(LetteringFont(10)).family();
+    if (family != QStringLiteral("DejaVu Sans")) {
+        QTextStream(stderr) << "the lettering needs the font DejaVu Sans, found " << family << "\n";
+        return EXIT_FAILURE;
+    }
+    const QDir folder(arguments.at(1));
+    if (!QDir().mkpath(folder.path())) {
+        QTextStream(stderr) << "cannot create " << folder.path() << "\n";
+        return EXIT_FAILURE;
+    }
+    return DrawAll(folder) ? EXIT_SUCCESS : EXIT_FAILURE;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QImage>
+
+namespace quillmere::pictures {
+
+// Side view of a transition between a small and a large tube, with the
+// dimensions D1, D2, Y, L and the cone angle phi marked: 248 x 125, RGB888.
+QImage DrawSideView();
+
+}  // namespace quillmere::pictures
