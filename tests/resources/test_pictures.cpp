@@ -1,0 +1,131 @@
+#include "resources/pictures.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QPixmap>
+#include <QSet>
+#include <QTest>
+#include <QtEndian>
+
+namespace {
+
+const QVector<QRgb> kSixteenColours{
+    qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
+    qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
+    qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
+    qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255),
+};
+
+QString KeptPicture(const char* name) {
+    return QStringLiteral(QUILLMERE_PICTURE_FOLDER "/") + QLatin1String(name);
+}
+
+bool IsBlack(const QImage& image, int x, int y) { return image.pixel(x, y) == qRgb(0, 0, 0); }
+
+}  // namespace
+
+class TestPictures : public QObject {
+    Q_OBJECT
+
+private slots:
+    void diagramHasItsSizeFormatAndFrame_data();
+    void diagramHasItsSizeFormatAndFrame();
+    void iconIsSixteenColoursOnATransparentGround();
+    void iconOffersTheLargerRenderings();
+    void keptIconFileHoldsTheSamePicture();
+    void cursorHotSpotIsOnTheFingerTip();
+    void keptCursorFileHasTheSameHotSpot();
+};
+
+void TestPictures::diagramHasItsSizeFormatAndFrame_data() {
+    QTest::addColumn<QImage>("diagram");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("frameTop");
+    QTest::addColumn<int>("frameBottom");
+    QTest::addColumn<int>("frameLeft");
+    QTest::addColumn<int>("frameRight");
+    QTest::newRow("side view") << quillmere::resources::SideViewDiagram() << QSize(248, 125) << 2 << 122 << 3 << 245;
+    QTest::newRow("flat pattern") << quillmere::resources::FlatPatternDiagram() << QSize(223, 269) << 3 << 265 << 3
+                                  << 218;
+}
+
+void TestPictures::diagramHasItsSizeFormatAndFrame() {
+    QFETCH(QImage, diagram);
+    QFETCH(QSize, size);
+    QFETCH(int, frameTop);
+    QFETCH(int, frameBottom);
+    QFETCH(int, frameLeft);
+    QFETCH(int, frameRight);
+    QCOMPARE(diagram.size(), size);
+    QCOMPARE(diagram.format(), QImage::Format_RGB888);
+    // The frame is one pixel wide on exactly its rows and columns, on white.
+    for (int x = frameLeft; x <= frameRight; ++x) {
+        QVERIFY2(IsBlack(diagram, x, frameTop) && IsBlack(diagram, x, frameBottom), qPrintable(QString::number(x)));
+    }
+    for (int y = frameTop; y <= frameBottom; ++y) {
+        QVERIFY2(IsBlack(diagram, frameLeft, y) && IsBlack(diagram, frameRight, y), qPrintable(QString::number(y)));
+    }
+    QCOMPARE(diagram.pixel(0, 0), qRgb(255, 255, 255));
+    QCOMPARE(diagram.pixel(frameLeft + 1, frameTop + 1), qRgb(255, 255, 255));
+    QCOMPARE(diagram.pixel(frameRight - 1, frameBottom - 1), qRgb(255, 255, 255));
+}
+
+void TestPictures::iconIsSixteenColoursOnATransparentGround() {
+    const QImage icon = quillmere::resources::RocketIconImage();
+    QCOMPARE(icon.size(), QSize(32, 32));
+    QVERIFY(icon.hasAlphaChannel());
+    QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(icon.pixel(31, 0)), 0);
+    QCOMPARE(qAlpha(icon.pixel(16, 16)), 255);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const QRgb pixel = icon.pixel(x, y);
+            const int alpha = qAlpha(pixel);
+            QVERIFY2(alpha == 0 || alpha == 255, "a mask is either clear or set");
+            QVERIFY2(alpha == 0 || kSixteenColours.contains(pixel), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        }
+    }
+}
+
+void TestPictures::iconOffersTheLargerRenderings() {
+    const QList<QSize> sizes = quillmere::resources::RocketIcon().availableSizes();
+    for (const int side : {32, 48, 64, 128, 256}) {
+        QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
+    }
+}
+
+void TestPictures::keptIconFileHoldsTheSamePicture() {
+    QImageReader reader(KeptPicture("rocket.ico"), "ico");
+    if (!QImageReader::supportedImageFormats().contains("ico")) QSKIP("Qt's icon reader is not installed");
+    const QImage fromFile = reader.read().convertToFormat(QImage::Format_ARGB32);
+    QVERIFY2(!fromFile.isNull(), qPrintable(reader.errorString()));
+    QCOMPARE(fromFile, quillmere::resources::RocketIconImage());
+}
+
+void TestPictures::cursorHotSpotIsOnTheFingerTip() {
+    const QCursor cursor = quillmere::resources::PointingHandCursor();
+    QCOMPARE(cursor.hotSpot(), QPoint(12, 1));
+    const QImage picture = cursor.pixmap().toImage();
+    QCOMPARE(picture.size(), QSize(32, 32));
+    // The tip is drawn at the hot spot and nothing of the hand is above it.
+    QCOMPARE(qAlpha(picture.pixel(12, 1)), 255);
+    for (int x = 0; x < 32; ++x) QCOMPARE(qAlpha(picture.pixel(x, 0)), 0);
+}
+
+void TestPictures::keptCursorFileHasTheSameHotSpot() {
+    QFile file(KeptPicture("pointing_hand.cur"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.size() > 22);
+    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
+    QCOMPARE(qFromLittleEndian<quint16>(data + 2), quint16(2));  // a cursor, not an icon
+    QCOMPARE(int(data[6]), 32);
+    QCOMPARE(int(data[7]), 32);
+    QCOMPARE(int(data[8]), 16);
+    QCOMPARE(qFromLittleEndian<quint16>(data + 10), quint16(12));
+    QCOMPARE(qFromLittleEndian<quint16>(data + 12), quint16(1));
+}
+
+QTEST_MAIN(TestPictures)
+#include "test_pictures.moc"
