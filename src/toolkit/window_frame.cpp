@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include "toolkit/twips.h"
 
@@ -17,18 +18,28 @@ void SetFixedDialogFrame(QWidget* window, int clientWidthTwips, int clientHeight
     window->setFixedSize(TwipsToPixels(clientWidthTwips, dpi), TwipsToPixels(clientHeightTwips, dpi));
 }
 
+namespace {
+
+// The window's outer rectangle for its size, centred on a point. The frame is
+// known once the native window exists, which is made here if need be.
+QPoint FrameTopLeftCentredOn(QWidget* window, QPoint centre) {
+    window->winId();
+    const QMargins frame = window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
+    QRect outer(QPoint(), window->size().grownBy(frame));
+    outer.moveCenter(centre);
+    return outer.topLeft();
+}
+
+}  // namespace
+
 void CentreOnScreen(QWidget* window) {
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
-    QRect placed(QPoint(), window->size());
-    placed.moveCenter(screen->availableGeometry().center());
-    window->move(placed.topLeft());
+    window->move(FrameTopLeftCentredOn(window, screen->availableGeometry().center()));
 }
 
 void CentreOnOwner(QWidget* window, const QWidget* owner) {
-    QRect placed(QPoint(), window->size());
-    placed.moveCenter(owner->geometry().center());
-    window->move(placed.topLeft());
+    window->move(FrameTopLeftCentredOn(window, owner->frameGeometry().center()));
 }
 
 }  // namespace quillmere::toolkit

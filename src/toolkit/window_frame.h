@@ -12,8 +12,8 @@ namespace quillmere::toolkit {
 // user cannot resize.
 void SetFixedDialogFrame(QWidget* window, int clientWidthTwips, int clientHeightTwips);
 
-// Places a window that is about to be shown so that it is centred on the
-// available area of its screen.
+// Places a window that is about to be shown so that it, frame and all, is
+// centred on the available area of its screen.
 void CentreOnScreen(QWidget* window);
 
 // Places a window so that it is centred on its owner window.
