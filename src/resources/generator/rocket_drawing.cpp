@@ -177,10 +177,10 @@ QString RocketIconSvg() {
     QTextStream out(&svg);
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" viewBox=\"0 0 32 32\">\n"
-        << "  <path d=\"" << SvgPathData(Silhouette(parts)) << "\" fill=\"#000000\" stroke=\"#000000\" stroke-width=\""
+        << "  <path d=\"" << SvgPathData(Silhouette(parts)) << "\" fill=\"#000000\" fill-rule=\"evenodd\" stroke=\"#000000\" stroke-width=\""
         << 2 * kOutlineWidth << "\" stroke-linejoin=\"miter\"/>\n";
     for (const Part& part : parts) {
-        out << "  <path d=\"" << SvgPathData(part.shape) << "\" fill=\"" << SvgColour(part.colour) << "\"/>\n";
+        out << "  <path d=\"" << SvgPathData(part.shape) << "\" fill=\"" << SvgColour(part.colour) << "\" fill-rule=\"evenodd\"/>\n";
     }
     out << "</svg>\n";
     return svg;

@@ -48,7 +48,7 @@ double EllipseHalfWidth(double halfWidth, double halfHeight, double y) {
 }
 
 // The broken-off left end: its outline wanders around the ellipse.
-double BreakWave(double y) { return 1.2 * std::sin((y - kSmallTop) * 2.0 * std::numbers::pi / 9.0); }
+double BreakWave(double y) { return 1.3 * std::sin((y - kSmallTop) * 2.0 * std::numbers::pi / 13.5); }
 
 enum class Surface { None, Metal, Face, Bore };
 
