@@ -1,0 +1,91 @@
+#include "printing/pattern_print.h"
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+
+#include "geometry/number_text.h"
+
+namespace quillmere {
+namespace {
+
+constexpr float kGapAboveInches = 0.1f;
+constexpr double kTabConstant = 0.5;  // tan of the tab angle times r1 + r2
+constexpr float kInnerArcThreshold = 0.0f;
+constexpr float kDiscThreshold = 0.02f;
+constexpr double kDiscInsetInches = 0.01;
+
+// Rounds a double-precision step to single precision; beyond the single
+// range it is an infinity, as the conversion of the hardware gives.
+float Single(double value) {
+    if (std::isnan(value)) return std::numeric_limits<float>::quiet_NaN();
+    if (std::fabs(value) >= 0x1.ffffffp+127) return value > 0 ? HUGE_VALF : -HUGE_VALF;
+    if (std::fabs(value) > FLT_MAX) return value > 0 ? FLT_MAX : -FLT_MAX;
+    return static_cast<float>(value);
+}
+
+}  // namespace
+
+float PatternAngle(double offsetFromQuarterTurn, bool withRadiusLine) {
+    double angle = kPrintQuarterTurn + offsetFromQuarterTurn;
+    // A sector wider than half a turn starts below the horizontal: the same
+    // direction one turn on is a positive angle, which the sign can mark.
+    if (std::isfinite(angle)) {
+        while (angle < 0) angle += kPrintFullTurn;
+        while (angle > kPrintFullTurn) angle -= kPrintFullTurn;
+    }
+    const float single = Single(angle);
+    return withRadiusLine ? -single : single;
+}
+
+PrintOutcome PrintPattern(Printer& printer, float theta, std::string_view r1Text, std::string_view r2Text) {
+    const std::int16_t keptScaleMode = printer.ScaleMode();
+    const std::int16_t keptOrientation = printer.Orientation();
+    const std::uint32_t keptFillColor = printer.FillColor();
+    const std::int16_t keptFillStyle = printer.FillStyle();
+
+    printer.SetScaleMode(kScaleModeInches);
+    printer.SetOrientation(kOrientationLandscape);
+
+    const float halfTheta = Single(static_cast<double>(theta) / 2);
+    float r1 = Single(ParseLeadingNumber(r1Text));
+    const float r2 = Single(ParseLeadingNumber(r2Text));
+    const float y = Single(static_cast<double>(r2) + static_cast<double>(kGapAboveInches));
+    const float x = Single(static_cast<double>(printer.ScaleWidth()) / 2);
+    const float alpha = Single(std::atan(kTabConstant / (static_cast<double>(r2) + static_cast<double>(r1))));
+
+    const double half = halfTheta;
+    const double tab = alpha;
+    // The pattern, with its two straight edges.
+    printer.Circle({.X = x, .Y = y, .Radius = r2, .Color = {},
+                    .Start = PatternAngle(-half, true), .End = PatternAngle(half, true), .Aspect = {}});
+    // The glue tab, from the edge it shares with the pattern.
+    printer.Circle({.X = x, .Y = y, .Radius = r2, .Color = {},
+                    .Start = PatternAngle(half, true), .End = PatternAngle(half + tab, true), .Aspect = {}});
+    if (r1 > kInnerArcThreshold) {
+        if (2 * half + tab < kPrintFullTurn) {
+            printer.Circle({.X = x, .Y = y, .Radius = r1, .Color = {},
+                            .Start = PatternAngle(-half, false), .End = PatternAngle(half + tab, false), .Aspect = {}});
+        } else {
+            // Pattern and tab together go round more than once: an arc
+            // within one turn would be short, the whole circle is what shows.
+            printer.Circle({.X = x, .Y = y, .Radius = r1, .Color = {}, .Start = {}, .End = {}, .Aspect = {}});
+        }
+    }
+    if (r1 > kDiscThreshold) {
+        r1 = Single(static_cast<double>(r1) - kDiscInsetInches);
+        printer.SetFillColor(kColorWhite);
+        printer.SetFillStyle(kFillStyleSolid);
+        printer.Circle({.X = x, .Y = y, .Radius = r1, .Color = kColorWhite,
+                        .Start = {}, .End = {}, .Aspect = {}});
+    }
+    const PrintOutcome outcome = printer.EndDoc();
+
+    printer.SetScaleMode(keptScaleMode);
+    printer.SetOrientation(keptOrientation);
+    printer.SetFillColor(keptFillColor);
+    printer.SetFillStyle(keptFillStyle);
+    return outcome;
+}
+
+}  // namespace quillmere
