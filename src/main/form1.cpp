@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "main/calculation.h"
+#include "printing/default_printer.h"
 #include "resources/pictures.h"
 #include "toolkit/application_info.h"
 #include "toolkit/command_button.h"
@@ -77,6 +78,7 @@ Form1::Form1() {
     CreateControls();
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(cmdPrint, &QPushButton::clicked, this, &Form1::cmdPrint_Click);
 }
 
 void Form1::CreateControls() {
@@ -144,5 +146,16 @@ void Form1::Command1_Click() {
 }
 
 void Form1::Command2_Click() { toolkit::EndProgram(); }
+
+// Prints the last result from what the window shows: the radii as displayed,
+// theta as stored. The window stays as it is, also when nothing was printed.
+void Form1::cmdPrint_Click() {
+    const PrintOutcome outcome =
+        PrintPatternOnDefaultPrinter(theta_, lblr1->text().toStdString(), lblr2->text().toStdString());
+    if (!outcome) {
+        toolkit::ShowMessageBox(this, QStringLiteral("The pattern was not printed: %1.").arg(FromUtf8(outcome.Reason)),
+                                toolkit::kMessageBoxExclamation, FromUtf8(kErrorTitle));
+    }
+}
 
 }  // namespace quillmere

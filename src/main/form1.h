@@ -28,6 +28,7 @@ public:
 private slots:
     void Command1_Click();  // Calculate
     void Command2_Click();  // Quit
+    void cmdPrint_Click();  // Print
 
 private:
     void CreateControls();
