@@ -12,4 +12,9 @@ bool DiskFileTest::IsOrdinaryFile(const QString& path) const {
     return info.isFile() && !info.isHidden();
 }
 
+const FileTest& ProductFileTest() {
+    static const DiskFileTest files;
+    return files;
+}
+
 }  // namespace quillmere

@@ -18,4 +18,6 @@ public:
     bool IsOrdinaryFile(const QString& path) const override;
 };
 
+const FileTest& ProductFileTest();
+
 }  // namespace quillmere

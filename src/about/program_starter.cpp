@@ -15,4 +15,9 @@ bool DetachedProgramStarter::Start(const QString& commandLine, int /*showStyle*/
     return QProcess::startDetached(program, {});
 }
 
+ProgramStarter& ProductProgramStarter() {
+    static DetachedProgramStarter starter;
+    return starter;
+}
+
 }  // namespace quillmere

@@ -23,4 +23,6 @@ public:
     bool Start(const QString& commandLine, int showStyle) override;
 };
 
+ProgramStarter& ProductProgramStarter();
+
 }  // namespace quillmere
