@@ -1,0 +1,202 @@
+// Print in the real window, end to end: a CUPS server of the test's own with
+// a default queue that keeps each job as a file. The test presses Print as a
+// person would and measures the page that the queue received.
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <memory>
+
+#include "cups_server.h"
+#include "main/form1.h"
+#include "modal_box_reader.h"
+#include "page_measure.h"
+#include "printing/default_printer.h"
+
+using namespace quillmere;
+using namespace quillmere::testing;
+
+namespace {
+
+constexpr int kJobTimeoutMs = 60000;
+constexpr int kRasterDpi = 200;
+
+struct Settings {
+    std::int16_t scaleMode, orientation, fillStyle;
+    std::uint32_t fillColor;
+    bool operator==(const Settings&) const = default;
+};
+
+Settings ReadSettings() {
+    Printer& printer = DefaultPrinter();
+    return {printer.ScaleMode(), printer.Orientation(), printer.FillStyle(), printer.FillColor()};
+}
+
+QString PdfInfo(const QString& file) {
+    QProcess pdfinfo;
+    pdfinfo.start("pdfinfo", {file});
+    pdfinfo.waitForFinished(30000);
+    return QString::fromUtf8(pdfinfo.readAllStandardOutput());
+}
+
+}  // namespace
+
+class TestForm1Print : public QObject {
+    Q_OBJECT
+
+private:
+    CupsServer server_;
+    std::unique_ptr<Form1> form_;
+
+    template <typename T>
+    T* Child(const char* name) const {
+        T* child = form_->findChild<T*>(QString::fromLatin1(name));
+        if (!child) qFatal("Form1 has no control %s", name);
+        return child;
+    }
+    void Type(const char* boxName, const QString& text) const {
+        QLineEdit* box = Child<QLineEdit>(boxName);
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, text);
+    }
+    void Calculate(double d1, double d2, double l) const {
+        Type("txtD1", QString::number(d1));
+        Type("txtD2", QString::number(d2));
+        Type("txtL", QString::number(l));
+        QTest::mouseClick(Child<QPushButton>("Command1"), Qt::LeftButton);
+    }
+    // Presses Print and returns the file of the job that the queue received.
+    QString PrintAndWaitForJob() const {
+        const qsizetype before = server_.JobFiles().size();
+        QTest::mouseClick(Child<QPushButton>("cmdPrint"), Qt::LeftButton);
+        [&] { QTRY_COMPARE_WITH_TIMEOUT(server_.JobFiles().size(), before + 1, kJobTimeoutMs); }();
+        return server_.JobFiles().size() == before + 1 ? server_.JobFiles().last() : QString();
+    }
+    // The printable area of the queue's default paper in landscape, in the
+    // dots of a page rasterised at kRasterDpi.
+    static QRectF PrintableDots() {
+        const QPrinterInfo queue = QPrinterInfo::defaultPrinter();
+        QPrinter printer(queue);
+        printer.setPageSize(queue.defaultPageSize());
+        printer.setPageOrientation(QPageLayout::Landscape);
+        QPageLayout layout = printer.pageLayout();
+        layout.setUnits(QPageLayout::Point);
+        const QRectF paper = layout.fullRect();
+        const QRectF printable = paper.marginsRemoved(layout.minimumMargins());
+        const double scale = kRasterDpi / 72.0;
+        return {printable.left() * scale, printable.top() * scale, printable.width() * scale,
+                printable.height() * scale};
+    }
+
+private slots:
+    void initTestCase() {
+        server_.UseForThisProcess();
+        QString why;
+        QVERIFY2(server_.Start(why), qPrintable("the test's CUPS server did not start: " + why));
+        const QPrinterInfo queue = QPrinterInfo::defaultPrinter();
+        QVERIFY2(!queue.isNull(), qPrintable("the test's queue is not the default: " + server_.ErrorLog()));
+        QCOMPARE(queue.printerName(), server_.QueueName());
+    }
+
+    void init() {
+        form_ = std::make_unique<Form1>();
+        form_->show();
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+    void cleanup() { form_.reset(); }
+
+    void PrintsOneLandscapePageAtFullScale_data() {
+        QTest::addColumn<double>("d1");
+        QTest::addColumn<double>("d2");
+        QTest::addColumn<double>("length");
+        QTest::newRow("worked example, D1 1, D2 2, L 2") << 1.0 << 2.0 << 2.0;
+        QTest::newRow("wider than half a turn, D1 1, D2 3, L 1") << 1.0 << 3.0 << 1.0;
+    }
+    void PrintsOneLandscapePageAtFullScale() {
+        QFETCH(double, d1);
+        QFETCH(double, d2);
+        QFETCH(double, length);
+        Calculate(d1, d2, length);
+        QVERIFY(Child<QPushButton>("cmdPrint")->isEnabled());
+        const QString r1 = Child<QLabel>("lblr1")->text();
+        const QString r2 = Child<QLabel>("lblr2")->text();
+        const float theta = form_->Theta();
+
+        const QString job = PrintAndWaitForJob();
+        QVERIFY2(!job.isEmpty(), qPrintable(server_.ErrorLog()));
+        QVERIFY(!QApplication::activeModalWidget());
+
+        const QString info = PdfInfo(job);
+        QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
+        const QRegularExpressionMatch size = QRegularExpression("Page size:\\s+([\\d.]+) x ([\\d.]+) pts").match(info);
+        QVERIFY2(size.hasMatch() && size.captured(1).toDouble() > size.captured(2).toDouble(), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression("Page rot:\\s+0\\n")), qPrintable(info));
+        const qint64 bytes = QFileInfo(job).size();
+        qInfo("job of %lld bytes", bytes);
+        QVERIFY2(bytes < 20000, "the job should stay vector and small");
+
+        const QImage page = RasterisePdf(job, kRasterDpi);
+        QVERIFY2(!page.isNull(), "pdftoppm (poppler-utils) did not rasterise the job");
+        CheckPatternPage(page, {kRasterDpi, PrintableDots(), theta, r1.toDouble(), r2.toDouble()},
+                         QStringLiteral("cups-job-%1-%2-%3").arg(d1).arg(d2).arg(length));
+        // The window is as it was.
+        QCOMPARE(Child<QLabel>("lblr1")->text(), r1);
+        QCOMPARE(Child<QLabel>("lblr2")->text(), r2);
+        QVERIFY(Child<QPushButton>("cmdPrint")->isEnabled());
+    }
+
+    void TwoPressesGiveTwoSamePages() {
+        Calculate(1, 2, 2);
+        const Settings before = ReadSettings();
+        const QString first = PrintAndWaitForJob();
+        QVERIFY(!first.isEmpty());
+        QCOMPARE(ReadSettings(), before);
+        // The second press with the access key, as a person might.
+        const qsizetype count = server_.JobFiles().size();
+        QTest::keyClick(form_.get(), Qt::Key_P, Qt::AltModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(server_.JobFiles().size(), count + 1, kJobTimeoutMs);
+        const QString second = server_.JobFiles().last();
+        QCOMPARE(ReadSettings(), before);
+        const QImage firstPage = RasterisePdf(first, kRasterDpi);
+        QVERIFY(!firstPage.isNull());
+        QVERIFY(RasterisePdf(second, kRasterDpi) == firstPage);
+    }
+
+    // Last: the server goes away, and Print says that nothing was printed.
+    void NoPrinterSaysSo() {
+        Calculate(1, 2, 2);
+        const Settings before = ReadSettings();
+        const QString r1 = Child<QLabel>("lblr1")->text();
+        const QString note = Child<QLabel>("Label8")->text();
+        server_.Stop();
+        QVERIFY(QPrinterInfo::defaultPrinter().isNull());
+
+        ModalBoxReader reader;
+        reader.Arm();
+        QTest::mouseClick(Child<QPushButton>("cmdPrint"), Qt::LeftButton);
+        QTRY_VERIFY(reader.seen().shown);
+        QCOMPARE(reader.seen().text, QStringLiteral("The pattern was not printed: there is no default printer."));
+        QCOMPARE(reader.seen().title, QStringLiteral("Error"));
+        QCOMPARE(reader.seen().icon, QMessageBox::Warning);
+        QCOMPARE(reader.seen().buttonCount, 1);
+        QCOMPARE(ReadSettings(), before);
+        QCOMPARE(Child<QLabel>("lblr1")->text(), r1);
+        QCOMPARE(Child<QLabel>("Label8")->text(), note);
+        QVERIFY(Child<QPushButton>("cmdPrint")->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestForm1Print)
+#include "tst_form1_print.moc"

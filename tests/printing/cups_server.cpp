@@ -1,0 +1,184 @@
+#include "cups_server.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <algorithm>
+
+#include <grp.h>
+#include <pwd.h>
+#include <unistd.h>
+
+namespace quillmere::testing {
+namespace {
+
+constexpr int kStartSeconds = 20;
+
+bool WriteFile(const QString& path, const QByteArray& content, QFileDevice::Permissions permissions) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    file.write(content);
+    file.close();
+    return file.setPermissions(permissions);
+}
+
+// The backend: copies the job (its file argument, or standard input) to the
+// folder named by the device URI. Without arguments it lists no devices.
+const char kCaptureBackend[] = R"(#!/bin/sh
+[ $# -eq 0 ] && exit 0
+folder="${DEVICE_URI#capture:}"
+if [ -n "$6" ]; then cp "$6" "$folder/job-$1.part"; else cat > "$folder/job-$1.part"; fi || exit 1
+mv "$folder/job-$1.part" "$folder/job-$1.pdf"
+)";
+
+}  // namespace
+
+CupsServer::CupsServer() { folder_.setAutoRemove(true); }
+
+CupsServer::~CupsServer() { Stop(); }
+
+void CupsServer::UseForThisProcess() const {
+    qputenv("CUPS_SERVER", Path("sock").toUtf8());
+    // The client's own configuration and lpoptions come from here, not from
+    // the machine or the user's home.
+    qputenv("CUPS_SERVERROOT", Path("client").toUtf8());
+    qputenv("HOME", Path("home").toUtf8());
+    qunsetenv("PRINTER");
+    qunsetenv("LPDEST");
+}
+
+bool CupsServer::Start(QString& why) {
+    const QString cupsd = QStandardPaths::findExecutable("cupsd", {"/usr/sbin", "/usr/local/sbin"});
+    const QString lpadmin = QStandardPaths::findExecutable("lpadmin", {"/usr/sbin", "/usr/local/sbin"});
+    if (cupsd.isEmpty() || lpadmin.isEmpty()) {
+        why = "cupsd or lpadmin is missing: install Debian's cups and cups-client packages";
+        return false;
+    }
+    if (!folder_.isValid()) {
+        why = "no temporary folder";
+        return false;
+    }
+    QDir root(folder_.path());
+    for (const char* sub : {"client", "home", "spool", "spool/tmp", "cache", "state", "log", "jobs", "bin/backend"}) {
+        root.mkpath(sub);
+    }
+    // The server's own programs, with our backend in place of the machine's.
+    for (const char* sub : {"cgi-bin", "daemon", "driver", "filter", "monitor", "notifier"}) {
+        const QString target = QStringLiteral("/usr/lib/cups/") + sub;
+        if (QFileInfo::exists(target)) QFile::link(target, Path("bin/") + sub);
+    }
+    const auto executable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                            QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    const auto readable = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    const bool asRoot = geteuid() == 0;
+
+    const QByteArray cupsdConf = "Listen " + Path("sock").toUtf8() +
+                                 "\nBrowsing Off\nWebInterface No\nLogLevel warn\nDefaultAuthType None\n"
+                                 "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n";
+    QByteArray filesConf = "ServerRoot " + folder_.path().toUtf8() + "\nRequestRoot " + Path("spool").toUtf8() +
+                           "\nTempDir " + Path("spool/tmp").toUtf8() + "\nCacheDir " + Path("cache").toUtf8() +
+                           "\nStateDir " + Path("state").toUtf8() + "\nServerBin " + Path("bin").toUtf8() +
+                           "\nDataDir /usr/share/cups\nAccessLog " + Path("log/access_log").toUtf8() +
+                           "\nErrorLog " + Path("log/error_log").toUtf8() + "\nPageLog " +
+                           Path("log/page_log").toUtf8() + "\n";
+    // cupsd refuses to run its jobs as root: they run as lp, which must be
+    // able to reach and write the folders below.
+    if (asRoot) filesConf += "User lp\nGroup lp\n";
+    if (!WriteFile(Path("cupsd.conf"), cupsdConf, readable) ||
+        !WriteFile(Path("cups-files.conf"), filesConf, readable) ||
+        !WriteFile(Path("bin/backend/capture"), kCaptureBackend, executable)) {
+        why = "the server's configuration could not be written";
+        return false;
+    }
+    QFile::setPermissions(folder_.path(), executable);
+    if (asRoot) {
+        const passwd* lp = getpwnam("lp");
+        const group* lpGroup = getgrnam("lp");
+        if (!lp || !lpGroup) {
+            why = "there is no user lp for the server's jobs";
+            return false;
+        }
+        for (const char* sub : {"spool", "spool/tmp", "cache", "state", "log", "jobs"}) {
+            if (chown(Path(sub).toLocal8Bit().constData(), lp->pw_uid, lpGroup->gr_gid) != 0) {
+                why = QStringLiteral("%1 could not be given to lp").arg(sub);
+                return false;
+            }
+        }
+    }
+
+    cupsd_ = std::make_unique<QProcess>();
+    cupsd_->setProcessChannelMode(QProcess::MergedChannels);
+    cupsd_->start(cupsd, {"-f", "-c", Path("cupsd.conf"), "-s", Path("cups-files.conf")});
+    if (!cupsd_->waitForStarted(kStartSeconds * 1000)) {
+        why = "cupsd did not start: " + cupsd_->errorString();
+        return false;
+    }
+    // Ready when its socket exists.
+    const QDeadlineTimer deadline(kStartSeconds * 1000);
+    while (!QFileInfo::exists(Path("sock")) && !deadline.hasExpired()) {
+        if (cupsd_->state() != QProcess::Running) {
+            why = "cupsd stopped: " + QString::fromLocal8Bit(cupsd_->readAll()) + ErrorLog();
+            return false;
+        }
+        QThread::msleep(50);
+    }
+    if (!QFileInfo::exists(Path("sock"))) {
+        why = "cupsd made no socket in time: " + ErrorLog();
+        return false;
+    }
+    return RunLpadmin({"-p", QueueName(), "-E", "-v", "capture:" + Path("jobs")}, why) &&
+           RunLpadmin({"-d", QueueName()}, why);
+}
+
+bool CupsServer::RunLpadmin(const QStringList& arguments, QString& why) const {
+    QProcess lpadmin;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("CUPS_SERVER", Path("sock"));
+    environment.insert("CUPS_SERVERROOT", Path("client"));
+    environment.insert("HOME", Path("home"));
+    lpadmin.setProcessEnvironment(environment);
+    lpadmin.setProcessChannelMode(QProcess::MergedChannels);
+    lpadmin.start(QStandardPaths::findExecutable("lpadmin", {"/usr/sbin", "/usr/local/sbin"}), arguments);
+    if (!lpadmin.waitForFinished(kStartSeconds * 1000) || lpadmin.exitStatus() != QProcess::NormalExit ||
+        lpadmin.exitCode() != 0) {
+        why = "lpadmin " + arguments.join(' ') + " failed: " + QString::fromLocal8Bit(lpadmin.readAll());
+        return false;
+    }
+    return true;
+}
+
+void CupsServer::Stop() {
+    if (!cupsd_) return;
+    if (cupsd_->state() != QProcess::NotRunning) {
+        cupsd_->terminate();
+        if (!cupsd_->waitForFinished(10000)) {
+            cupsd_->kill();
+            cupsd_->waitForFinished(5000);
+        }
+    }
+    cupsd_.reset();
+    QFile::remove(Path("sock"));
+}
+
+QStringList CupsServer::JobFiles() const {
+    QStringList files;
+    QDir jobs(Path("jobs"));
+    QList<QPair<int, QString>> numbered;
+    for (const QFileInfo& file : jobs.entryInfoList({"job-*.pdf"}, QDir::Files)) {
+        numbered.append({file.baseName().mid(4).toInt(), file.filePath()});
+    }
+    std::sort(numbered.begin(), numbered.end());
+    for (const auto& [id, path] : numbered) files << path;
+    return files;
+}
+
+QString CupsServer::ErrorLog() const {
+    QFile log(Path("log/error_log"));
+    return log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll()) : QString();
+}
+
+}  // namespace quillmere::testing
