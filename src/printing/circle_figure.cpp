@@ -9,11 +9,20 @@ namespace {
 
 constexpr double kFullTurn = 2 * std::numbers::pi;
 
-// Cubic pieces of at most a sixteenth of a turn stay within 1e-7 of the
-// radius off the true curve, and each piece ends exactly on its angle. Qt's
-// own arcs use quarter turns, whose error reaches a dot or more on a large
-// pattern at printer resolution, and end near, not on, the angle.
-constexpr double kLargestPiece = kFullTurn / 16;
+// Each cubic piece ends exactly on its angle (Qt's own arcs end near it, which
+// shows as a dot or two on a large pattern at printer resolution). A cubic
+// for a quarter turn strays 2.7e-4 of the radius from the circle, and the
+// error falls with the sixth power of the angle: pieces are made short enough
+// to stay within a tenth of a dot, and no longer than a quarter turn.
+constexpr double kQuarterTurn = kFullTurn / 4;
+constexpr double kQuarterTurnError = 2.7e-4;
+constexpr double kLargestErrorDots = 0.1;
+
+double LargestPiece(double radiusDots) {
+    if (!(radiusDots > 0)) return kQuarterTurn;
+    const double piece = kQuarterTurn * std::pow(kLargestErrorDots / (kQuarterTurnError * radiusDots), 1.0 / 6);
+    return std::clamp(piece, kFullTurn / 256, kQuarterTurn);
+}
 
 QPointF OnEllipse(QPointF centre, double radiusX, double radiusY, double angle) {
     // y grows downward on the page, angles turn counter-clockwise.
@@ -27,7 +36,7 @@ QPointF Tangent(double radiusX, double radiusY, double angle) {
 // Continues the path along the ellipse from its point at `from`, which the
 // path is at already, through `sweep` radians counter-clockwise.
 void AppendArc(QPainterPath& path, QPointF centre, double radiusX, double radiusY, double from, double sweep) {
-    const int pieces = std::max(1, int(std::ceil(sweep / kLargestPiece)));
+    const int pieces = std::max(1, int(std::ceil(sweep / LargestPiece(std::max(radiusX, radiusY)))));
     const double step = sweep / pieces;
     const double handle = 4.0 / 3.0 * std::tan(step / 4);
     for (int i = 0; i < pieces; ++i) {
