@@ -1,0 +1,138 @@
+#include "exporter/document_output.h"
+
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include <cmath>
+
+namespace quillmere {
+namespace {
+
+constexpr int kSvgDotsPerInch = 1200;
+
+QPageLayout LayoutOf(const PagedDocument& document) {
+    return QPageLayout(document.PageSize, document.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0), QPageLayout::Point, QMarginsF(0, 0, 0, 0));
+}
+
+void PaintPages(QPainter& painter, QPagedPaintDevice& device, double dpi, const PagedDocument& document) {
+    for (int page = 0; page < document.Pages; ++page) {
+        if (page > 0) device.newPage();
+        document.PaintPage(painter, dpi, page);
+    }
+}
+
+// Opens the file that replaces the named one on commit.
+bool OpenSaveFile(QSaveFile& file, std::string& why) {
+    if (file.open(QIODevice::WriteOnly)) return true;
+    why = "cannot write " + file.fileName().toStdString() + ": " + file.errorString().toStdString();
+    return false;
+}
+
+bool Commit(QSaveFile& file, std::string& why) {
+    if (file.commit()) return true;
+    why = "cannot write " + file.fileName().toStdString() + ": " + file.errorString().toStdString();
+    return false;
+}
+
+}  // namespace
+
+bool WritePdf(QIODevice& output, const PagedDocument& document, std::string& why) {
+    QPdfWriter writer(&output);
+    writer.setResolution(kPdfDotsPerInch);
+    writer.setTitle(document.Title);
+    writer.setCreator(QStringLiteral("quillmere-pattern"));
+    if (!writer.setPageLayout(LayoutOf(document))) {
+        why = "the page size is not usable";
+        return false;
+    }
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        why = "the PDF could not be started";
+        return false;
+    }
+    PaintPages(painter, writer, kPdfDotsPerInch, document);
+    if (!painter.end()) {
+        why = "the PDF could not be finished";
+        return false;
+    }
+    return true;
+}
+
+bool WritePdfFile(const QString& fileName, const PagedDocument& document, std::string& why) {
+    QSaveFile file(fileName);
+    if (!OpenSaveFile(file, why)) return false;
+    if (!WritePdf(file, document, why)) {
+        file.cancelWriting();
+        return false;
+    }
+    return Commit(file, why);
+}
+
+bool WriteSvgFile(const QString& fileName, QSizeF canvasInches, const PagedDocument& document, std::string& why) {
+    QSaveFile file(fileName);
+    if (!OpenSaveFile(file, why)) return false;
+    QSvgGenerator generator;
+    generator.setOutputDevice(&file);
+    generator.setResolution(kSvgDotsPerInch);
+    const QSize dots(int(std::ceil(canvasInches.width() * kSvgDotsPerInch)),
+                     int(std::ceil(canvasInches.height() * kSvgDotsPerInch)));
+    generator.setSize(dots);
+    generator.setViewBox(QRect(QPoint(0, 0), dots));
+    generator.setTitle(document.Title);
+    QPainter painter;
+    if (!painter.begin(&generator)) {
+        file.cancelWriting();
+        why = "the SVG could not be started";
+        return false;
+    }
+    document.PaintPage(painter, kSvgDotsPerInch, 0);
+    if (!painter.end()) {
+        file.cancelWriting();
+        why = "the SVG could not be finished";
+        return false;
+    }
+    return Commit(file, why);
+}
+
+std::optional<QPageSize> DefaultPrinterPaper(std::string& why) {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) {
+        why = "there is no default printer";
+        return std::nullopt;
+    }
+    return info.defaultPageSize();
+}
+
+bool PrintOnDefaultPrinter(const PagedDocument& document, std::string& why) {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    // Without a default, QPrinter would pick some queue of its own.
+    if (info.isNull()) {
+        why = "there is no default printer";
+        return false;
+    }
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setFullPage(true);
+    printer.setDocName(document.Title);
+    printer.setPageLayout(LayoutOf(document));
+    printer.setFullPage(true);
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        why = "the printer " + info.printerName().toStdString() + " could not start the job";
+        return false;
+    }
+    PaintPages(painter, printer, printer.resolution(), document);
+    if (!painter.end() || printer.printerState() == QPrinter::Error) {
+        why = "the printer " + info.printerName().toStdString() + " could not finish the job";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace quillmere

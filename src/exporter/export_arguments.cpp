@@ -1,0 +1,161 @@
+#include "exporter/export_arguments.h"
+
+#include <algorithm>
+
+#include "geometry/number_text.h"
+#include "geometry/numeric_check.h"
+
+namespace quillmere {
+namespace {
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
+    return text;
+}
+
+bool EndsWith(const std::string& text, const std::string& ending) {
+    return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
+}
+
+std::optional<double> ScaleFactor(const std::string& text) {
+    if (!IsNumericText(text)) return std::nullopt;
+    const double value = ParseLeadingNumber(text);
+    if (!(value >= kSmallestScale && value <= kLargestScale)) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+const char* const kUsageText =
+    "Usage: quillmere-pattern D1 D2 L (-o FILE | --print) [options]\n"
+    "       quillmere-pattern --calibrate (-o FILE | --print) [--paper P] [--scale-x F] [--scale-y F]\n"
+    "\n"
+    "Draws the flat pattern of a conical transition with small diameter D1, large\n"
+    "diameter D2 and length L at full scale, and prints its values.\n"
+    "\n"
+    "  -o FILE            write FILE: .pdf on sheets of paper, tiled when the pattern\n"
+    "                     needs more than one; .svg on one canvas of the pattern's size\n"
+    "  --print            print the sheets on the default printer\n"
+    "  --paper P          letter, a4, legal, tabloid or a3 (default: the locale's\n"
+    "                     paper; with --print, the printer's)\n"
+    "  --unit U           in, mm or cm: the unit of D1, D2 and L (default in)\n"
+    "  --marks            scale bars, centre mark, values and chord lengths on every sheet\n"
+    "  --calibrate        a sheet with two long bars to measure the printer's scale\n"
+    "  --scale-x F        stretch across by F, 0.5 to 2: the bar's length over what it measured\n"
+    "  --scale-y F        stretch down by F, the same way\n"
+    "  --help             this text\n"
+    "\n"
+    "Exit status: 0 done; 1 the entries give no pattern; 2 a wrong command line;\n"
+    "3 the file or the printer could not be written.\n";
+
+const char* UnitName(LengthUnit unit) {
+    switch (unit) {
+        case LengthUnit::Millimetre: return "mm";
+        case LengthUnit::Centimetre: return "cm";
+        case LengthUnit::Inch: break;
+    }
+    return "in";
+}
+
+double InchesPerUnit(LengthUnit unit) {
+    switch (unit) {
+        case LengthUnit::Millimetre: return 1 / 25.4;
+        case LengthUnit::Centimetre: return 1 / 2.54;
+        case LengthUnit::Inch: break;
+    }
+    return 1;
+}
+
+ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments) {
+    ExportRequest request;
+    std::vector<std::string> entries;
+    bool optionsEnded = false;
+    auto fail = [](std::string why) { return ParsedArguments{std::nullopt, std::move(why)}; };
+
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        const bool isOption = !optionsEnded && argument.size() > 1 && argument[0] == '-' &&
+                              (argument[1] == '-' || argument == "-o");
+        if (!isOption) {
+            entries.push_back(argument);
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        // --name=value and --name value are both taken.
+        std::string name = argument;
+        std::optional<std::string> inlineValue;
+        if (const auto equals = argument.find('='); equals != std::string::npos) {
+            name = argument.substr(0, equals);
+            inlineValue = argument.substr(equals + 1);
+        }
+        auto value = [&]() -> std::optional<std::string> {
+            if (inlineValue) return inlineValue;
+            if (i + 1 < arguments.size()) return arguments[++i];
+            return std::nullopt;
+        };
+        auto flag = [&](bool& target) {
+            if (inlineValue) return false;
+            target = true;
+            return true;
+        };
+
+        if (name == "--help") {
+            if (!flag(request.Help)) return fail(name + " takes no value");
+        } else if (name == "--print") {
+            if (!flag(request.Print)) return fail(name + " takes no value");
+        } else if (name == "--marks") {
+            if (!flag(request.Marks)) return fail(name + " takes no value");
+        } else if (name == "--calibrate") {
+            if (!flag(request.Calibrate)) return fail(name + " takes no value");
+        } else if (name == "-o" || name == "--output") {
+            const auto file = value();
+            if (!file || file->empty()) return fail(name + " needs a file name");
+            request.OutputFile = *file;
+        } else if (name == "--paper") {
+            const auto paper = value();
+            request.PaperChoice = paper ? PaperFromName(*paper) : std::nullopt;
+            if (!request.PaperChoice)
+                return fail("--paper needs letter, a4, legal, tabloid or a3, not \"" + paper.value_or("") + "\"");
+        } else if (name == "--unit") {
+            const std::string unit = Lower(value().value_or(""));
+            if (unit == "in") request.Unit = LengthUnit::Inch;
+            else if (unit == "mm") request.Unit = LengthUnit::Millimetre;
+            else if (unit == "cm") request.Unit = LengthUnit::Centimetre;
+            else return fail("--unit needs in, mm or cm, not \"" + unit + "\"");
+        } else if (name == "--scale-x" || name == "--scale-y") {
+            const std::string text = value().value_or("");
+            const auto factor = ScaleFactor(text);
+            if (!factor) return fail(name + " needs a factor from 0.5 to 2, such as 1.012, not \"" + text + "\"");
+            (name == "--scale-x" ? request.ScaleX : request.ScaleY) = *factor;
+        } else {
+            return fail("unknown option " + name);
+        }
+    }
+
+    if (request.Help) return {request, {}};
+    if (request.Calibrate) {
+        if (!entries.empty()) return fail("--calibrate draws its own sheet and takes no D1, D2 and L");
+        if (request.Marks) return fail("--calibrate and --marks do not go together");
+    } else if (entries.size() > 3) {
+        return fail("too many entries: D1, D2 and L are three, \"" + entries[3] + "\" is one more");
+    }
+    if (request.Print && request.OutputFile) return fail("choose one: -o FILE or --print");
+    if (!request.Print && !request.OutputFile) return fail("say where the pattern goes: -o FILE or --print");
+    if (request.OutputFile) {
+        const std::string lower = Lower(*request.OutputFile);
+        if (EndsWith(lower, ".pdf")) request.Format = OutputFormat::Pdf;
+        else if (EndsWith(lower, ".svg")) request.Format = OutputFormat::Svg;
+        else return fail("cannot tell the format of " + *request.OutputFile + ": name it .pdf or .svg");
+    }
+    entries.resize(3);
+    request.D1 = entries[0];
+    request.D2 = entries[1];
+    request.L = entries[2];
+    return {request, {}};
+}
+
+}  // namespace quillmere

@@ -1,0 +1,196 @@
+#include "exporter/pattern_export.h"
+
+#include <QString>
+
+#include <cmath>
+
+#include "exporter/document_output.h"
+#include "exporter/export_arguments.h"
+#include "exporter/recorded_pattern.h"
+#include "exporter/sheet_layout.h"
+#include "exporter/sheet_painter.h"
+#include "geometry/calculation.h"
+#include "geometry/number_text.h"
+#include "printing/pattern_print.h"
+
+namespace quillmere {
+namespace {
+
+constexpr const char* kProgram = "quillmere-pattern";
+
+struct Destination {
+    QPageSize Paper;
+    std::string Description;  // "letter paper", "the default printer"
+};
+
+// The paper of the sheets: the one asked for, else the printer's own when
+// printing, else the locale's.
+std::optional<QPageSize> PaperFor(const ExportRequest& request, std::string& why) {
+    if (request.PaperChoice) return PageSizeOf(*request.PaperChoice);
+    if (request.Print) return DefaultPrinterPaper(why);
+    return PageSizeOf(LocalePaper());
+}
+
+QString PaperText(const QPageSize& paper) {
+    for (Paper kind : {Paper::Letter, Paper::A4, Paper::Legal, Paper::Tabloid, Paper::A3})
+        if (paper.isEquivalentTo(PageSizeOf(kind))) return QString::fromLatin1(PaperName(kind));
+    return paper.name();
+}
+
+bool Deliver(const ExportRequest& request, const PagedDocument& document, QSizeF canvasInches, std::string& why) {
+    if (request.Print) return PrintOnDefaultPrinter(document, why);
+    const QString file = QString::fromStdString(*request.OutputFile);
+    if (request.Format == OutputFormat::Svg) return WriteSvgFile(file, canvasInches, document, why);
+    return WritePdfFile(file, document, why);
+}
+
+std::string Where(const ExportRequest& request) {
+    return request.Print ? std::string("the default printer") : *request.OutputFile;
+}
+
+int Calibrate(const ExportRequest& request, std::ostream& out, std::ostream& err) {
+    std::string why;
+    const std::optional<QPageSize> paper = PaperFor(request, why);
+    if (!paper) {
+        err << kProgram << ": " << why << "\n";
+        return kExitNotWritten;
+    }
+    const QSizeF inches = paper->size(QPageSize::Inch);
+    PagedDocument document;
+    document.PageSize = *paper;
+    document.Landscape = false;
+    document.Pages = 1;
+    document.Title = QStringLiteral("Calibration sheet");
+    const double scaleX = request.ScaleX;
+    const double scaleY = request.ScaleY;
+    document.PaintPage = [&](QPainter& painter, double dpi, int) {
+        PaintCalibrationSheet(painter, dpi, inches, scaleX, scaleY);
+    };
+    if (!Deliver(request, document, inches, why)) {
+        err << kProgram << ": " << why << "\n";
+        return kExitNotWritten;
+    }
+    const CalibrationBars bars = CalibrationBarsFor(inches, scaleX, scaleY);
+    out << "Calibration sheet with a bar of " << bars.AcrossMm << " mm across and one of " << bars.DownMm
+        << " mm down, on " << PaperText(*paper).toStdString() << " paper, to " << Where(request) << "\n";
+    return kExitDone;
+}
+
+// The shown radius in inches, as the text that the Print code reads.
+std::string InchText(const std::string& shownText, double shownValue, LengthUnit unit) {
+    if (unit == LengthUnit::Inch) return shownText;
+    return NumberToText(shownValue * InchesPerUnit(unit));
+}
+
+PatternMarks MarksFor(const ExportRequest& request, const std::string& d1, const std::string& d2,
+                      const TransitionResult& result, double r1Inches, double r2Inches, QPointF centre) {
+    const std::string unit = UnitName(request.Unit);
+    PatternMarks marks;
+    marks.Values = QString::fromStdString("D1 " + d1 + " " + unit + "   D2 " + d2 + " " + unit + "   L " + request.L +
+                                          " " + unit + "   \u03c6 " + result.PhiText + "\u00b0   \u03b8 " +
+                                          result.ThetaText + "\u00b0   r1 " + result.R1Text + " " + unit +
+                                          "   r2 " + result.R2Text + " " + unit);
+    const double half = static_cast<double>(result.Theta) / 2;
+    auto chord = [&](double radiusInches, double radiusShown) {
+        auto at = [&](double angle) {
+            return QPointF(centre.x() + radiusInches * std::cos(angle), centre.y() - radiusInches * std::sin(angle));
+        };
+        const double length = 2 * radiusShown * std::sin(half);
+        marks.Chords.push_back({QLineF(at(kPrintQuarterTurn - half), at(kPrintQuarterTurn + half)),
+                                QString::fromStdString("this line measures " +
+                                                       FormatFixed(length, FixedPattern::UpToTwoDecimals,
+                                                                   ValuePrecision::Double) +
+                                                       " " + unit)});
+    };
+    chord(r2Inches, result.R2Shown);
+    if (r1Inches > 0) chord(r1Inches, result.R1Shown);
+    return marks;
+}
+
+int ExportPattern(const ExportRequest& request, std::ostream& out, std::ostream& err) {
+    const Calculation plan = PlanCalculation(request.D1, request.D2, request.L);
+    if (plan.failure != CalculationFailure::None) {
+        err << kErrorTitle << ": " << plan.message << "\n";
+        return kExitNoPattern;
+    }
+    const TransitionResult& result = **plan.outcome;
+    const std::string d1 = plan.swapDiameters ? request.D2 : request.D1;
+    const std::string d2 = plan.swapDiameters ? plan.d2TextAfterSwap : request.D2;
+
+    std::string why;
+    const std::optional<QPageSize> paper = PaperFor(request, why);
+    if (!paper) {
+        err << kProgram << ": " << why << "\n";
+        return kExitNotWritten;
+    }
+
+    const std::string r1Text = InchText(result.R1Text, result.R1Shown, request.Unit);
+    const std::string r2Text = InchText(result.R2Text, result.R2Shown, request.Unit);
+    const RecordedPattern pattern = RecordPattern(result.Theta, r1Text, r2Text);
+    const SheetOptions options{request.ScaleX, request.ScaleY, request.Marks};
+    const QRectF ink = pattern.InkBounds;
+    const bool paged = request.Print || request.Format == OutputFormat::Pdf;
+    const double needed = paged ? SheetsNeeded(ink, paper->size(QPageSize::Inch), options) : 1;
+    if (!std::isfinite(ink.width()) || !std::isfinite(ink.height()) || !(needed <= kMostSheets) ||
+        (!paged && std::max(ink.width(), ink.height()) > 200 * 12)) {
+        err << kProgram << ": the pattern is too large to draw: it would need "
+            << (std::isfinite(needed) ? NumberToText(std::ceil(needed)) + " sheets" : std::string("endless sheets"))
+            << ", and at most " << NumberToText(kMostSheets) << " are drawn\n";
+        return kExitNoPattern;
+    }
+    const SheetPlan sheets = paged ? PlanSheets(ink, paper->size(QPageSize::Inch), options) : PlanCanvas(ink, options);
+
+    // The window's texts: the boxes after the swap, the four results, the size.
+    const std::string unitMark = request.Unit == LengthUnit::Inch ? std::string("\"") : " " + std::string(UnitName(request.Unit)) + " ";
+    out << "D1 " << d1 << "\nD2 " << d2 << "\nL " << request.L << "\n";
+    out << "\u03c6 " << result.PhiText << "\n\u03b8 " << result.ThetaText << "\nr1 " << result.R1Text << "\nr2 "
+        << result.R2Text << "\n";
+    out << "Approximate transition size is " << result.WText << unitMark << "W X " << result.HText << unitMark
+        << "H (plus tab).\n";
+
+    const PatternMarks marks = MarksFor(request, d1, d2, result, ParseLeadingNumber(r1Text),
+                                        ParseLeadingNumber(r2Text), pattern.Centre);
+    PagedDocument document;
+    document.PageSize = paged ? *paper : QPageSize(sheets.Paper, QPageSize::Inch, QString(), QPageSize::ExactMatch);
+    document.Landscape = paged && sheets.Landscape;
+    document.Pages = sheets.SheetCount();
+    document.Title = QStringLiteral("Transition pattern");
+    const SheetDrawing drawing{sheets, pattern, request.Marks ? &marks : nullptr, paged};
+    document.PaintPage = [&](QPainter& painter, double dpi, int page) {
+        PaintSheet(painter, dpi, drawing, page / sheets.Columns, page % sheets.Columns);
+    };
+    if (!Deliver(request, document, sheets.Paper, why)) {
+        err << kProgram << ": " << why << "\n";
+        return kExitNotWritten;
+    }
+    if (paged) {
+        out << sheets.SheetCount() << (sheets.SheetCount() == 1 ? " sheet" : " sheets") << " of "
+            << PaperText(*paper).toStdString() << " paper, " << (sheets.Landscape ? "landscape" : "portrait") << ", "
+            << sheets.Rows << (sheets.Rows == 1 ? " row" : " rows") << " by " << sheets.Columns
+            << (sheets.Columns == 1 ? " column" : " columns") << ", to " << Where(request) << "\n";
+    } else {
+        out << "One canvas of " << FormatFixed(sheets.Paper.width(), FixedPattern::UpToTwoDecimals, ValuePrecision::Double)
+            << " by " << FormatFixed(sheets.Paper.height(), FixedPattern::UpToTwoDecimals, ValuePrecision::Double)
+            << " in, to " << Where(request) << "\n";
+    }
+    return kExitDone;
+}
+
+}  // namespace
+
+int RunPatternExport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    const ParsedArguments parsed = ParseExportArguments(arguments);
+    if (!parsed.Request) {
+        err << kProgram << ": " << parsed.Error << "\n" << "Try " << kProgram << " --help.\n";
+        return kExitUsage;
+    }
+    const ExportRequest& request = *parsed.Request;
+    if (request.Help) {
+        out << kUsageText;
+        return kExitDone;
+    }
+    if (request.Calibrate) return Calibrate(request, out, err);
+    return ExportPattern(request, out, err);
+}
+
+}  // namespace quillmere

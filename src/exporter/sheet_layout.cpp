@@ -1,0 +1,159 @@
+#include "exporter/sheet_layout.h"
+
+#include <QLineF>
+
+#include <cmath>
+
+namespace quillmere {
+namespace {
+
+// Sheets along one direction for a pattern of the length, tiles of the size.
+double TilesAlong(double length, double tile) {
+    if (length <= tile) return 1;
+    return std::ceil((length - kOverlapInches) / (tile - kOverlapInches));
+}
+
+struct Areas {
+    QRectF Frame, LabelBand, MarksBottom, MarksLeft;
+};
+
+Areas AreasOn(QSizeF paper, bool marks) {
+    const double left = kSheetMarginInches;
+    const double right = paper.width() - kSheetMarginInches;
+    const double top = kSheetMarginInches;
+    const double bottom = paper.height() - kSheetMarginInches;
+    Areas areas;
+    areas.LabelBand = QRectF(QPointF(left, bottom - kLabelBandInches), QPointF(right, bottom));
+    double frameBottom = areas.LabelBand.top();
+    double frameLeft = left;
+    if (marks) {
+        areas.MarksBottom = QRectF(QPointF(left, frameBottom - kMarksBottomInches), QPointF(right, frameBottom));
+        frameBottom = areas.MarksBottom.top();
+        areas.MarksLeft = QRectF(QPointF(left, top), QPointF(left + kMarksLeftInches, frameBottom));
+        frameLeft = areas.MarksLeft.right();
+    }
+    areas.Frame = QRectF(QPointF(frameLeft, top), QPointF(right, frameBottom));
+    return areas;
+}
+
+SheetPlan PlanOn(QRectF ink, QSizeF paper, bool landscape, const SheetOptions& options) {
+    SheetPlan plan;
+    plan.Paper = paper;
+    plan.Landscape = landscape;
+    plan.ScaleX = options.ScaleX;
+    plan.ScaleY = options.ScaleY;
+    plan.InkBounds = ink;
+    const Areas areas = AreasOn(paper, options.Marks);
+    plan.Frame = areas.Frame;
+    plan.LabelBand = areas.LabelBand;
+    plan.MarksBottom = areas.MarksBottom;
+    plan.MarksLeft = areas.MarksLeft;
+    plan.Tile = QSizeF(plan.Frame.width() / options.ScaleX, plan.Frame.height() / options.ScaleY);
+    const double columns = TilesAlong(ink.width(), plan.Tile.width());
+    const double rows = TilesAlong(ink.height(), plan.Tile.height());
+    plan.Columns = columns * rows > kMostSheets ? int(std::min(columns, kMostSheets + 1)) : int(columns);
+    plan.Rows = columns * rows > kMostSheets ? int(std::min(rows, kMostSheets + 1)) : int(rows);
+    // The pattern sits in the middle of all the sheets together.
+    const double spanX = plan.Columns == 1 ? plan.Tile.width() : plan.Columns * plan.StepX() + kOverlapInches;
+    const double spanY = plan.Rows == 1 ? plan.Tile.height() : plan.Rows * plan.StepY() + kOverlapInches;
+    plan.Offset = QPointF((spanX - ink.width()) / 2, (spanY - ink.height()) / 2);
+    return plan;
+}
+
+double Needed(QRectF ink, QSizeF paper, const SheetOptions& options) {
+    const Areas areas = AreasOn(paper, options.Marks);
+    return TilesAlong(ink.width(), areas.Frame.width() / options.ScaleX) *
+           TilesAlong(ink.height(), areas.Frame.height() / options.ScaleY);
+}
+
+}  // namespace
+
+QRectF SheetPlan::TileRect(int row, int column) const {
+    return QRectF(QPointF(column * StepX(), row * StepY()), Tile);
+}
+
+QTransform SheetPlan::TiledToPaper(int row, int column) const {
+    const QRectF tile = TileRect(row, column);
+    QTransform transform;
+    transform.translate(Frame.left(), Frame.top());
+    transform.scale(ScaleX, ScaleY);
+    transform.translate(-tile.left(), -tile.top());
+    return transform;
+}
+
+QTransform SheetPlan::PatternToTiled() const {
+    return QTransform::fromTranslate(Offset.x() - InkBounds.left(), Offset.y() - InkBounds.top());
+}
+
+std::vector<QPointF> SheetPlan::Crosses(int row, int column) const {
+    const QRectF tile = TileRect(row, column);
+    std::vector<QPointF> crosses;
+    const double alongY[] = {tile.top() + tile.height() / 4, tile.top() + tile.height() * 3 / 4};
+    const double alongX[] = {tile.left() + tile.width() / 4, tile.left() + tile.width() * 3 / 4};
+    const double band = kOverlapInches / 2;
+    if (column > 0)
+        for (double y : alongY) crosses.emplace_back(tile.left() + band, y);
+    if (column + 1 < Columns)
+        for (double y : alongY) crosses.emplace_back(tile.right() - band, y);
+    if (row > 0)
+        for (double x : alongX) crosses.emplace_back(x, tile.top() + band);
+    if (row + 1 < Rows)
+        for (double x : alongX) crosses.emplace_back(x, tile.bottom() - band);
+    return crosses;
+}
+
+std::vector<QLineF> SheetPlan::BandEdges(int row, int column) const {
+    const QRectF tile = TileRect(row, column);
+    std::vector<QLineF> edges;
+    if (column > 0) {
+        const double x = tile.left() + kOverlapInches;
+        edges.emplace_back(x, tile.top(), x, tile.bottom());
+    }
+    if (column + 1 < Columns) {
+        const double x = tile.right() - kOverlapInches;
+        edges.emplace_back(x, tile.top(), x, tile.bottom());
+    }
+    if (row > 0) {
+        const double y = tile.top() + kOverlapInches;
+        edges.emplace_back(tile.left(), y, tile.right(), y);
+    }
+    if (row + 1 < Rows) {
+        const double y = tile.bottom() - kOverlapInches;
+        edges.emplace_back(tile.left(), y, tile.right(), y);
+    }
+    return edges;
+}
+
+double SheetsNeeded(QRectF inkBounds, QSizeF portraitPaper, const SheetOptions& options) {
+    const QSizeF landscape(portraitPaper.height(), portraitPaper.width());
+    return std::min(Needed(inkBounds, portraitPaper, options), Needed(inkBounds, landscape, options));
+}
+
+SheetPlan PlanSheets(QRectF inkBounds, QSizeF portraitPaper, const SheetOptions& options) {
+    const QSizeF landscape(portraitPaper.height(), portraitPaper.width());
+    const double portraitSheets = Needed(inkBounds, portraitPaper, options);
+    const double landscapeSheets = Needed(inkBounds, landscape, options);
+    // Print lays its page in landscape; so does a tie here.
+    if (portraitSheets < landscapeSheets) return PlanOn(inkBounds, portraitPaper, false, options);
+    return PlanOn(inkBounds, landscape, true, options);
+}
+
+SheetPlan PlanCanvas(QRectF inkBounds, const SheetOptions& options) {
+    const Areas empty = AreasOn(QSizeF(0, 0), options.Marks);
+    // The frame's insets on a paper of no size are negative sizes: take them off.
+    const double insetX = -empty.Frame.width();
+    const double insetY = -empty.Frame.height();
+    // A margin of a band's width around the ink, inside the frame.
+    const QSizeF frame(inkBounds.width() * options.ScaleX + 2 * kOverlapInches,
+                       inkBounds.height() * options.ScaleY + 2 * kOverlapInches);
+    double width = frame.width() + insetX;
+    double height = frame.height() + insetY;
+    // The bars need their length along the bands.
+    if (options.Marks) {
+        width = std::max(width, insetX + 4.5 * options.ScaleX);
+        height = std::max(height, insetY + 4.5 * options.ScaleY);
+    }
+    return PlanOn(inkBounds, QSizeF(width, height), width > height, options);
+}
+
+}  // namespace quillmere

@@ -1,0 +1,76 @@
+#pragma once
+
+// How a pattern is laid over sheets of paper: the orientation that needs the
+// fewest sheets, the rows and columns, the band that neighbouring sheets
+// share, and where on each sheet the pattern, the marks and the label go.
+// Pure arithmetic in inches; nothing is drawn here.
+//
+// Two planes: the paper of one sheet (inches from its top-left corner, as
+// printed) and the tiled plane, true inches of the pattern laid out across
+// all sheets. A printer that is off scale is corrected by drawing the tiled
+// plane scaled by ScaleX and ScaleY onto the paper.
+
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+#include <QTransform>
+
+#include <vector>
+
+namespace quillmere {
+
+inline constexpr double kSheetMarginInches = 0.4;   // kept clear of the paper's edge
+inline constexpr double kLabelBandInches = 0.3;     // the sheet's label, at the bottom
+inline constexpr double kOverlapInches = 0.5;       // shared by neighbouring sheets
+inline constexpr double kMarksBottomInches = 1.0;   // horizontal bars and values
+inline constexpr double kMarksLeftInches = 0.7;     // vertical bars
+inline constexpr double kMostSheets = 500;
+
+struct SheetOptions {
+    double ScaleX = 1;
+    double ScaleY = 1;
+    bool Marks = false;
+};
+
+struct SheetPlan {
+    QSizeF Paper;  // as laid, after any turn
+    bool Landscape = false;
+    int Rows = 1;
+    int Columns = 1;
+    double ScaleX = 1;
+    double ScaleY = 1;
+    QRectF Frame;       // paper: where each sheet's part of the pattern goes
+    QRectF LabelBand;   // paper
+    QRectF MarksBottom; // paper; empty without marks
+    QRectF MarksLeft;   // paper; empty without marks
+    QSizeF Tile;        // tiled plane: the part of the pattern on one sheet
+    QPointF Offset;     // tiled plane: where the pattern's ink box begins
+    QRectF InkBounds;   // pattern plane: the box of the pattern's ink
+
+    int SheetCount() const { return Rows * Columns; }
+    double StepX() const { return Tile.width() - kOverlapInches; }
+    double StepY() const { return Tile.height() - kOverlapInches; }
+    // The part of the tiled plane that the sheet shows.
+    QRectF TileRect(int row, int column) const;
+    QTransform TiledToPaper(int row, int column) const;
+    QTransform PatternToTiled() const;
+    // Centres of the registration crosses on the sheet, in the tiled plane:
+    // two in the middle of each band it shares with a neighbour.
+    std::vector<QPointF> Crosses(int row, int column) const;
+    // The inner edges of the bands the sheet shares, in the tiled plane.
+    std::vector<QLineF> BandEdges(int row, int column) const;
+};
+
+// Plans the sheets for a pattern whose ink fills the box (pattern inches) on
+// paper of the given portrait size: the orientation with the fewer sheets,
+// landscape when both need as many. Rows and Columns say what is needed even
+// when that is more than kMostSheets; the caller refuses such a plan.
+SheetPlan PlanSheets(QRectF inkBounds, QSizeF portraitPaper, const SheetOptions& options);
+
+// One canvas just large enough for the whole pattern, for files without pages.
+SheetPlan PlanCanvas(QRectF inkBounds, const SheetOptions& options);
+
+// The number of sheets the plan needs, without the int limit.
+double SheetsNeeded(QRectF inkBounds, QSizeF portraitPaper, const SheetOptions& options);
+
+}  // namespace quillmere

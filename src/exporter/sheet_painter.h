@@ -1,0 +1,52 @@
+#pragma once
+
+// Drawing one sheet of a plan on a painter whose device units are dots of
+// the given resolution, origin at the paper's top-left corner: the sheet's
+// part of the pattern, the registration crosses and band edges, the label,
+// and with marks the scale bars, the centre mark, the values and the chords.
+
+#include <QLineF>
+#include <QPainter>
+#include <QString>
+
+#include <vector>
+
+#include "exporter/recorded_pattern.h"
+#include "exporter/sheet_layout.h"
+
+namespace quillmere {
+
+// What a printout carries so that it checks itself.
+struct PatternMarks {
+    struct Chord {
+        QLineF Line;   // pattern inches
+        QString Text;  // "this line measures 5.69 in"
+    };
+    QString Values;  // D1, D2, L, phi, theta, r1 and r2 as shown
+    std::vector<Chord> Chords;
+};
+
+struct SheetDrawing {
+    const SheetPlan& Plan;
+    const RecordedPattern& Pattern;
+    const PatternMarks* Marks = nullptr;  // none without marks
+    bool Label = true;                    // the sheet's row, column and count
+};
+
+void PaintSheet(QPainter& painter, double dotsPerInch, const SheetDrawing& drawing, int row, int column);
+
+// The calibration sheet on paper of the size (inches, as laid): a long bar
+// across and one down, with what they measure when the printer is true, and
+// how to derive the factors from what they measure instead. The bars are
+// drawn with the factors given, so that a corrected printer can be checked.
+void PaintCalibrationSheet(QPainter& painter, double dotsPerInch, QSizeF paper, double scaleX, double scaleY);
+
+// The bar lengths that the calibration sheet draws, in whole centimetres'
+// worth of millimetres: the longest that fit the paper with the factors.
+struct CalibrationBars {
+    int AcrossMm = 0;
+    int DownMm = 0;
+};
+CalibrationBars CalibrationBarsFor(QSizeF paper, double scaleX, double scaleY);
+
+}  // namespace quillmere
