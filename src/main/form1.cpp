@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "about/frm_about.h"
 #include "main/calculation.h"
 #include "printing/default_printer.h"
 #include "resources/pictures.h"
@@ -13,6 +14,7 @@
 #include "toolkit/fonts.h"
 #include "toolkit/label.h"
 #include "toolkit/message_box.h"
+#include "toolkit/modal_dialog.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/tab_order.h"
 #include "toolkit/text_box.h"
@@ -79,6 +81,7 @@ Form1::Form1() {
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &Form1::cmdPrint_Click);
+    connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
 }
 
 void Form1::CreateControls() {
@@ -146,6 +149,13 @@ void Form1::Command1_Click() {
 }
 
 void Form1::Command2_Click() { toolkit::EndProgram(); }
+
+// Each About is a new loading of the dialog, modal over this window, which
+// takes no input until the dialog has closed.
+void Form1::Command3_Click() {
+    frmAbout about(this);
+    toolkit::ShowModal(&about, this);
+}
 
 // Prints the last result from what the window shows: the radii as displayed,
 // theta as stored. The window stays as it is, also when nothing was printed.

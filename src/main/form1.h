@@ -28,6 +28,7 @@ public:
 private slots:
     void Command1_Click();  // Calculate
     void Command2_Click();  // Quit
+    void Command3_Click();  // About
     void cmdPrint_Click();  // Print
 
 private:
