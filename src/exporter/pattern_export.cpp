@@ -140,14 +140,6 @@ int ExportPattern(const ExportRequest& request, std::ostream& out, std::ostream&
     }
     const SheetPlan sheets = paged ? PlanSheets(ink, paper->size(QPageSize::Inch), options) : PlanCanvas(ink, options);
 
-    // The window's texts: the boxes after the swap, the four results, the size.
-    const std::string unitMark = request.Unit == LengthUnit::Inch ? std::string("\"") : " " + std::string(UnitName(request.Unit)) + " ";
-    out << "D1 " << d1 << "\nD2 " << d2 << "\nL " << request.L << "\n";
-    out << "\u03c6 " << result.PhiText << "\n\u03b8 " << result.ThetaText << "\nr1 " << result.R1Text << "\nr2 "
-        << result.R2Text << "\n";
-    out << "Approximate transition size is " << result.WText << unitMark << "W X " << result.HText << unitMark
-        << "H (plus tab).\n";
-
     const PatternMarks marks = MarksFor(request, d1, d2, result, ParseLeadingNumber(r1Text),
                                         ParseLeadingNumber(r2Text), pattern.Centre);
     PagedDocument document;
@@ -163,6 +155,14 @@ int ExportPattern(const ExportRequest& request, std::ostream& out, std::ostream&
         err << kProgram << ": " << why << "\n";
         return kExitNotWritten;
     }
+    // The window's texts: the boxes after the swap, the four results, the size.
+    const std::string unitMark = request.Unit == LengthUnit::Inch ? std::string("\"") : " " + std::string(UnitName(request.Unit)) + " ";
+    out << "D1 " << d1 << "\nD2 " << d2 << "\nL " << request.L << "\n";
+    out << "\u03c6 " << result.PhiText << "\n\u03b8 " << result.ThetaText << "\nr1 " << result.R1Text << "\nr2 "
+        << result.R2Text << "\n";
+    out << "Approximate transition size is " << result.WText << unitMark << "W X " << result.HText << unitMark
+        << "H (plus tab).\n";
+
     if (paged) {
         out << sheets.SheetCount() << (sheets.SheetCount() == 1 ? " sheet" : " sheets") << " of "
             << PaperText(*paper).toStdString() << " paper, " << (sheets.Landscape ? "landscape" : "portrait") << ", "
