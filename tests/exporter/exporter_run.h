@@ -1,0 +1,34 @@
+#pragma once
+
+// Running the built quillmere-pattern as a user would, and reading the pages
+// of what it wrote. Dark pixels are ink; the grey of the band edges is not.
+
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace quillmere::testing {
+
+struct ProgramRun {
+    int ExitCode = -1;
+    QString Out;
+    QString Err;
+};
+
+ProgramRun RunPatternProgram(const QStringList& arguments, const QString& workingFolder);
+
+inline constexpr int kRasterDpi = 200;
+
+// Every page of the PDF, rasterised with one-dot lines and no smoothing.
+QList<QImage> RasterisePdfPages(const QString& pdfFile);
+int PdfPageCount(const QString& pdfFile);
+
+bool IsInk(const QImage& page, int x, int y);
+
+// Lengths of the runs of ink along rows (across) or columns (down).
+QList<int> InkRuns(const QImage& page, bool across);
+// Whether some run is within the tolerance of the length (dots).
+bool HasRunOf(const QList<int>& runs, double length, double tolerance);
+
+}  // namespace quillmere::testing

@@ -1,0 +1,327 @@
+// quillmere-pattern run as a user runs it: the values it prints, the pages it
+// writes measured by their pixels, the sheets of a large pattern laid over
+// each other at their seams, the scale bars and the calibration factors, and
+// what it says and leaves behind when it cannot make a pattern.
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QProcess>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+
+#include "exporter/paper.h"
+#include "exporter/recorded_pattern.h"
+#include "exporter/sheet_layout.h"
+#include "exporter_run.h"
+#include "geometry/number_text.h"
+#include "geometry/transition.h"
+
+using namespace quillmere;
+using namespace quillmere::testing;
+
+namespace {
+
+constexpr double kDpi = kRasterDpi;
+
+// The width of the pattern's ink with its tab, worked out from the shown
+// radii and theta: the right edge at q - theta/2, the tab's edge at
+// q + theta/2 + alpha, the outer arc between (for theta below a half turn).
+double ExpectedInkWidthInches(double r1, double r2, double theta) {
+    const double alpha = std::atan(0.5 / (r1 + r2));
+    const double half = theta / 2;
+    const double left = half + alpha <= M_PI / 2 ? r2 * std::sin(half + alpha) : r2;
+    return r2 * std::sin(half) + left;
+}
+
+// The ink's horizontal extent in dots, above the given row.
+double InkWidthAbove(const QImage& page, int lastRow) {
+    int left = page.width(), right = -1;
+    for (int y = 0; y < lastRow; ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (IsInk(page, x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return right < 0 ? 0 : right - left;
+}
+
+QString PdfText(const QString& file) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {"-layout", file, "-"});
+    pdftotext.waitForFinished(30000);
+    return QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+}
+
+}  // namespace
+
+class PatternExportTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir folder_;
+
+    QString File(const QString& name) const { return folder_.filePath(name); }
+
+private slots:
+    void init() {
+        // Each test starts in an empty folder, so that a file left behind shows.
+        for (const QString& name : QDir(folder_.path()).entryList(QDir::Files)) QFile::remove(File(name));
+    }
+
+    void PrintsTheShownValues_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("worked example") << QStringList{"1", "2", "2"}
+                                        << QStringList{"D1 1", "D2 2", "L 2", "φ 14.0", "θ 87.3", "r1 2.06", "r2 4.12",
+                                                       "Approximate transition size is 5.7\"W X 2.6\"H (plus tab)."};
+        QTest::newRow("diameters swapped as the window swaps them")
+            << QStringList{"3.50", "2", "2"} << QStringList{"D1 2", "D2 3.5", "L 2"};
+        QTest::newRow("larger first, D1 3, D2 1, L 0.5")
+            << QStringList{"3", "1", "0.5"}
+            << QStringList{"D1 1", "D2 3", "φ 63.4", "θ 322.0", "r1 0.56", "r2 1.68"};
+        QTest::newRow("millimetres: the size in millimetres")
+            << QStringList{"25", "50", "50", "--unit", "mm"}
+            << QStringList{"φ 14.0", "θ 87.3", "r1 51.54", "r2 103.08",
+                           "Approximate transition size is 142.3 mm W X 65.8 mm H (plus tab)."};
+    }
+    void PrintsTheShownValues() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, lines);
+        const ProgramRun run = RunPatternProgram(arguments + QStringList{"-o", "p.pdf"}, folder_.path());
+        QCOMPARE(run.ExitCode, 0);
+        const QStringList shown = run.Out.split('\n');
+        for (const QString& line : lines) QVERIFY2(shown.contains(line), qPrintable(line + " not in:\n" + run.Out));
+        QVERIFY(QFile::exists(File("p.pdf")));
+    }
+
+    // One sheet, landscape on letter, the pattern as wide as its radii make it.
+    void OneSheetAtFullScale_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<double>("r1Inches");
+        QTest::addColumn<double>("r2Inches");
+        const TransitionOutcome inches = ComputeTransition(1, 2, 2);
+        const TransitionOutcome mm = ComputeTransition(25.4, 50.8, 50.8);
+        const TransitionOutcome cm = ComputeTransition(2.54, 5.08, 5.08);
+        QTest::newRow("inches, D1 1, D2 2, L 2") << QStringList{"1", "2", "2"} << inches->R1Shown << inches->R2Shown;
+        QTest::newRow("millimetres, D1 25.4, D2 50.8, L 50.8")
+            << QStringList{"25.4", "50.8", "50.8", "--unit", "mm"} << mm->R1Shown / 25.4 << mm->R2Shown / 25.4;
+        QTest::newRow("centimetres, D1 2.54, D2 5.08, L 5.08")
+            << QStringList{"2.54", "5.08", "5.08", "--unit", "cm"} << cm->R1Shown / 2.54 << cm->R2Shown / 2.54;
+    }
+    void OneSheetAtFullScale() {
+        QFETCH(QStringList, arguments);
+        QFETCH(double, r1Inches);
+        QFETCH(double, r2Inches);
+        const ProgramRun run = RunPatternProgram(arguments + QStringList{"--paper", "letter", "-o", "p.pdf"},
+                                                 folder_.path());
+        QCOMPARE(run.ExitCode, 0);
+        QVERIFY(run.Out.contains("1 sheet of letter paper, landscape"));
+        const QList<QImage> pages = RasterisePdfPages(File("p.pdf"));
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(pages[0].size(), QSize(11 * kDpi, int(8.5 * kDpi)));
+        const double theta = ComputeTransition(1, 2, 2)->Theta;
+        // Above the sheet's label.
+        const int labelTop = int((8.5 - kSheetMarginInches - kLabelBandInches) * kDpi);
+        QVERIFY(std::fabs(InkWidthAbove(pages[0], labelTop) - ExpectedInkWidthInches(r1Inches, r2Inches, theta) * kDpi) <=
+                2);
+        pages[0].save(QDir(qEnvironmentVariable("QUILLMERE_TEST_OUTPUT_DIR")).filePath(
+            QStringLiteral("exporter-one-sheet-%1.png").arg(QTest::currentDataTag()).replace(' ', '-')));
+    }
+
+    // Sheets that meet at a seam show the same ink in the band they share:
+    // a line that crosses the seam goes on within a dot on the next sheet,
+    // and so do the registration crosses.
+    void TiledSheetsJoinAtTheirSeams() {
+        const ProgramRun run =
+            RunPatternProgram({"1", "12", "10", "--paper", "letter", "-o", "tiles.pdf"}, folder_.path());
+        QCOMPARE(run.ExitCode, 0);
+        QVERIFY2(run.Out.contains("6 sheets of letter paper, landscape, 2 rows by 3 columns"), qPrintable(run.Out));
+        const QList<QImage> pages = RasterisePdfPages(File("tiles.pdf"));
+        QCOMPARE(pages.size(), 6);
+        QVERIFY(PdfText(File("tiles.pdf")).contains("Sheet 5 of 6: row 2 of 2, column 2 of 3."));
+
+        // Where the bands lie on each sheet.
+        const TransitionOutcome outcome = ComputeTransition(1, 12, 10);
+        const RecordedPattern pattern = RecordPattern(outcome->Theta, outcome->R1Text, outcome->R2Text);
+        const SheetPlan plan = PlanSheets(pattern.InkBounds, PaperInches(Paper::Letter), {});
+        QCOMPARE(plan.SheetCount(), 6);
+        const QTransform toDots = QTransform::fromScale(kDpi, kDpi);
+
+        struct Seam {
+            int rowA, columnA, rowB, columnB;
+        };
+        const Seam seams[] = {{0, 0, 0, 1}, {0, 1, 0, 2}, {1, 0, 1, 1}, {1, 1, 1, 2},
+                              {0, 0, 1, 0}, {0, 1, 1, 1}, {0, 2, 1, 2}};
+        for (const Seam& seam : seams) {
+            const QRectF tileA = plan.TileRect(seam.rowA, seam.columnA);
+            const QRectF tileB = plan.TileRect(seam.rowB, seam.columnB);
+            const QRectF band = tileA.intersected(tileB);
+            QVERIFY(band.width() > 0 && band.height() > 0);
+            const QImage& a = pages[seam.rowA * plan.Columns + seam.columnA];
+            const QImage& b = pages[seam.rowB * plan.Columns + seam.columnB];
+            const QTransform aDots = plan.TiledToPaper(seam.rowA, seam.columnA) * toDots;
+            const QTransform bDots = plan.TiledToPaper(seam.rowB, seam.columnB) * toDots;
+            const QTransform aToTiled = aDots.inverted();
+            // A dot inside the band, off its clipped borders.
+            const QRect bandOnA = aDots.mapRect(band).toAlignedRect().adjusted(3, 3, -3, -3);
+            int compared = 0;
+            for (int y = bandOnA.top(); y <= bandOnA.bottom(); ++y) {
+                for (int x = bandOnA.left(); x <= bandOnA.right(); ++x) {
+                    if (!IsInk(a, x, y)) continue;
+                    ++compared;
+                    const QPointF onB = bDots.map(aToTiled.map(QPointF(x + 0.5, y + 0.5)));
+                    bool found = false;
+                    for (int dy = -1; dy <= 1 && !found; ++dy)
+                        for (int dx = -1; dx <= 1 && !found; ++dx)
+                            found = IsInk(b, int(std::floor(onB.x())) + dx, int(std::floor(onB.y())) + dy);
+                    if (!found)
+                        QFAIL(qPrintable(QStringLiteral("ink at (%1, %2) on sheet %3 is not on sheet %4")
+                                             .arg(x)
+                                             .arg(y)
+                                             .arg(seam.rowA * plan.Columns + seam.columnA + 1)
+                                             .arg(seam.rowB * plan.Columns + seam.columnB + 1)));
+                }
+            }
+            // At least the two crosses of the band: two arms of 0.3 in each.
+            QVERIFY2(compared > 4 * 0.3 * kDpi, qPrintable(QString::number(compared)));
+        }
+    }
+
+    // With marks every sheet carries a 4 in and a 100 mm bar in both
+    // directions; the factors stretch them by as much.
+    void ScaleBarsMeasureOnThePage_data() {
+        QTest::addColumn<double>("scaleX");
+        QTest::addColumn<double>("scaleY");
+        QTest::newRow("true to scale") << 1.0 << 1.0;
+        QTest::newRow("2 % longer across, 1.5 % shorter down") << 1.02 << 0.985;
+    }
+    void ScaleBarsMeasureOnThePage() {
+        QFETCH(double, scaleX);
+        QFETCH(double, scaleY);
+        const ProgramRun run = RunPatternProgram(
+            {"1", "2", "2", "--marks", "--paper", "letter", "--scale-x", QString::number(scaleX), "--scale-y",
+             QString::number(scaleY), "-o", "marks.pdf"},
+            folder_.path());
+        QCOMPARE(run.ExitCode, 0);
+        const QList<QImage> pages = RasterisePdfPages(File("marks.pdf"));
+        QCOMPARE(pages.size(), 1);
+        const QList<int> across = InkRuns(pages[0], true);
+        const QList<int> down = InkRuns(pages[0], false);
+        // A run of ink from end to end counts both end dots.
+        QVERIFY(HasRunOf(across, 4 * scaleX * kDpi + 1, 1.5));
+        QVERIFY(HasRunOf(across, 100 / 25.4 * scaleX * kDpi + 1, 1.5));
+        QVERIFY(HasRunOf(down, 4 * scaleY * kDpi + 1, 1.5));
+        QVERIFY(HasRunOf(down, 100 / 25.4 * scaleY * kDpi + 1, 1.5));
+        const QString text = PdfText(File("marks.pdf"));
+        QVERIFY2(text.contains("D1 1 in D2 2 in L 2 in φ 14.0° θ 87.3° r1 2.06 in r2 4.12 in"), qPrintable(text));
+        QVERIFY(text.contains("this line measures 5.69 in"));
+        QVERIFY(text.contains("this line measures 2.84 in"));
+        pages[0].save(QDir(qEnvironmentVariable("QUILLMERE_TEST_OUTPUT_DIR")).filePath(
+            QStringLiteral("exporter-marks-%1-%2.png").arg(scaleX).arg(scaleY)));
+    }
+
+    void CalibrationBarsMeasureOnThePage_data() {
+        QTest::addColumn<QString>("paper");
+        QTest::addColumn<double>("scaleX");
+        QTest::addColumn<double>("scaleY");
+        QTest::addColumn<int>("acrossMm");
+        QTest::addColumn<int>("downMm");
+        QTest::newRow("a4, true to scale") << "a4" << 1.0 << 1.0 << 150 << 190;
+        QTest::newRow("letter, corrected 2 % across and -2 % down") << "letter" << 1.02 << 0.98 << 160 << 180;
+    }
+    void CalibrationBarsMeasureOnThePage() {
+        QFETCH(QString, paper);
+        QFETCH(double, scaleX);
+        QFETCH(double, scaleY);
+        QFETCH(int, acrossMm);
+        QFETCH(int, downMm);
+        const ProgramRun run = RunPatternProgram({"--calibrate", "--paper", paper, "--scale-x", QString::number(scaleX),
+                                                  "--scale-y", QString::number(scaleY), "-o", "calibration.pdf"},
+                                                 folder_.path());
+        QCOMPARE(run.ExitCode, 0);
+        QVERIFY2(run.Out.contains(QStringLiteral("a bar of %1 mm across and one of %2 mm down").arg(acrossMm).arg(downMm)),
+                 qPrintable(run.Out));
+        const QList<QImage> pages = RasterisePdfPages(File("calibration.pdf"));
+        QCOMPARE(pages.size(), 1);
+        const QList<int> across = InkRuns(pages[0], true);
+        const QList<int> down = InkRuns(pages[0], false);
+        QCOMPARE(across.isEmpty() || down.isEmpty(), false);
+        QVERIFY(std::fabs(*std::max_element(across.begin(), across.end()) - (acrossMm / 25.4 * scaleX * kDpi + 1)) <= 1.5);
+        QVERIFY(std::fabs(*std::max_element(down.begin(), down.end()) - (downMm / 25.4 * scaleY * kDpi + 1)) <= 1.5);
+    }
+
+    // SVG holds the whole pattern on one canvas of its own, at full scale.
+    void SvgHoldsTheWholePatternAtFullScale() {
+        const ProgramRun run = RunPatternProgram({"1", "12", "10", "-o", "whole.svg"}, folder_.path());
+        QCOMPARE(run.ExitCode, 0);
+        QSvgRenderer svg(File("whole.svg"));
+        QVERIFY(svg.isValid());
+        const QRectF box = svg.viewBoxF();
+        QImage picture((box.size() / 1200 * kDpi).toSize(), QImage::Format_Grayscale8);
+        picture.fill(Qt::white);
+        {
+            QPainter painter(&picture);
+            svg.render(&painter);
+        }
+        const TransitionOutcome outcome = ComputeTransition(1, 12, 10);
+        QVERIFY(std::fabs(InkWidthAbove(picture, picture.height()) -
+                          ExpectedInkWidthInches(outcome->R1Shown, outcome->R2Shown, outcome->Theta) * kDpi) <= 3);
+    }
+
+    void RefusesWhatGivesNoPattern_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message");
+        const QString notNumeric = "Error: Please enter values for all input values (D1, D2, and L)\n";
+        QTest::newRow("empty D1") << QStringList{"", "2", "2", "-o", "p.pdf"} << 1 << notNumeric;
+        QTest::newRow("D2 12abc") << QStringList{"1", "12abc", "2", "-o", "p.pdf"} << 1 << notNumeric;
+        QTest::newRow("L not given") << QStringList{"1", "2", "-o", "p.pdf"} << 1 << notNumeric;
+        QTest::newRow("D1 2 and D2 2.0") << QStringList{"2", "2.0", "2", "-o", "p.pdf"} << 1
+                                         << "Error: D1 and D2 can not be equal!\n";
+        QTest::newRow("L 0: no geometry") << QStringList{"1", "2", "0", "-o", "p.pdf"} << 1
+                                          << "Error: L is too short for these diameters";
+        QTest::newRow("too large for the sheets") << QStringList{"1", "2000", "2000", "-o", "p.pdf"} << 1
+                                                  << "the pattern is too large to draw";
+        QTest::newRow("unknown ending") << QStringList{"1", "2", "2", "-o", "p.png"} << 2
+                                        << "cannot tell the format of p.png: name it .pdf or .svg";
+        QTest::newRow("nowhere to go") << QStringList{"1", "2", "2"} << 2 << "-o FILE or --print";
+        QTest::newRow("unknown paper") << QStringList{"1", "2", "2", "--paper", "b5", "-o", "p.pdf"} << 2
+                                       << "--paper needs letter, a4, legal, tabloid or a3, not \"b5\"";
+        QTest::newRow("scale factor off range") << QStringList{"1", "2", "2", "--scale-x", "3", "-o", "p.pdf"} << 2
+                                                << "--scale-x needs a factor from 0.5 to 2";
+        QTest::newRow("four entries") << QStringList{"1", "2", "2", "7", "-o", "p.pdf"} << 2 << "too many entries";
+        QTest::newRow("folder that is not there") << QStringList{"1", "2", "2", "-o", "missing/p.pdf"} << 3
+                                                  << "cannot write";
+    }
+    void RefusesWhatGivesNoPattern() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+        const ProgramRun run = RunPatternProgram(arguments, folder_.path());
+        QCOMPARE(run.ExitCode, exitCode);
+        QVERIFY2(run.Err.contains(message), qPrintable(run.Err));
+        QCOMPARE(run.Out, QString());
+        QCOMPARE(QDir(folder_.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    // A failed run leaves the file that was there; a good one replaces it.
+    void FailureKeepsTheEarlierFile() {
+        QFile earlier(File("p.pdf"));
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier");
+        earlier.close();
+        QCOMPARE(RunPatternProgram({"1", "1", "2", "-o", "p.pdf"}, folder_.path()).ExitCode, 1);
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), QByteArray("earlier"));
+        earlier.close();
+        QCOMPARE(QDir(folder_.path()).entryList(QDir::Files), QStringList{"p.pdf"});
+        QCOMPARE(RunPatternProgram({"1", "2", "2", "-o", "p.pdf"}, folder_.path()).ExitCode, 0);
+        QCOMPARE(PdfPageCount(File("p.pdf")), 1);
+    }
+};
+
+QTEST_MAIN(PatternExportTest)
+#include "tst_pattern_export.moc"
