@@ -1,14 +1,29 @@
 #include "toolkit/fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace quillmere::toolkit {
+namespace {
+
+// The first design family the system has, else a common sans-serif, else
+// the system's own font. Naming one family that exists, rather than a list
+// that starts with missing ones, spares a fallback search per font.
+QString StandInFamily() {
+    static const QString family = [] {
+        const QStringList installed = QFontDatabase::families();
+        for (const char* candidate : {"MS Sans Serif", "Microsoft Sans Serif", "DejaVu Sans", "Liberation Sans"}) {
+            if (installed.contains(QLatin1String(candidate), Qt::CaseInsensitive)) return QString::fromLatin1(candidate);
+        }
+        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    }();
+    return family;
+}
+
+}  // namespace
 
 QFont SansSerifFont(double pointSize, bool bold) {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                      QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("sans-serif")});
+    QFont font(StandInFamily());
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(pointSize);
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
