@@ -1,7 +1,9 @@
 #include "main/form1.h"
 
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 
 #include "about/frm_about.h"
@@ -72,7 +74,9 @@ toolkit::PictureBox* Picture(QWidget* parent, const QString& name, const QImage&
 Form1::Form1() {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(toolkit::ReadApplicationInfo().title);
-    setWindowIcon(resources::RocketIcon());
+    // The 32 x 32 picture itself: the larger renderings would each cost a
+    // decode at start, for a title bar that shows the small one.
+    setWindowIcon(QIcon(QPixmap::fromImage(resources::RocketIconImage())));
     setFont(toolkit::WindowFont());
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
