@@ -1,0 +1,18 @@
+// Quillmere's start as main() does it, reporting when it is idle.
+
+#include <QApplication>
+
+#include "idle_report.h"
+#include "main/form1.h"
+#include "toolkit/application_info.h"
+#include "toolkit/window_frame.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    quillmere::toolkit::ApplyApplicationInfo();
+    quillmere::Form1 form;
+    quillmere::toolkit::CentreOnScreen(&form);
+    form.show();
+    quillmere::bench::ReportWhenIdle(&form);
+    return app.exec();
+}
