@@ -17,6 +17,8 @@ QColor FromRgbValue(std::uint32_t value) {
     return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
 }
 
+constexpr double kRecordingDotsPerInch = 1200;
+
 // A printer whose page is the pattern's own plane: zero printable width puts
 // the centre on x = 0, and one unit is one inch.
 class FigureRecorder final : public Printer {
@@ -32,10 +34,13 @@ public:
     float ScaleWidth() override { return 0; }
 
     void Circle(const CircleArguments& circle) override {
-        const double radius = std::fabs(static_cast<double>(circle.Radius));
-        CircleFigure figure = MakeCircleFigure(QPointF(circle.X, circle.Y), radius, radius, circle.Start, circle.End);
+        // The arcs are cut into pieces fine enough for the dots of a printer
+        // page, then brought back to inches.
+        const double radius = std::fabs(static_cast<double>(circle.Radius)) * kRecordingDotsPerInch;
+        const QPointF centre(circle.X * kRecordingDotsPerInch, circle.Y * kRecordingDotsPerInch);
+        CircleFigure figure = MakeCircleFigure(centre, radius, radius, circle.Start, circle.End);
         DrawnFigure drawn;
-        drawn.Outline = figure.Outline;
+        drawn.Outline = QTransform::fromScale(1 / kRecordingDotsPerInch, 1 / kRecordingDotsPerInch).map(figure.Outline);
         drawn.Pen = FromRgbValue(circle.Color.value_or(kColorBlack));
         // Only the solid fill is used by the pattern; other styles stay open.
         if (figure.Closed && fillStyle_ == kFillStyleSolid) drawn.Fill = FromRgbValue(fillColor_);
