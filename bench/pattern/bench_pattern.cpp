@@ -1,0 +1,87 @@
+// The exporter's cost per sheet: a pattern of one sheet and one of twelve,
+// each written whole to a PDF in memory, timed per sheet. The cost should
+// grow with the sheets and nothing else, so the twelve-sheet pattern's time
+// per sheet over the one-sheet pattern's is the figure (target <= 1.1x).
+
+#include <QBuffer>
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "exporter/document_output.h"
+#include "exporter/paper.h"
+#include "exporter/recorded_pattern.h"
+#include "exporter/sheet_layout.h"
+#include "exporter/sheet_painter.h"
+#include "geometry/transition.h"
+#include "ratio_reporter.h"
+
+namespace {
+
+using namespace quillmere;
+
+// Writes the pattern of D1, D2, L on letter sheets; the sheets per run are
+// reported as the items, so that the time per item is the time per sheet.
+void WritePatternPdf(benchmark::State& state, double d1, double d2, double length, int expectedSheets) {
+    for (auto _ : state) {
+        const TransitionOutcome outcome = ComputeTransition(d1, d2, length);
+        const RecordedPattern pattern = RecordPattern(outcome->Theta, outcome->R1Text, outcome->R2Text);
+        const SheetPlan plan = PlanSheets(pattern.InkBounds, PaperInches(Paper::Letter), {});
+        const SheetDrawing drawing{plan, pattern, nullptr, true};
+        PagedDocument document;
+        document.PageSize = PageSizeOf(Paper::Letter);
+        document.Landscape = plan.Landscape;
+        document.Pages = plan.SheetCount();
+        document.PaintPage = [&](QPainter& painter, double dpi, int page) {
+            PaintSheet(painter, dpi, drawing, page / plan.Columns, page % plan.Columns);
+        };
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        std::string why;
+        if (!WritePdf(pdf, document, why) || plan.SheetCount() != expectedSheets) {
+            state.SkipWithError("the pattern was not written as planned");
+            return;
+        }
+        benchmark::DoNotOptimize(pdf.data().size());
+    }
+    state.SetItemsProcessed(state.iterations() * expectedSheets);
+}
+
+void BM_OneSheetPattern(benchmark::State& state) { WritePatternPdf(state, 1, 2, 2, 1); }
+void BM_TwelveSheetPattern(benchmark::State& state) { WritePatternPdf(state, 1, 20, 16, 12); }
+
+}  // namespace
+
+BENCHMARK(BM_OneSheetPattern)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TwelveSheetPattern)->Unit(benchmark::kMillisecond);
+
+// The ratio is of times per sheet: the twelve-sheet run's time is divided by
+// twelve before it is set against the one-sheet run's.
+class PerSheetReporter : public quillmere::bench::RatioReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        std::vector<Run> perSheet = runs;
+        for (Run& run : perSheet)
+            if (run.run_name.function_name == "BM_TwelveSheetPattern") {
+                run.real_accumulated_time /= 12;
+                run.cpu_accumulated_time /= 12;
+            }
+        quillmere::bench::RatioReporter::ReportRuns(perSheet);
+    }
+};
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    std::vector<char*> args = quillmere::bench::RatioReporter::WithDefaultRepetitions(argc, argv);
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
+    PerSheetReporter reporter;
+    std::printf("Times of the twelve-sheet pattern below are per sheet.\n");
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios({{"BM_TwelveSheetPattern", "BM_OneSheetPattern"}}, 1.1);
+    benchmark::Shutdown();
+    return 0;
+}
