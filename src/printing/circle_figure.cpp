@@ -67,8 +67,13 @@ CircleFigure MakeCircleFigure(QPointF centre, double radiusX, double radiusY, st
     const bool lineAtStart = std::signbit(startValue);
     const bool lineAtEnd = std::signbit(endValue);
     // Angles lie within one turn either way; the arc may pass through 0.
-    const double from = std::fabs(static_cast<double>(startValue));
-    const double to = std::fabs(static_cast<double>(endValue));
+    // Others are brought within two turns, and what is not a number draws
+    // nothing.
+    double from = std::fabs(static_cast<double>(startValue));
+    double to = std::fabs(static_cast<double>(endValue));
+    if (!std::isfinite(from) || !std::isfinite(to)) return figure;
+    if (from > 2 * kFullTurn) from = std::fmod(from, kFullTurn);
+    if (to > 2 * kFullTurn) to = std::fmod(to, kFullTurn);
     double sweep = to - from;
     if (sweep < 0) sweep += kFullTurn;
 

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace quillmere::testing {
@@ -17,6 +18,7 @@ constexpr double kFullTurn = 4 * kQuarterTurn;
 
 bool IsInk(const QImage& page, int x, int y) {
     if (x < 0 || y < 0 || x >= page.width() || y >= page.height()) return false;
+    if (page.format() == QImage::Format_Grayscale8) return page.constScanLine(y)[x] < 128;
     return qGray(page.pixel(x, y)) < 128;
 }
 
@@ -68,9 +70,10 @@ void SavePicture(const QImage& page, const QString& name) {
 
 }  // namespace
 
-void CheckPatternPage(const QImage& page, const ExpectedPattern& e, const QString& pictureName) {
-    SavePicture(page, pictureName);
-    QVERIFY2(!page.isNull(), "no page");
+void CheckPatternPage(const QImage& picture, const ExpectedPattern& e, const QString& pictureName) {
+    SavePicture(picture, pictureName);
+    QVERIFY2(!picture.isNull(), "no page");
+    const QImage page = picture.convertToFormat(QImage::Format_Grayscale8);
     const double dpi = e.DotsPerInch;
     const QPointF centre(e.PrintableDots.left() + e.PrintableDots.width() / 2,
                          e.PrintableDots.top() + (e.R2 + 0.1) * dpi);
@@ -130,8 +133,12 @@ void CheckPatternPage(const QImage& page, const ExpectedPattern& e, const QStrin
     // Nothing inside the white disc.
     if (e.R1 > 0.02) {
         const double clear = (e.R1 - 0.01) * dpi - 1.5;
-        for (int y = int(centre.y() - clear); y <= int(centre.y() + clear); ++y) {
-            for (int x = int(centre.x() - clear); x <= int(centre.x() + clear); ++x) {
+        const int firstRow = std::max(0, int(centre.y() - clear));
+        const int lastRow = std::min(page.height() - 1, int(centre.y() + clear));
+        const int firstColumn = std::max(0, int(centre.x() - clear));
+        const int lastColumn = std::min(page.width() - 1, int(centre.x() + clear));
+        for (int y = firstRow; y <= lastRow; ++y) {
+            for (int x = firstColumn; x <= lastColumn; ++x) {
                 if (std::hypot(x + 0.5 - centre.x(), y + 0.5 - centre.y()) < clear) {
                     QVERIFY2(!IsInk(page, x, y), qPrintable(QStringLiteral("ink at (%1, %2) inside the disc").arg(x).arg(y)));
                 }
