@@ -150,8 +150,7 @@ void PaintSheet(QPainter& painter, double dpi, const SheetDrawing& drawing, int 
                             .arg(column + 1)
                             .arg(plan.Columns);
         if (plan.SheetCount() > 1)
-            label += QStringLiteral(" Sheets overlap by %1 in: trim one at the dashed line, lay its crosses on "
-                                    "the neighbour's and glue.")
+            label += QStringLiteral(" Overlap %1 in: trim at a dashed line, lay crosses on crosses, glue.")
                          .arg(kOverlapInches);
         const QFontMetricsF metrics(painter.font(), painter.device());
         painter.drawText(QPointF(plan.LabelBand.left() * dpi,
