@@ -1,6 +1,5 @@
 #include "about/program_starter.h"
 
-#include <QFileInfo>
 #include <QProcess>
 
 #include "about/local_path.h"
@@ -8,11 +7,9 @@
 namespace quillmere {
 
 bool DetachedProgramStarter::Start(const QString& commandLine, int /*showStyle*/) {
-    if (commandLine.isEmpty()) return false;
-    const QString program = LocalPath(commandLine);
-    // A folder can pass the executable bit; it is no program.
-    if (QFileInfo(program).isDir()) return false;
-    return QProcess::startDetached(program, {});
+    // startDetached reports a failed exec, so an empty name, a folder and a
+    // file that cannot run all fail here.
+    return QProcess::startDetached(LocalPath(commandLine), {});
 }
 
 ProgramStarter& ProductProgramStarter() {
