@@ -10,6 +10,8 @@
 namespace quillmere::toolkit {
 
 class PictureBox : public QWidget {
+    Q_OBJECT
+
 public:
     static constexpr int kBorderWidth = 2;
 
