@@ -55,8 +55,9 @@ std::unique_ptr<QPrinter> DefaultPrinterDevice::MakePrinter(std::string& why) {
         return nullptr;
     }
     auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    // QPrinter does not take the printer's own paper by itself.
-    printer->setPageSize(info.defaultPageSize());
+    // QPrinter does not take the printer's own paper by itself. A queue
+    // without a driver names none; Qt's default paper stands then.
+    if (info.defaultPageSize().isValid()) printer->setPageSize(info.defaultPageSize());
     printer->setDocName(QStringLiteral("Transition pattern"));
     return printer;
 }

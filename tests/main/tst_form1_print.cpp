@@ -83,20 +83,14 @@ private:
         [&] { QTRY_COMPARE_WITH_TIMEOUT(server_.JobFiles().size(), before + 1, kJobTimeoutMs); }();
         return server_.JobFiles().size() == before + 1 ? server_.JobFiles().last() : QString();
     }
-    // The printable area of the queue's default paper in landscape, in the
-    // dots of a page rasterised at kRasterDpi.
+    // The printable area of the queue's Letter paper in landscape, inside its
+    // hardware margins, in the dots of a page rasterised at kRasterDpi.
     static QRectF PrintableDots() {
-        const QPrinterInfo queue = QPrinterInfo::defaultPrinter();
-        QPrinter printer(queue);
-        printer.setPageSize(queue.defaultPageSize());
-        printer.setPageOrientation(QPageLayout::Landscape);
-        QPageLayout layout = printer.pageLayout();
-        layout.setUnits(QPageLayout::Point);
-        const QRectF paper = layout.fullRect();
-        const QRectF printable = paper.marginsRemoved(layout.minimumMargins());
+        using Server = CupsServer;
         const double scale = kRasterDpi / 72.0;
-        return {printable.left() * scale, printable.top() * scale, printable.width() * scale,
-                printable.height() * scale};
+        return {Server::kMarginLeftPoints * scale, Server::kMarginTopPoints * scale,
+                (Server::kPaperHeightPoints - Server::kMarginLeftPoints - Server::kMarginRightPoints) * scale,
+                (Server::kPaperWidthPoints - Server::kMarginTopPoints - Server::kMarginBottomPoints) * scale};
     }
 
 private slots:
@@ -140,8 +134,8 @@ private slots:
 
         const QString info = PdfInfo(job);
         QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
-        const QRegularExpressionMatch size = QRegularExpression("Page size:\\s+([\\d.]+) x ([\\d.]+) pts").match(info);
-        QVERIFY2(size.hasMatch() && size.captured(1).toDouble() > size.captured(2).toDouble(), qPrintable(info));
+        // The queue's own paper, Letter, not Qt's default, turned to landscape.
+        QVERIFY2(info.contains(QRegularExpression("Page size:\\s+792 x 612 pts")), qPrintable(info));
         QVERIFY2(info.contains(QRegularExpression("Page rot:\\s+0\\n")), qPrintable(info));
         const qint64 bytes = QFileInfo(job).size();
         qInfo("job of %lld bytes", bytes);

@@ -35,6 +35,49 @@ if [ -n "$6" ]; then cp "$6" "$folder/job-$1.part"; else cat > "$folder/job-$1.p
 mv "$folder/job-$1.part" "$folder/job-$1.pdf"
 )";
 
+// A printer that takes PDF as it is, on Letter by default, with hardware
+// margins of its own: left 0.25 in, bottom 0.5 in, right 0.5 in, top 0.75 in
+// (the imageable area 18 36 576 738 in points), as in the header.
+const char kCapturePpd[] = R"PPD(*PPD-Adobe: "4.3"
+*FormatVersion: "4.3"
+*FileVersion: "1.0"
+*LanguageVersion: English
+*LanguageEncoding: ISOLatin1
+*PCFileName: "CAPTURE.PPD"
+*Manufacturer: "Quillmere tests"
+*Product: "(Pattern capture)"
+*ModelName: "Pattern capture"
+*ShortNickName: "Pattern capture"
+*NickName: "Pattern capture"
+*PSVersion: "(3010.000) 0"
+*LanguageLevel: "3"
+*ColorDevice: False
+*DefaultColorSpace: Gray
+*FileSystem: False
+*Throughput: "1"
+*LandscapeOrientation: Plus90
+*TTRasterizer: Type42
+*cupsFilter2: "application/pdf application/pdf 0 -"
+*OpenUI *PageSize/Media Size: PickOne
+*OrderDependency: 10 AnySetup *PageSize
+*DefaultPageSize: Letter
+*PageSize Letter/US Letter: "<</PageSize[612 792]>>setpagedevice"
+*PageSize A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*CloseUI: *PageSize
+*OpenUI *PageRegion: PickOne
+*OrderDependency: 10 AnySetup *PageRegion
+*DefaultPageRegion: Letter
+*PageRegion Letter/US Letter: "<</PageSize[612 792]>>setpagedevice"
+*PageRegion A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*CloseUI: *PageRegion
+*DefaultImageableArea: Letter
+*ImageableArea Letter/US Letter: "18 36 576 738"
+*ImageableArea A4/A4: "18 36 559 788"
+*DefaultPaperDimension: Letter
+*PaperDimension Letter/US Letter: "612 792"
+*PaperDimension A4/A4: "595 842"
+)PPD";
+
 }  // namespace
 
 CupsServer::CupsServer() { folder_.setAutoRemove(true); }
@@ -130,7 +173,11 @@ bool CupsServer::Start(QString& why) {
         why = "cupsd made no socket in time: " + ErrorLog();
         return false;
     }
-    return RunLpadmin({"-p", QueueName(), "-E", "-v", "capture:" + Path("jobs")}, why) &&
+    if (!WriteFile(Path("capture.ppd"), kCapturePpd, readable)) {
+        why = "the queue's PPD could not be written";
+        return false;
+    }
+    return RunLpadmin({"-p", QueueName(), "-E", "-v", "capture:" + Path("jobs"), "-P", Path("capture.ppd")}, why) &&
            RunLpadmin({"-d", QueueName()}, why);
 }
 

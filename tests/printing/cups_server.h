@@ -16,6 +16,16 @@ namespace quillmere::testing {
 
 class CupsServer {
 public:
+    // The queue's driver: Letter by default, with hardware margins of its
+    // own (left, top, right, bottom), which Qt reports alike for both
+    // orientations.
+    static constexpr double kPaperWidthPoints = 612;
+    static constexpr double kPaperHeightPoints = 792;
+    static constexpr double kMarginLeftPoints = 18;
+    static constexpr double kMarginTopPoints = 54;
+    static constexpr double kMarginRightPoints = 36;
+    static constexpr double kMarginBottomPoints = 36;
+
     CupsServer();
     ~CupsServer();
 
