@@ -30,9 +30,9 @@ float PatternAngle(double offsetFromQuarterTurn, bool withRadiusLine) {
     double angle = kPrintQuarterTurn + offsetFromQuarterTurn;
     // A sector wider than half a turn starts below the horizontal: the same
     // direction one turn on is a positive angle, which the sign can mark.
-    if (std::isfinite(angle)) {
-        while (angle < 0) angle += kPrintFullTurn;
-        while (angle > kPrintFullTurn) angle -= kPrintFullTurn;
+    if (angle < 0 || angle > kPrintFullTurn) {
+        angle = std::fmod(angle, kPrintFullTurn);  // exact; NaN and infinities stay NaN
+        if (angle < 0) angle += kPrintFullTurn;
     }
     const float single = Single(angle);
     return withRadiusLine ? -single : single;
