@@ -128,11 +128,13 @@ int main(int argc, char** argv) {
     if (!interleaveGiven) args.push_back(interleave);
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
-    quillmere::bench::RatioReporter reporter;
+    benchmark::ConsoleReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const char* ours = "BM_QuillmereStart";
     const char* base = "BM_PlainQtStart";
-    if (g_fastestSeconds.count(ours) && g_fastestSeconds.count(base) && g_peakRssKb[base] > 0) {
+    // A program that did not start and report fails the run.
+    if (!g_fastestSeconds.count(ours) || !g_fastestSeconds.count(base) || g_peakRssKb[base] <= 0) return 1;
+    {
         std::printf("\nAgainst the baseline of the same run, best of every start:\n");
         PrintRatio("start to idle window:", g_fastestSeconds[ours] * 1e3, g_fastestSeconds[base] * 1e3, "ms", 1.25);
         PrintRatio("peak resident memory:", static_cast<double>(g_peakRssKb[ours]) / 1024.0,
