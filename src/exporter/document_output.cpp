@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 
+#include <algorithm>
 #include <cmath>
 
 namespace quillmere {
@@ -101,13 +102,20 @@ bool WriteSvgFile(const QString& fileName, QSizeF canvasInches, const PagedDocum
     return Commit(file, why);
 }
 
-std::optional<QPageSize> DefaultPrinterPaper(std::string& why) {
+std::optional<PrinterPaper> DefaultPrinterPaper(const std::optional<QPageSize>& wanted, std::string& why) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
         why = "there is no default printer";
         return std::nullopt;
     }
-    return info.defaultPageSize();
+    QPrinter printer(info, QPrinter::HighResolution);
+    // QPrinter does not take the printer's own paper by itself.
+    printer.setPageSize(wanted.value_or(info.defaultPageSize()));
+    QPageLayout layout = printer.pageLayout();
+    layout.setUnits(QPageLayout::Point);
+    const QMarginsF margins = layout.minimumMargins();
+    const double largest = std::max({margins.left(), margins.top(), margins.right(), margins.bottom()});
+    return PrinterPaper{layout.pageSize(), largest / 72};
 }
 
 bool PrintOnDefaultPrinter(const PagedDocument& document, std::string& why) {
@@ -118,10 +126,13 @@ bool PrintOnDefaultPrinter(const PagedDocument& document, std::string& why) {
         return false;
     }
     QPrinter printer(info, QPrinter::HighResolution);
+    // Paper and orientation one by one: a layout with margins below the
+    // printer's own would be refused whole. Full page: the origin is the
+    // paper's corner, as on a PDF.
     printer.setFullPage(true);
     printer.setDocName(document.Title);
-    printer.setPageLayout(LayoutOf(document));
-    printer.setFullPage(true);
+    printer.setPageSize(document.PageSize);
+    printer.setPageOrientation(document.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     QPainter painter;
     if (!painter.begin(&printer)) {
         why = "the printer " + info.printerName().toStdString() + " could not start the job";

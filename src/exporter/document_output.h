@@ -35,8 +35,13 @@ bool WritePdfFile(const QString& fileName, const PagedDocument& document, std::s
 // One canvas of the size in inches: the first page of the document only.
 bool WriteSvgFile(const QString& fileName, QSizeF canvasInches, const PagedDocument& document, std::string& why);
 
-// The default printer's own paper, or nothing and why when there is none.
-std::optional<QPageSize> DefaultPrinterPaper(std::string& why);
+// The paper of the default printer, its own or the one wanted, and the
+// widest of the margins it cannot print on; nothing and why without one.
+struct PrinterPaper {
+    QPageSize Size;
+    double LargestMarginInches = 0;
+};
+std::optional<PrinterPaper> DefaultPrinterPaper(const std::optional<QPageSize>& wanted, std::string& why);
 bool PrintOnDefaultPrinter(const PagedDocument& document, std::string& why);
 
 }  // namespace quillmere

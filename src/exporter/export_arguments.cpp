@@ -51,18 +51,24 @@ const char* const kUsageText =
 
 const char* UnitName(LengthUnit unit) {
     switch (unit) {
-        case LengthUnit::Millimetre: return "mm";
-        case LengthUnit::Centimetre: return "cm";
-        case LengthUnit::Inch: break;
+        case LengthUnit::Millimetre:
+            return "mm";
+        case LengthUnit::Centimetre:
+            return "cm";
+        case LengthUnit::Inch:
+            break;
     }
     return "in";
 }
 
 double InchesPerUnit(LengthUnit unit) {
     switch (unit) {
-        case LengthUnit::Millimetre: return 1 / 25.4;
-        case LengthUnit::Centimetre: return 1 / 2.54;
-        case LengthUnit::Inch: break;
+        case LengthUnit::Millimetre:
+            return 1 / 25.4;
+        case LengthUnit::Centimetre:
+            return 1 / 2.54;
+        case LengthUnit::Inch:
+            break;
     }
     return 1;
 }
@@ -75,8 +81,8 @@ ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments) 
 
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        const bool isOption = !optionsEnded && argument.size() > 1 && argument[0] == '-' &&
-                              (argument[1] == '-' || argument == "-o");
+        const bool isOption =
+            !optionsEnded && argument.size() > 1 && argument[0] == '-' && (argument[1] == '-' || argument == "-o");
         if (!isOption) {
             entries.push_back(argument);
             continue;
@@ -122,10 +128,14 @@ ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments) 
                 return fail("--paper needs letter, a4, legal, tabloid or a3, not \"" + paper.value_or("") + "\"");
         } else if (name == "--unit") {
             const std::string unit = Lower(value().value_or(""));
-            if (unit == "in") request.Unit = LengthUnit::Inch;
-            else if (unit == "mm") request.Unit = LengthUnit::Millimetre;
-            else if (unit == "cm") request.Unit = LengthUnit::Centimetre;
-            else return fail("--unit needs in, mm or cm, not \"" + unit + "\"");
+            if (unit == "in")
+                request.Unit = LengthUnit::Inch;
+            else if (unit == "mm")
+                request.Unit = LengthUnit::Millimetre;
+            else if (unit == "cm")
+                request.Unit = LengthUnit::Centimetre;
+            else
+                return fail("--unit needs in, mm or cm, not \"" + unit + "\"");
         } else if (name == "--scale-x" || name == "--scale-y") {
             const std::string text = value().value_or("");
             const auto factor = ScaleFactor(text);
@@ -147,9 +157,12 @@ ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments) 
     if (!request.Print && !request.OutputFile) return fail("say where the pattern goes: -o FILE or --print");
     if (request.OutputFile) {
         const std::string lower = Lower(*request.OutputFile);
-        if (EndsWith(lower, ".pdf")) request.Format = OutputFormat::Pdf;
-        else if (EndsWith(lower, ".svg")) request.Format = OutputFormat::Svg;
-        else return fail("cannot tell the format of " + *request.OutputFile + ": name it .pdf or .svg");
+        if (EndsWith(lower, ".pdf"))
+            request.Format = OutputFormat::Pdf;
+        else if (EndsWith(lower, ".svg"))
+            request.Format = OutputFormat::Svg;
+        else
+            return fail("cannot tell the format of " + *request.OutputFile + ": name it .pdf or .svg");
     }
     entries.resize(3);
     request.D1 = entries[0];

@@ -18,17 +18,17 @@ namespace {
 
 constexpr const char* kProgram = "quillmere-pattern";
 
-struct Destination {
-    QPageSize Paper;
-    std::string Description;  // "letter paper", "the default printer"
-};
-
 // The paper of the sheets: the one asked for, else the printer's own when
-// printing, else the locale's.
-std::optional<QPageSize> PaperFor(const ExportRequest& request, std::string& why) {
-    if (request.PaperChoice) return PageSizeOf(*request.PaperChoice);
-    if (request.Print) return DefaultPrinterPaper(why);
-    return PageSizeOf(LocalePaper());
+// printing, else the locale's; with the margin kept clear on it.
+std::optional<PrinterPaper> PaperFor(const ExportRequest& request, std::string& why) {
+    const std::optional<QPageSize> wanted =
+        request.PaperChoice ? std::optional<QPageSize>(PageSizeOf(*request.PaperChoice)) : std::nullopt;
+    if (request.Print) {
+        std::optional<PrinterPaper> paper = DefaultPrinterPaper(wanted, why);
+        if (paper) paper->LargestMarginInches = std::max(paper->LargestMarginInches, kSheetMarginInches);
+        return paper;
+    }
+    return PrinterPaper{wanted.value_or(PageSizeOf(LocalePaper())), kSheetMarginInches};
 }
 
 QString PaperText(const QPageSize& paper) {
@@ -50,11 +50,12 @@ std::string Where(const ExportRequest& request) {
 
 int Calibrate(const ExportRequest& request, std::ostream& out, std::ostream& err) {
     std::string why;
-    const std::optional<QPageSize> paper = PaperFor(request, why);
-    if (!paper) {
+    const std::optional<PrinterPaper> printerPaper = PaperFor(request, why);
+    if (!printerPaper) {
         err << kProgram << ": " << why << "\n";
         return kExitNotWritten;
     }
+    const QPageSize* paper = &printerPaper->Size;
     const QSizeF inches = paper->size(QPageSize::Inch);
     PagedDocument document;
     document.PageSize = *paper;
@@ -86,21 +87,21 @@ PatternMarks MarksFor(const ExportRequest& request, const std::string& d1, const
                       const TransitionResult& result, double r1Inches, double r2Inches, QPointF centre) {
     const std::string unit = UnitName(request.Unit);
     PatternMarks marks;
-    marks.Values = QString::fromStdString("D1 " + d1 + " " + unit + "   D2 " + d2 + " " + unit + "   L " + request.L +
-                                          " " + unit + "   \u03c6 " + result.PhiText + "\u00b0   \u03b8 " +
-                                          result.ThetaText + "\u00b0   r1 " + result.R1Text + " " + unit +
-                                          "   r2 " + result.R2Text + " " + unit);
+    marks.Values =
+        QString::fromStdString("D1 " + d1 + " " + unit + "   D2 " + d2 + " " + unit + "   L " + request.L + " " + unit +
+                               "   \u03c6 " + result.PhiText + "\u00b0   \u03b8 " + result.ThetaText + "\u00b0   r1 " +
+                               result.R1Text + " " + unit + "   r2 " + result.R2Text + " " + unit);
     const double half = static_cast<double>(result.Theta) / 2;
     auto chord = [&](double radiusInches, double radiusShown) {
         auto at = [&](double angle) {
             return QPointF(centre.x() + radiusInches * std::cos(angle), centre.y() - radiusInches * std::sin(angle));
         };
         const double length = 2 * radiusShown * std::sin(half);
-        marks.Chords.push_back({QLineF(at(kPrintQuarterTurn - half), at(kPrintQuarterTurn + half)),
-                                QString::fromStdString("this line measures " +
-                                                       FormatFixed(length, FixedPattern::UpToTwoDecimals,
-                                                                   ValuePrecision::Double) +
-                                                       " " + unit)});
+        marks.Chords.push_back(
+            {QLineF(at(kPrintQuarterTurn - half), at(kPrintQuarterTurn + half)),
+             QString::fromStdString("this line measures " +
+                                    FormatFixed(length, FixedPattern::UpToTwoDecimals, ValuePrecision::Double) + " " +
+                                    unit)});
     };
     chord(r2Inches, result.R2Shown);
     if (r1Inches > 0) chord(r1Inches, result.R1Shown);
@@ -118,16 +119,17 @@ int ExportPattern(const ExportRequest& request, std::ostream& out, std::ostream&
     const std::string d2 = plan.swapDiameters ? plan.d2TextAfterSwap : request.D2;
 
     std::string why;
-    const std::optional<QPageSize> paper = PaperFor(request, why);
-    if (!paper) {
+    const std::optional<PrinterPaper> printerPaper = PaperFor(request, why);
+    if (!printerPaper) {
         err << kProgram << ": " << why << "\n";
         return kExitNotWritten;
     }
+    const QPageSize* paper = &printerPaper->Size;
 
     const std::string r1Text = InchText(result.R1Text, result.R1Shown, request.Unit);
     const std::string r2Text = InchText(result.R2Text, result.R2Shown, request.Unit);
     const RecordedPattern pattern = RecordPattern(result.Theta, r1Text, r2Text);
-    const SheetOptions options{request.ScaleX, request.ScaleY, request.Marks};
+    const SheetOptions options{request.ScaleX, request.ScaleY, request.Marks, printerPaper->LargestMarginInches};
     const QRectF ink = pattern.InkBounds;
     const bool paged = request.Print || request.Format == OutputFormat::Pdf;
     const double needed = paged ? SheetsNeeded(ink, paper->size(QPageSize::Inch), options) : 1;
@@ -140,8 +142,8 @@ int ExportPattern(const ExportRequest& request, std::ostream& out, std::ostream&
     }
     const SheetPlan sheets = paged ? PlanSheets(ink, paper->size(QPageSize::Inch), options) : PlanCanvas(ink, options);
 
-    const PatternMarks marks = MarksFor(request, d1, d2, result, ParseLeadingNumber(r1Text),
-                                        ParseLeadingNumber(r2Text), pattern.Centre);
+    const PatternMarks marks =
+        MarksFor(request, d1, d2, result, ParseLeadingNumber(r1Text), ParseLeadingNumber(r2Text), pattern.Centre);
     PagedDocument document;
     document.PageSize = paged ? *paper : QPageSize(sheets.Paper, QPageSize::Inch, QString(), QPageSize::ExactMatch);
     document.Landscape = paged && sheets.Landscape;
@@ -156,7 +158,8 @@ int ExportPattern(const ExportRequest& request, std::ostream& out, std::ostream&
         return kExitNotWritten;
     }
     // The window's texts: the boxes after the swap, the four results, the size.
-    const std::string unitMark = request.Unit == LengthUnit::Inch ? std::string("\"") : " " + std::string(UnitName(request.Unit)) + " ";
+    const std::string unitMark =
+        request.Unit == LengthUnit::Inch ? std::string("\"") : " " + std::string(UnitName(request.Unit)) + " ";
     out << "D1 " << d1 << "\nD2 " << d2 << "\nL " << request.L << "\n";
     out << "\u03c6 " << result.PhiText << "\n\u03b8 " << result.ThetaText << "\nr1 " << result.R1Text << "\nr2 "
         << result.R2Text << "\n";
@@ -169,9 +172,10 @@ int ExportPattern(const ExportRequest& request, std::ostream& out, std::ostream&
             << sheets.Rows << (sheets.Rows == 1 ? " row" : " rows") << " by " << sheets.Columns
             << (sheets.Columns == 1 ? " column" : " columns") << ", to " << Where(request) << "\n";
     } else {
-        out << "One canvas of " << FormatFixed(sheets.Paper.width(), FixedPattern::UpToTwoDecimals, ValuePrecision::Double)
-            << " by " << FormatFixed(sheets.Paper.height(), FixedPattern::UpToTwoDecimals, ValuePrecision::Double)
-            << " in, to " << Where(request) << "\n";
+        out << "One canvas of "
+            << FormatFixed(sheets.Paper.width(), FixedPattern::UpToTwoDecimals, ValuePrecision::Double) << " by "
+            << FormatFixed(sheets.Paper.height(), FixedPattern::UpToTwoDecimals, ValuePrecision::Double) << " in, to "
+            << Where(request) << "\n";
     }
     return kExitDone;
 }
@@ -181,7 +185,8 @@ int ExportPattern(const ExportRequest& request, std::ostream& out, std::ostream&
 int RunPatternExport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     const ParsedArguments parsed = ParseExportArguments(arguments);
     if (!parsed.Request) {
-        err << kProgram << ": " << parsed.Error << "\n" << "Try " << kProgram << " --help.\n";
+        err << kProgram << ": " << parsed.Error << "\n"
+            << "Try " << kProgram << " --help.\n";
         return kExitUsage;
     }
     const ExportRequest& request = *parsed.Request;

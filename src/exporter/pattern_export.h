@@ -12,9 +12,9 @@
 namespace quillmere {
 
 inline constexpr int kExitDone = 0;
-inline constexpr int kExitNoPattern = 1;    // the entries fail a check or give no geometry
-inline constexpr int kExitUsage = 2;        // the command line is wrong
-inline constexpr int kExitNotWritten = 3;   // the file or the printer failed
+inline constexpr int kExitNoPattern = 1;   // the entries fail a check or give no geometry
+inline constexpr int kExitUsage = 2;       // the command line is wrong
+inline constexpr int kExitNotWritten = 3;  // the file or the printer failed
 
 // The arguments after the program's name; the shown values and what was
 // written go to out, every failure to err.

@@ -16,9 +16,9 @@
 namespace quillmere {
 
 struct DrawnFigure {
-    QPainterPath Outline;         // inches, y growing downward
-    QColor Pen;                   // the outline's colour
-    std::optional<QColor> Fill;   // a closed figure under a solid fill
+    QPainterPath Outline;        // inches, y growing downward
+    QColor Pen;                  // the outline's colour
+    std::optional<QColor> Fill;  // a closed figure under a solid fill
 };
 
 struct RecordedPattern {

@@ -17,11 +17,11 @@ struct Areas {
     QRectF Frame, LabelBand, MarksBottom, MarksLeft;
 };
 
-Areas AreasOn(QSizeF paper, bool marks) {
-    const double left = kSheetMarginInches;
-    const double right = paper.width() - kSheetMarginInches;
-    const double top = kSheetMarginInches;
-    const double bottom = paper.height() - kSheetMarginInches;
+Areas AreasOn(QSizeF paper, bool marks, double margin) {
+    const double left = margin;
+    const double right = paper.width() - margin;
+    const double top = margin;
+    const double bottom = paper.height() - margin;
     Areas areas;
     areas.LabelBand = QRectF(QPointF(left, bottom - kLabelBandInches), QPointF(right, bottom));
     double frameBottom = areas.LabelBand.top();
@@ -43,7 +43,7 @@ SheetPlan PlanOn(QRectF ink, QSizeF paper, bool landscape, const SheetOptions& o
     plan.ScaleX = options.ScaleX;
     plan.ScaleY = options.ScaleY;
     plan.InkBounds = ink;
-    const Areas areas = AreasOn(paper, options.Marks);
+    const Areas areas = AreasOn(paper, options.Marks, options.MarginInches);
     plan.Frame = areas.Frame;
     plan.LabelBand = areas.LabelBand;
     plan.MarksBottom = areas.MarksBottom;
@@ -61,16 +61,14 @@ SheetPlan PlanOn(QRectF ink, QSizeF paper, bool landscape, const SheetOptions& o
 }
 
 double Needed(QRectF ink, QSizeF paper, const SheetOptions& options) {
-    const Areas areas = AreasOn(paper, options.Marks);
+    const Areas areas = AreasOn(paper, options.Marks, options.MarginInches);
     return TilesAlong(ink.width(), areas.Frame.width() / options.ScaleX) *
            TilesAlong(ink.height(), areas.Frame.height() / options.ScaleY);
 }
 
 }  // namespace
 
-QRectF SheetPlan::TileRect(int row, int column) const {
-    return QRectF(QPointF(column * StepX(), row * StepY()), Tile);
-}
+QRectF SheetPlan::TileRect(int row, int column) const { return QRectF(QPointF(column * StepX(), row * StepY()), Tile); }
 
 QTransform SheetPlan::TiledToPaper(int row, int column) const {
     const QRectF tile = TileRect(row, column);
@@ -139,7 +137,7 @@ SheetPlan PlanSheets(QRectF inkBounds, QSizeF portraitPaper, const SheetOptions&
 }
 
 SheetPlan PlanCanvas(QRectF inkBounds, const SheetOptions& options) {
-    const Areas empty = AreasOn(QSizeF(0, 0), options.Marks);
+    const Areas empty = AreasOn(QSizeF(0, 0), options.Marks, options.MarginInches);
     // The frame's insets on a paper of no size are negative sizes: take them off.
     const double insetX = -empty.Frame.width();
     const double insetY = -empty.Frame.height();

@@ -19,17 +19,20 @@
 
 namespace quillmere {
 
-inline constexpr double kSheetMarginInches = 0.4;   // kept clear of the paper's edge
-inline constexpr double kLabelBandInches = 0.3;     // the sheet's label, at the bottom
-inline constexpr double kOverlapInches = 0.5;       // shared by neighbouring sheets
-inline constexpr double kMarksBottomInches = 1.0;   // horizontal bars and values
-inline constexpr double kMarksLeftInches = 0.7;     // vertical bars
+inline constexpr double kSheetMarginInches = 0.4;  // kept clear of the paper's edge
+inline constexpr double kLabelBandInches = 0.3;    // the sheet's label, at the bottom
+inline constexpr double kOverlapInches = 0.5;      // shared by neighbouring sheets
+inline constexpr double kMarksBottomInches = 1.0;  // horizontal bars and values
+inline constexpr double kMarksLeftInches = 0.7;    // vertical bars
 inline constexpr double kMostSheets = 500;
 
 struct SheetOptions {
     double ScaleX = 1;
     double ScaleY = 1;
     bool Marks = false;
+    // Kept clear on every side: more than the default where a printer
+    // cannot print as close to the edge.
+    double MarginInches = kSheetMarginInches;
 };
 
 struct SheetPlan {
@@ -39,13 +42,13 @@ struct SheetPlan {
     int Columns = 1;
     double ScaleX = 1;
     double ScaleY = 1;
-    QRectF Frame;       // paper: where each sheet's part of the pattern goes
-    QRectF LabelBand;   // paper
-    QRectF MarksBottom; // paper; empty without marks
-    QRectF MarksLeft;   // paper; empty without marks
-    QSizeF Tile;        // tiled plane: the part of the pattern on one sheet
-    QPointF Offset;     // tiled plane: where the pattern's ink box begins
-    QRectF InkBounds;   // pattern plane: the box of the pattern's ink
+    QRectF Frame;        // paper: where each sheet's part of the pattern goes
+    QRectF LabelBand;    // paper
+    QRectF MarksBottom;  // paper; empty without marks
+    QRectF MarksLeft;    // paper; empty without marks
+    QSizeF Tile;         // tiled plane: the part of the pattern on one sheet
+    QPointF Offset;      // tiled plane: where the pattern's ink box begins
+    QRectF InkBounds;    // pattern plane: the box of the pattern's ink
 
     int SheetCount() const { return Rows * Columns; }
     double StepX() const { return Tile.width() - kOverlapInches; }

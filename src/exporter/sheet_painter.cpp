@@ -87,8 +87,7 @@ void DrawScaleBars(QPainter& painter, double dpi, const SheetPlan& plan) {
     painter.drawText(inchBarDown + QPointF(-0.05 * dpi, fourInchesY + gap + metrics.ascent()), QStringLiteral("4 in"));
     const QPointF mmBarDown(left.left() + 0.45 * dpi, left.top() + 0.1 * dpi);
     DrawBar(painter, mmBarDown, hundredMmY, false, tick);
-    painter.drawText(mmBarDown + QPointF(-0.05 * dpi, hundredMmY + gap + metrics.ascent()),
-                     QStringLiteral("100 mm"));
+    painter.drawText(mmBarDown + QPointF(-0.05 * dpi, hundredMmY + gap + metrics.ascent()), QStringLiteral("100 mm"));
 }
 
 }  // namespace
@@ -113,7 +112,8 @@ void PaintSheet(QPainter& painter, double dpi, const SheetDrawing& drawing, int 
 
     // Where the sheets meet: the band edges dashed, the crosses solid.
     painter.setPen(Hairline(Qt::darkGray));
-    for (const QLineF& edge : plan.BandEdges(row, column)) DrawDashed(painter, tiledToDots.map(edge), kDashInches * dpi);
+    for (const QLineF& edge : plan.BandEdges(row, column))
+        DrawDashed(painter, tiledToDots.map(edge), kDashInches * dpi);
     painter.setPen(Hairline());
     for (const QPointF& cross : plan.Crosses(row, column))
         DrawCross(painter, tiledToDots.map(cross), kCrossArmInches * plan.ScaleX * dpi,
@@ -153,8 +153,7 @@ void PaintSheet(QPainter& painter, double dpi, const SheetDrawing& drawing, int 
             label += QStringLiteral(" Overlap %1 in: trim at a dashed line, lay crosses on crosses, glue.")
                          .arg(kOverlapInches);
         const QFontMetricsF metrics(painter.font(), painter.device());
-        painter.drawText(QPointF(plan.LabelBand.left() * dpi,
-                                 plan.LabelBand.center().y() * dpi + metrics.ascent() / 2),
+        painter.drawText(QPointF(plan.LabelBand.left() * dpi, plan.LabelBand.center().y() * dpi + metrics.ascent() / 2),
                          label);
     }
     painter.restore();
@@ -178,7 +177,8 @@ void PaintCalibrationSheet(QPainter& painter, double dpi, QSizeF paper, double s
     const double line = metrics.lineSpacing();
     const auto mmText = [](int mm) { return QString::fromStdString(NumberToText(mm)); };
     const auto inchText = [](int mm) {
-        return QString::fromStdString(FormatFixed(mm / kMmPerInch, FixedPattern::UpToTwoDecimals, ValuePrecision::Double));
+        return QString::fromStdString(
+            FormatFixed(mm / kMmPerInch, FixedPattern::UpToTwoDecimals, ValuePrecision::Double));
     };
     const QStringList texts = {
         QStringLiteral("Calibration sheet. Print it at full size (no fitting to the page), then measure both bars "

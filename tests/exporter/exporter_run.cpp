@@ -29,7 +29,8 @@ QList<QImage> RasterisePdfPages(const QString& pdfFile) {
     QList<QImage> pages;
     // Page numbers are padded to the same width, so the names sort in order.
     const QStringList names = QDir(folder.path()).entryList({"page-*.pgm"}, QDir::Files, QDir::Name);
-    for (const QString& name : names) pages.append(QImage(folder.filePath(name)).convertToFormat(QImage::Format_Grayscale8));
+    for (const QString& name : names)
+        pages.append(QImage(folder.filePath(name)).convertToFormat(QImage::Format_Grayscale8));
     return pages;
 }
 

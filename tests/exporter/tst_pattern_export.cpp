@@ -75,13 +75,15 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("worked example") << QStringList{"1", "2", "2"}
-                                        << QStringList{"D1 1", "D2 2", "L 2", "φ 14.0", "θ 87.3", "r1 2.06", "r2 4.12",
-                                                       "Approximate transition size is 5.7\"W X 2.6\"H (plus tab)."};
+                                        << QStringList{
+                                               "D1 1",    "D2 2",
+                                               "L 2",     "φ 14.0",
+                                               "θ 87.3",  "r1 2.06",
+                                               "r2 4.12", "Approximate transition size is 5.7\"W X 2.6\"H (plus tab)."};
         QTest::newRow("diameters swapped as the window swaps them")
             << QStringList{"3.50", "2", "2"} << QStringList{"D1 2", "D2 3.5", "L 2"};
         QTest::newRow("larger first, D1 3, D2 1, L 0.5")
-            << QStringList{"3", "1", "0.5"}
-            << QStringList{"D1 1", "D2 3", "φ 63.4", "θ 322.0", "r1 0.56", "r2 1.68"};
+            << QStringList{"3", "1", "0.5"} << QStringList{"D1 1", "D2 3", "φ 63.4", "θ 322.0", "r1 0.56", "r2 1.68"};
         QTest::newRow("millimetres: the size in millimetres")
             << QStringList{"25", "50", "50", "--unit", "mm"}
             << QStringList{"φ 14.0", "θ 87.3", "r1 51.54", "r2 103.08",
@@ -115,8 +117,8 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(double, r1Inches);
         QFETCH(double, r2Inches);
-        const ProgramRun run = RunPatternProgram(arguments + QStringList{"--paper", "letter", "-o", "p.pdf"},
-                                                 folder_.path());
+        const ProgramRun run =
+            RunPatternProgram(arguments + QStringList{"--paper", "letter", "-o", "p.pdf"}, folder_.path());
         QCOMPARE(run.ExitCode, 0);
         QVERIFY(run.Out.contains("1 sheet of letter paper, landscape"));
         const QList<QImage> pages = RasterisePdfPages(File("p.pdf"));
@@ -125,10 +127,11 @@ private slots:
         const double theta = ComputeTransition(1, 2, 2)->Theta;
         // Above the sheet's label.
         const int labelTop = int((8.5 - kSheetMarginInches - kLabelBandInches) * kDpi);
-        QVERIFY(std::fabs(InkWidthAbove(pages[0], labelTop) - ExpectedInkWidthInches(r1Inches, r2Inches, theta) * kDpi) <=
-                2);
-        pages[0].save(QDir(qEnvironmentVariable("QUILLMERE_TEST_OUTPUT_DIR")).filePath(
-            QStringLiteral("exporter-one-sheet-%1.png").arg(QTest::currentDataTag()).replace(' ', '-')));
+        QVERIFY(std::fabs(InkWidthAbove(pages[0], labelTop) -
+                          ExpectedInkWidthInches(r1Inches, r2Inches, theta) * kDpi) <= 2);
+        pages[0].save(
+            QDir(qEnvironmentVariable("QUILLMERE_TEST_OUTPUT_DIR"))
+                .filePath(QStringLiteral("exporter-one-sheet-%1.png").arg(QTest::currentDataTag()).replace(' ', '-')));
     }
 
     // Sheets that meet at a seam show the same ink in the band they share:
@@ -201,10 +204,10 @@ private slots:
     void ScaleBarsMeasureOnThePage() {
         QFETCH(double, scaleX);
         QFETCH(double, scaleY);
-        const ProgramRun run = RunPatternProgram(
-            {"1", "2", "2", "--marks", "--paper", "letter", "--scale-x", QString::number(scaleX), "--scale-y",
-             QString::number(scaleY), "-o", "marks.pdf"},
-            folder_.path());
+        const ProgramRun run =
+            RunPatternProgram({"1", "2", "2", "--marks", "--paper", "letter", "--scale-x", QString::number(scaleX),
+                               "--scale-y", QString::number(scaleY), "-o", "marks.pdf"},
+                              folder_.path());
         QCOMPARE(run.ExitCode, 0);
         const QList<QImage> pages = RasterisePdfPages(File("marks.pdf"));
         QCOMPARE(pages.size(), 1);
@@ -219,8 +222,8 @@ private slots:
         QVERIFY2(text.contains("D1 1 in D2 2 in L 2 in φ 14.0° θ 87.3° r1 2.06 in r2 4.12 in"), qPrintable(text));
         QVERIFY(text.contains("this line measures 5.69 in"));
         QVERIFY(text.contains("this line measures 2.84 in"));
-        pages[0].save(QDir(qEnvironmentVariable("QUILLMERE_TEST_OUTPUT_DIR")).filePath(
-            QStringLiteral("exporter-marks-%1-%2.png").arg(scaleX).arg(scaleY)));
+        pages[0].save(QDir(qEnvironmentVariable("QUILLMERE_TEST_OUTPUT_DIR"))
+                          .filePath(QStringLiteral("exporter-marks-%1-%2.png").arg(scaleX).arg(scaleY)));
     }
 
     void CalibrationBarsMeasureOnThePage_data() {
@@ -242,14 +245,16 @@ private slots:
                                                   "--scale-y", QString::number(scaleY), "-o", "calibration.pdf"},
                                                  folder_.path());
         QCOMPARE(run.ExitCode, 0);
-        QVERIFY2(run.Out.contains(QStringLiteral("a bar of %1 mm across and one of %2 mm down").arg(acrossMm).arg(downMm)),
-                 qPrintable(run.Out));
+        QVERIFY2(
+            run.Out.contains(QStringLiteral("a bar of %1 mm across and one of %2 mm down").arg(acrossMm).arg(downMm)),
+            qPrintable(run.Out));
         const QList<QImage> pages = RasterisePdfPages(File("calibration.pdf"));
         QCOMPARE(pages.size(), 1);
         const QList<int> across = InkRuns(pages[0], true);
         const QList<int> down = InkRuns(pages[0], false);
         QCOMPARE(across.isEmpty() || down.isEmpty(), false);
-        QVERIFY(std::fabs(*std::max_element(across.begin(), across.end()) - (acrossMm / 25.4 * scaleX * kDpi + 1)) <= 1.5);
+        QVERIFY(std::fabs(*std::max_element(across.begin(), across.end()) - (acrossMm / 25.4 * scaleX * kDpi + 1)) <=
+                1.5);
         QVERIFY(std::fabs(*std::max_element(down.begin(), down.end()) - (downMm / 25.4 * scaleY * kDpi + 1)) <= 1.5);
     }
 
@@ -281,10 +286,10 @@ private slots:
         QTest::newRow("L not given") << QStringList{"1", "2", "-o", "p.pdf"} << 1 << notNumeric;
         QTest::newRow("D1 2 and D2 2.0") << QStringList{"2", "2.0", "2", "-o", "p.pdf"} << 1
                                          << "Error: D1 and D2 can not be equal!\n";
-        QTest::newRow("L 0: no geometry") << QStringList{"1", "2", "0", "-o", "p.pdf"} << 1
-                                          << "Error: L is too short for these diameters";
-        QTest::newRow("too large for the sheets") << QStringList{"1", "2000", "2000", "-o", "p.pdf"} << 1
-                                                  << "the pattern is too large to draw";
+        QTest::newRow("L 0: no geometry")
+            << QStringList{"1", "2", "0", "-o", "p.pdf"} << 1 << "Error: L is too short for these diameters";
+        QTest::newRow("too large for the sheets")
+            << QStringList{"1", "2000", "2000", "-o", "p.pdf"} << 1 << "the pattern is too large to draw";
         QTest::newRow("unknown ending") << QStringList{"1", "2", "2", "-o", "p.png"} << 2
                                         << "cannot tell the format of p.png: name it .pdf or .svg";
         QTest::newRow("nowhere to go") << QStringList{"1", "2", "2"} << 2 << "-o FILE or --print";
@@ -293,8 +298,8 @@ private slots:
         QTest::newRow("scale factor off range") << QStringList{"1", "2", "2", "--scale-x", "3", "-o", "p.pdf"} << 2
                                                 << "--scale-x needs a factor from 0.5 to 2";
         QTest::newRow("four entries") << QStringList{"1", "2", "2", "7", "-o", "p.pdf"} << 2 << "too many entries";
-        QTest::newRow("folder that is not there") << QStringList{"1", "2", "2", "-o", "missing/p.pdf"} << 3
-                                                  << "cannot write";
+        QTest::newRow("folder that is not there")
+            << QStringList{"1", "2", "2", "-o", "missing/p.pdf"} << 3 << "cannot write";
     }
     void RefusesWhatGivesNoPattern() {
         QFETCH(QStringList, arguments);

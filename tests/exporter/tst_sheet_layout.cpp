@@ -18,28 +18,39 @@ private slots:
         QTest::addColumn<QSizeF>("ink");
         QTest::addColumn<double>("scaleX");
         QTest::addColumn<bool>("marks");
+        QTest::addColumn<double>("margin");
         QTest::addColumn<bool>("landscape");
         QTest::addColumn<int>("rows");
         QTest::addColumn<int>("columns");
-        QTest::newRow("fits both ways: landscape, as Print") << QSizeF(5, 5) << 1.0 << false << true << 1 << 1;
-        QTest::newRow("fits landscape only") << QSizeF(9, 5) << 1.0 << false << true << 1 << 1;
-        QTest::newRow("fits portrait only") << QSizeF(5, 9.5) << 1.0 << false << false << 1 << 1;
-        QTest::newRow("exactly the frame's width") << QSizeF(10.2, 5) << 1.0 << false << true << 1 << 1;
-        QTest::newRow("a hair wider: two, a tie kept landscape") << QSizeF(10.21, 5) << 1.0 << false << true << 1 << 2;
-        QTest::newRow("wide and tall: 2 rows by 3 columns") << QSizeF(24.9, 12.4) << 1.0 << false << true << 2 << 3;
-        QTest::newRow("marks take 0.7 in of the width") << QSizeF(9.8, 5) << 1.0 << true << true << 1 << 2;
-        QTest::newRow("a factor of 1.02 leaves 10 in across") << QSizeF(10.1, 5) << 1.02 << false << true << 1 << 2;
-        QTest::newRow("portrait wins for a tall strip") << QSizeF(3, 30) << 1.0 << false << false << 4 << 1;
+        QTest::newRow("fits both ways: landscape, as Print")
+            << QSizeF(5, 5) << 1.0 << false << kSheetMarginInches << true << 1 << 1;
+        QTest::newRow("fits landscape only") << QSizeF(9, 5) << 1.0 << false << kSheetMarginInches << true << 1 << 1;
+        QTest::newRow("fits portrait only") << QSizeF(5, 9.5) << 1.0 << false << kSheetMarginInches << false << 1 << 1;
+        QTest::newRow("exactly the frame's width")
+            << QSizeF(10.2, 5) << 1.0 << false << kSheetMarginInches << true << 1 << 1;
+        QTest::newRow("a hair wider: two, a tie kept landscape")
+            << QSizeF(10.21, 5) << 1.0 << false << kSheetMarginInches << true << 1 << 2;
+        QTest::newRow("wide and tall: 2 rows by 3 columns")
+            << QSizeF(24.9, 12.4) << 1.0 << false << kSheetMarginInches << true << 2 << 3;
+        QTest::newRow("marks take 0.7 in of the width")
+            << QSizeF(9.8, 5) << 1.0 << true << kSheetMarginInches << true << 1 << 2;
+        QTest::newRow("a factor of 1.02 leaves 10 in across")
+            << QSizeF(10.1, 5) << 1.02 << false << kSheetMarginInches << true << 1 << 2;
+        QTest::newRow("a printer's 0.75 in margins leave 9.5 in across")
+            << QSizeF(9.8, 5) << 1.0 << false << 0.75 << true << 1 << 2;
+        QTest::newRow("portrait wins for a tall strip")
+            << QSizeF(3, 30) << 1.0 << false << kSheetMarginInches << false << 4 << 1;
     }
     void FewestSheetsInEitherOrientation() {
         QFETCH(QSizeF, ink);
         QFETCH(double, scaleX);
         QFETCH(bool, marks);
+        QFETCH(double, margin);
         QFETCH(bool, landscape);
         QFETCH(int, rows);
         QFETCH(int, columns);
         const QRectF inkBox(QPointF(-3, 0.2), ink);
-        const SheetPlan plan = PlanSheets(inkBox, PaperInches(Paper::Letter), {scaleX, 1.0, marks});
+        const SheetPlan plan = PlanSheets(inkBox, PaperInches(Paper::Letter), {scaleX, 1.0, marks, margin});
         QCOMPARE(plan.Landscape, landscape);
         QCOMPARE(plan.Rows, rows);
         QCOMPARE(plan.Columns, columns);
@@ -52,8 +63,7 @@ private slots:
         QCOMPARE(placed.left(), last.right() - placed.right());
         QCOMPARE(placed.top(), last.bottom() - placed.bottom());
         // Neighbours share a band of the overlap's width.
-        if (columns > 1)
-            QCOMPARE(plan.TileRect(0, 0).intersected(plan.TileRect(0, 1)).width(), kOverlapInches);
+        if (columns > 1) QCOMPARE(plan.TileRect(0, 0).intersected(plan.TileRect(0, 1)).width(), kOverlapInches);
     }
 
     void PaperNames_data() {
