@@ -312,6 +312,18 @@ private slots:
         QCOMPARE(QDir(folder_.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
     }
 
+    // With no print server there is no default printer: said, and nothing sent.
+    void PrintWithoutAPrinter() {
+        const QByteArray kept = qgetenv("CUPS_SERVER");
+        qputenv("CUPS_SERVER", QFile::encodeName(File("no-server-here")));
+        const ProgramRun run = RunPatternProgram({"1", "2", "2", "--print"}, folder_.path());
+        if (kept.isEmpty()) qunsetenv("CUPS_SERVER");
+        else qputenv("CUPS_SERVER", kept);
+        QCOMPARE(run.ExitCode, 3);
+        QCOMPARE(run.Err, QStringLiteral("quillmere-pattern: there is no default printer\n"));
+        QCOMPARE(run.Out, QString());
+    }
+
     // A failed run leaves the file that was there; a good one replaces it.
     void FailureKeepsTheEarlierFile() {
         QFile earlier(File("p.pdf"));
