@@ -1,5 +1,6 @@
 #include "resources/pictures.h"
 
+#include <QImageReader>
 #include <QPixmap>
 #include <QString>
 
@@ -23,9 +24,16 @@ QString PicturePath(const char* name) {
     return QStringLiteral(":/quillmere/pictures/") + QLatin1String(name);
 }
 
-QImage DiagramImage(const char* name) {
-    return QImage(PicturePath(name)).convertToFormat(QImage::Format_RGB888);
+// Our pictures are BMP and PNG, which Qt reads itself; without format
+// detection it goes straight to its own reader instead of loading every image
+// plugin at start to ask which one knows the file.
+QImage ReadPicture(const char* name, const char* format) {
+    QImageReader reader(PicturePath(name), format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
+
+QImage DiagramImage(const char* name) { return ReadPicture(name, "BMP").convertToFormat(QImage::Format_RGB888); }
 
 }  // namespace
 
@@ -34,14 +42,14 @@ QImage SideViewDiagram() { return DiagramImage("side_view.bmp"); }
 QImage FlatPatternDiagram() { return DiagramImage("flat_pattern.bmp"); }
 
 QImage RocketIconImage() {
-    return QImage(PicturePath("rocket_32.png")).convertToFormat(QImage::Format_ARGB32);
+    return ReadPicture("rocket_32.png", "PNG").convertToFormat(QImage::Format_ARGB32);
 }
 
 QIcon RocketIcon() {
     QIcon icon;
     icon.addPixmap(QPixmap::fromImage(RocketIconImage()));
     for (const char* name : std::array{"rocket_48.png", "rocket_64.png", "rocket_128.png", "rocket_256.png"}) {
-        icon.addFile(PicturePath(name));
+        icon.addPixmap(QPixmap::fromImage(ReadPicture(name, "PNG")));
     }
     return icon;
 }
@@ -49,7 +57,7 @@ QIcon RocketIcon() {
 QCursor PointingHandCursor() {
     constexpr int kHotSpotX = 12;  // the tip of the index finger
     constexpr int kHotSpotY = 1;
-    return QCursor(QPixmap::fromImage(QImage(PicturePath("pointing_hand.png"))), kHotSpotX, kHotSpotY);
+    return QCursor(QPixmap::fromImage(ReadPicture("pointing_hand.png", "PNG")), kHotSpotX, kHotSpotY);
 }
 
 }  // namespace quillmere::resources
