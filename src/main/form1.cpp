@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "about/frm_about.h"
-#include "main/calculation.h"
+#include "geometry/calculation.h"
 #include "printing/default_printer.h"
 #include "resources/pictures.h"
 #include "toolkit/application_info.h"

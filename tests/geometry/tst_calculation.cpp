@@ -1,8 +1,8 @@
 #include <QTest>
 #include <set>
 
-#include "main/calculation.h"
-#include "main/limit_message.h"
+#include "geometry/calculation.h"
+#include "geometry/limit_message.h"
 
 using namespace quillmere;
 

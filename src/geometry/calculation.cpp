@@ -1,8 +1,8 @@
-#include "main/calculation.h"
+#include "geometry/calculation.h"
 
 #include "geometry/number_text.h"
 #include "geometry/numeric_check.h"
-#include "main/limit_message.h"
+#include "geometry/limit_message.h"
 
 namespace quillmere {
 

@@ -1,4 +1,4 @@
-#include "main/limit_message.h"
+#include "geometry/limit_message.h"
 
 #include <cmath>
 
