@@ -41,13 +41,6 @@ Settings ReadSettings() {
     return {printer.ScaleMode(), printer.Orientation(), printer.FillStyle(), printer.FillColor()};
 }
 
-QString PdfInfo(const QString& file) {
-    QProcess pdfinfo;
-    pdfinfo.start("pdfinfo", {file});
-    pdfinfo.waitForFinished(30000);
-    return QString::fromUtf8(pdfinfo.readAllStandardOutput());
-}
-
 }  // namespace
 
 class TestForm1Print : public QObject {

@@ -187,4 +187,11 @@ QImage RasterisePdf(const QString& pdfFile, int dotsPerInch) {
     return QImage(stem + ".pgm");
 }
 
+QString PdfInfo(const QString& pdfFile) {
+    QProcess pdfinfo;
+    pdfinfo.start("pdfinfo", {pdfFile});
+    pdfinfo.waitForFinished(30000);
+    return QString::fromUtf8(pdfinfo.readAllStandardOutput());
+}
+
 }  // namespace quillmere::testing

@@ -39,4 +39,7 @@ void CheckPatternPage(const QImage& page, const ExpectedPattern& expected, const
 // The picture that a PDF page rasterises to, one-dot lines, no smoothing.
 QImage RasterisePdf(const QString& pdfFile, int dotsPerInch);
 
+// What pdfinfo says of a PDF file: its pages, their size and rotation.
+QString PdfInfo(const QString& pdfFile);
+
 }  // namespace quillmere::testing

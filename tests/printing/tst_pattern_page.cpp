@@ -37,13 +37,6 @@ Calculated Calculate(double d1, double d2, double l) {
     return {outcome->Theta, QString::fromStdString(outcome->R1Text), QString::fromStdString(outcome->R2Text)};
 }
 
-QString PdfInfo(const QString& file) {
-    QProcess pdfinfo;
-    pdfinfo.start("pdfinfo", {file});
-    pdfinfo.waitForFinished(30000);
-    return QString::fromUtf8(pdfinfo.readAllStandardOutput());
-}
-
 }  // namespace
 
 class PatternPageTest : public QObject {
