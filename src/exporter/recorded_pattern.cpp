@@ -8,29 +8,17 @@
 
 #include "printing/circle_figure.h"
 #include "printing/pattern_print.h"
-#include "printing/printer.h"
+#include "printing/stored_settings_printer.h"
 
 namespace quillmere {
 namespace {
-
-QColor FromRgbValue(std::uint32_t value) {
-    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
-}
 
 constexpr double kRecordingDotsPerInch = 1200;
 
 // A printer whose page is the pattern's own plane: zero printable width puts
 // the centre on x = 0, and one unit is one inch.
-class FigureRecorder final : public Printer {
+class FigureRecorder final : public StoredSettingsPrinter {
 public:
-    std::int16_t ScaleMode() const override { return scaleMode_; }
-    void SetScaleMode(std::int16_t mode) override { scaleMode_ = mode; }
-    std::int16_t Orientation() const override { return orientation_; }
-    void SetOrientation(std::int16_t orientation) override { orientation_ = orientation; }
-    std::uint32_t FillColor() const override { return fillColor_; }
-    void SetFillColor(std::uint32_t color) override { fillColor_ = color; }
-    std::int16_t FillStyle() const override { return fillStyle_; }
-    void SetFillStyle(std::int16_t style) override { fillStyle_ = style; }
     float ScaleWidth() override { return 0; }
 
     void Circle(const CircleArguments& circle) override {
@@ -41,9 +29,9 @@ public:
         CircleFigure figure = MakeCircleFigure(centre, radius, radius, circle.Start, circle.End);
         DrawnFigure drawn;
         drawn.Outline = QTransform::fromScale(1 / kRecordingDotsPerInch, 1 / kRecordingDotsPerInch).map(figure.Outline);
-        drawn.Pen = FromRgbValue(circle.Color.value_or(kColorBlack));
+        drawn.Pen = ColorOfRgbValue(circle.Color.value_or(kColorBlack));
         // Only the solid fill is used by the pattern; other styles stay open.
-        if (figure.Closed && fillStyle_ == kFillStyleSolid) drawn.Fill = FromRgbValue(fillColor_);
+        if (figure.Closed && FillStyle() == kFillStyleSolid) drawn.Fill = ColorOfRgbValue(FillColor());
         figures_.push_back(drawn);
         centre_ = QPointF(circle.X, circle.Y);
     }
@@ -53,10 +41,6 @@ public:
     QPointF Centre() const { return centre_; }
 
 private:
-    std::int16_t scaleMode_ = kScaleModeTwips;
-    std::int16_t orientation_ = kOrientationPortrait;
-    std::uint32_t fillColor_ = kColorBlack;
-    std::int16_t fillStyle_ = kFillStyleTransparent;
     std::vector<DrawnFigure> figures_;
     QPointF centre_;
 };

@@ -12,10 +12,6 @@
 namespace quillmere {
 namespace {
 
-QColor FromRgbValue(std::uint32_t value) {
-    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
-}
-
 Qt::BrushStyle BrushStyleOf(std::int16_t fillStyle) {
     switch (fillStyle) {
         case kFillStyleSolid: return Qt::SolidPattern;
@@ -45,7 +41,7 @@ PainterPrinter::~PainterPrinter() {
 }
 
 double PainterPrinter::UnitsPerInchX() const {
-    switch (scaleMode_) {
+    switch (ScaleMode()) {
         case kScaleModePoints: return 72;
         case kScaleModePixels: return page_ ? page_->DotsPerInchX : 1440;
         case kScaleModeCharacters: return 1440.0 / 120;
@@ -57,7 +53,7 @@ double PainterPrinter::UnitsPerInchX() const {
 }
 
 double PainterPrinter::UnitsPerInchY() const {
-    switch (scaleMode_) {
+    switch (ScaleMode()) {
         case kScaleModePixels: return page_ ? page_->DotsPerInchY : 1440;
         case kScaleModeCharacters: return 1440.0 / 240;
         default: return UnitsPerInchX();
@@ -66,7 +62,7 @@ double PainterPrinter::UnitsPerInchY() const {
 
 const PrintablePage* PainterPrinter::Page() {
     const PageOrientation wanted =
-        orientation_ == kOrientationLandscape ? PageOrientation::Landscape : PageOrientation::Portrait;
+        Orientation() == kOrientationLandscape ? PageOrientation::Landscape : PageOrientation::Portrait;
     // Until the document starts, a change of orientation still counts.
     if (!started_ && !failure_ && (!page_ || pageOrientation_ != wanted)) {
         std::string why;
@@ -117,10 +113,10 @@ void PainterPrinter::Circle(const CircleArguments& circle) {
         std::fabs(radiusY) / UnitsPerInchY() * page_->DotsPerInchY, circle.Start, circle.End);
 
     // Width 0 is Qt's cosmetic pen: one device dot on every device.
-    QPen pen(FromRgbValue(circle.Color.value_or(kColorBlack)), 0, Qt::SolidLine);
+    QPen pen(ColorOfRgbValue(circle.Color.value_or(kColorBlack)), 0, Qt::SolidLine);
     painter_.setPen(pen);
-    const Qt::BrushStyle fill = figure.Closed ? BrushStyleOf(fillStyle_) : Qt::NoBrush;
-    painter_.setBrush(fill == Qt::NoBrush ? QBrush() : QBrush(FromRgbValue(fillColor_), fill));
+    const Qt::BrushStyle fill = figure.Closed ? BrushStyleOf(FillStyle()) : Qt::NoBrush;
+    painter_.setBrush(fill == Qt::NoBrush ? QBrush() : QBrush(ColorOfRgbValue(FillColor()), fill));
     painter_.drawPath(figure.Outline);
 }
 

@@ -11,23 +11,14 @@
 #include <string>
 
 #include "printing/page_device.h"
-#include "printing/printer.h"
+#include "printing/stored_settings_printer.h"
 
 namespace quillmere {
 
-class PainterPrinter final : public Printer {
+class PainterPrinter final : public StoredSettingsPrinter {
 public:
     explicit PainterPrinter(PageDevice& device) : device_(device) {}
     ~PainterPrinter() override;
-
-    std::int16_t ScaleMode() const override { return scaleMode_; }
-    void SetScaleMode(std::int16_t mode) override { scaleMode_ = mode; }
-    std::int16_t Orientation() const override { return orientation_; }
-    void SetOrientation(std::int16_t orientation) override { orientation_ = orientation; }
-    std::uint32_t FillColor() const override { return fillColor_; }
-    void SetFillColor(std::uint32_t color) override { fillColor_ = color; }
-    std::int16_t FillStyle() const override { return fillStyle_; }
-    void SetFillStyle(std::int16_t style) override { fillStyle_ = style; }
 
     float ScaleWidth() override;
     void Circle(const CircleArguments& circle) override;
@@ -42,10 +33,6 @@ private:
     QPointF ToDots(double x, double y) const;
 
     PageDevice& device_;
-    std::int16_t scaleMode_ = kScaleModeTwips;
-    std::int16_t orientation_ = kOrientationPortrait;
-    std::uint32_t fillColor_ = kColorBlack;
-    std::int16_t fillStyle_ = kFillStyleTransparent;
 
     // The current document.
     std::optional<PrintablePage> page_;
