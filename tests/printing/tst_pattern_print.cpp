@@ -194,6 +194,8 @@ private slots:
         QTest::newRow("plain") << "2.06" << "4.12" << 2.06f << 4.12f;
         QTest::newRow("trailing text ignored") << "2.5 in" << "5x" << 2.5f << 5.0f;
         QTest::newRow("no number reads as 0") << "" << "abc" << 0.0f << 0.0f;
+        // 0.1 is added in double precision: in single it would land one ulp high.
+        QTest::newRow("gap added in double") << "0.0" << "0.02" << 0.0f << 0.02f;
     }
     void RadiiReadFromTheTexts() {
         QFETCH(QString, r1);
@@ -203,7 +205,7 @@ private slots:
         RecordingPrinter printer;
         PrintPattern(printer, 1.0f, r1.toStdString(), r2.toStdString());
         QCOMPARE(printer.circles[0].Arguments.Radius, outerRadius);
-        QCOMPARE(printer.circles[0].Arguments.Y, float(double(outerRadius) + 0.1));
+        QVERIFY(printer.circles[0].Arguments.Y == float(double(outerRadius) + 0.1));  // bit for bit
         if (innerRadius > 0) QCOMPARE(printer.circles[2].Arguments.Radius, innerRadius);
     }
 
