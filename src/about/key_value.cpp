@@ -38,10 +38,10 @@ bool GetKeyValue(Registry& registry, HKEY KeyRoot, const QString& KeyName, const
         return false;
     }
 
-    // A value with no data reads as the empty text.
+    // A value with no data reads as the empty text, whatever its type.
     const std::size_t stored = size;
     const std::size_t textLength = (stored > 0 && buffer[stored - 1] == 0) ? stored - 1 : stored;
-    switch (type) {
+    switch (stored == 0 ? REG_SZ : type) {
         case REG_SZ:
             KeyVal = QString::fromLocal8Bit(reinterpret_cast<const char*>(buffer.data()),
                                             static_cast<qsizetype>(textLength));

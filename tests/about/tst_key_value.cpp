@@ -52,6 +52,8 @@ private slots:
         QTest::newRow("type 4 high byte zero") << REG_DWORD << QByteArray("\x00\x01\x00\x00", 4) << key << value
                                                << true << QStringLiteral("256");
         QTest::newRow("type 4 zero") << REG_DWORD << QByteArray(4, '\0') << key << value << true << QStringLiteral("0");
+        QTest::newRow("type 4 with no data") << REG_DWORD << QByteArray() << key << value << true << QString();
+        QTest::newRow("type 3 with no data") << REG_BINARY << QByteArray() << key << value << true << QString();
         QTest::newRow("type 4 largest") << REG_DWORD << QByteArray(4, '\xff') << key << value << true
                                         << QStringLiteral("4294967295");
         QTest::newRow("names in other case") << REG_SZ << path << QStringLiteral("software\\TEST")
