@@ -43,6 +43,7 @@ frmAbout::frmAbout(QWidget* owner, Registry& registry, ProgramStarter& starter, 
     setObjectName(QStringLiteral("frmAbout"));
     setFont(toolkit::WindowFont());
     toolkit::SetFixedDialogFrame(this, 5730, 3555);
+    toolkit::SetNoTitleBarIcon(this);
 
     picIcon = new toolkit::PictureBox(this, QStringLiteral("picIcon"), resources::RocketIconImage());
     toolkit::MoveToTwips(picIcon, 240, 240);

@@ -1,6 +1,8 @@
 #include "toolkit/window_frame.h"
 
 #include <QGuiApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -16,6 +18,12 @@ void SetFixedDialogFrame(QWidget* window, int clientWidthTwips, int clientHeight
                            Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     const double dpi = LogicalDpiOf(window);
     window->setFixedSize(TwipsToPixels(clientWidthTwips, dpi), TwipsToPixels(clientHeightTwips, dpi));
+}
+
+void SetNoTitleBarIcon(QWidget* window) {
+    QPixmap blank(16, 16);
+    blank.fill(Qt::transparent);
+    window->setWindowIcon(QIcon(blank));
 }
 
 namespace {

@@ -12,6 +12,10 @@ namespace quillmere::toolkit {
 // user cannot resize.
 void SetFixedDialogFrame(QWidget* window, int clientWidthTwips, int clientHeightTwips);
 
+// Leaves the title bar without an icon. Qt gives a window without an icon of
+// its own its owner's or the application's, so "none" is a blank one.
+void SetNoTitleBarIcon(QWidget* window);
+
 // Places a window that is about to be shown so that it, frame and all, is
 // centred on the available area of its screen.
 void CentreOnScreen(QWidget* window);

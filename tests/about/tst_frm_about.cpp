@@ -1,4 +1,5 @@
 #include <QDesktopServices>
+#include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include "about/sys_info_launch.h"
 #include "modal_watcher.h"
 #include "probe_fixture.h"
+#include "resources/pictures.h"
 #include "toolkit/modal_dialog.h"
 #include "toolkit/picture_box.h"
 
@@ -143,6 +145,19 @@ private slots:
 
         about.show();
         about.grab().save(qEnvironmentVariable("QUILLMERE_TEST_OUTPUT_DIR") + QStringLiteral("/frm_about.png"));
+    }
+
+    // The rocket stands in the dialog, not in its title bar, also when the
+    // owner has it as its icon.
+    void noIconInTheTitleBar() {
+        QWidget owner;
+        owner.setWindowIcon(QIcon(QPixmap::fromImage(resources::RocketIconImage())));
+        frmAbout about(&owner, *registry_, starter_, files_);
+        const QImage icon = about.windowIcon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!icon.isNull());
+        for (int y = 0; y < icon.height(); ++y) {
+            for (int x = 0; x < icon.width(); ++x) QCOMPARE(qAlpha(icon.pixel(x, y)), 0);
+        }
     }
 
     void keys_data() {
