@@ -1,25 +1,14 @@
 // Any double: NumberToText writes a number that reads back as its
 // 15-digit value, and FormatFixed writes plain fixed-point digits.
-#include <cfloat>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 
 #include "fuzz_checks.h"
 #include "geometry/number_text.h"
+#include "rounded_to_15_digits.h"
 
-namespace {
-
-double RoundedTo15Digits(double value) {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14).ptr;
-    double rounded = 0;
-    if (std::from_chars(buffer, end, rounded).ec == std::errc::result_out_of_range) return std::copysign(DBL_MAX, value);
-    return rounded;
-}
-
-}  // namespace
+using quillmere::testing::RoundedTo15Digits;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < sizeof(double)) return 0;

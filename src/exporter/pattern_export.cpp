@@ -31,6 +31,14 @@ std::optional<PrinterPaper> PaperFor(const ExportRequest& request, std::string& 
     return PrinterPaper{wanted.value_or(PageSizeOf(LocalePaper())), kSheetMarginInches};
 }
 
+// The paper, or, when there is none to be had, the reason on standard error.
+std::optional<PrinterPaper> PaperOrReport(const ExportRequest& request, std::ostream& err) {
+    std::string why;
+    std::optional<PrinterPaper> paper = PaperFor(request, why);
+    if (!paper) err << kProgram << ": " << why << "\n";
+    return paper;
+}
+
 QString PaperText(const QPageSize& paper) {
     for (Paper kind : {Paper::Letter, Paper::A4, Paper::Legal, Paper::Tabloid, Paper::A3})
         if (paper.isEquivalentTo(PageSizeOf(kind))) return QString::fromLatin1(PaperName(kind));
@@ -49,12 +57,8 @@ std::string Where(const ExportRequest& request) {
 }
 
 int Calibrate(const ExportRequest& request, std::ostream& out, std::ostream& err) {
-    std::string why;
-    const std::optional<PrinterPaper> printerPaper = PaperFor(request, why);
-    if (!printerPaper) {
-        err << kProgram << ": " << why << "\n";
-        return kExitNotWritten;
-    }
+    const std::optional<PrinterPaper> printerPaper = PaperOrReport(request, err);
+    if (!printerPaper) return kExitNotWritten;
     const QPageSize* paper = &printerPaper->Size;
     const QSizeF inches = paper->size(QPageSize::Inch);
     PagedDocument document;
@@ -67,6 +71,7 @@ int Calibrate(const ExportRequest& request, std::ostream& out, std::ostream& err
     document.PaintPage = [&](QPainter& painter, double dpi, int) {
         PaintCalibrationSheet(painter, dpi, inches, scaleX, scaleY);
     };
+    std::string why;
     if (!Deliver(request, document, inches, why)) {
         err << kProgram << ": " << why << "\n";
         return kExitNotWritten;
@@ -118,12 +123,8 @@ int ExportPattern(const ExportRequest& request, std::ostream& out, std::ostream&
     const std::string d1 = plan.swapDiameters ? request.D2 : request.D1;
     const std::string d2 = plan.swapDiameters ? plan.d2TextAfterSwap : request.D2;
 
-    std::string why;
-    const std::optional<PrinterPaper> printerPaper = PaperFor(request, why);
-    if (!printerPaper) {
-        err << kProgram << ": " << why << "\n";
-        return kExitNotWritten;
-    }
+    const std::optional<PrinterPaper> printerPaper = PaperOrReport(request, err);
+    if (!printerPaper) return kExitNotWritten;
     const QPageSize* paper = &printerPaper->Size;
 
     const std::string r1Text = InchText(result.R1Text, result.R1Shown, request.Unit);
@@ -153,6 +154,7 @@ int ExportPattern(const ExportRequest& request, std::ostream& out, std::ostream&
     document.PaintPage = [&](QPainter& painter, double dpi, int page) {
         PaintSheet(painter, dpi, drawing, page / sheets.Columns, page % sheets.Columns);
     };
+    std::string why;
     if (!Deliver(request, document, sheets.Paper, why)) {
         err << kProgram << ": " << why << "\n";
         return kExitNotWritten;
@@ -163,8 +165,7 @@ int ExportPattern(const ExportRequest& request, std::ostream& out, std::ostream&
     out << "D1 " << d1 << "\nD2 " << d2 << "\nL " << request.L << "\n";
     out << "\u03c6 " << result.PhiText << "\n\u03b8 " << result.ThetaText << "\nr1 " << result.R1Text << "\nr2 "
         << result.R2Text << "\n";
-    out << "Approximate transition size is " << result.WText << unitMark << "W X " << result.HText << unitMark
-        << "H (plus tab).\n";
+    out << std::string_view(SizeSentence(result, unitMark)).substr(1) << "\n";  // without its leading blank
 
     if (paged) {
         out << sheets.SheetCount() << (sheets.SheetCount() == 1 ? " sheet" : " sheets") << " of "

@@ -45,14 +45,17 @@ Calculation PlanCalculation(std::string_view d1Text, std::string_view d2Text, st
     return plan;
 }
 
-std::string NoteWithSize(const TransitionResult& result) {
-    std::string note(kNote);
-    note += " Approximate transition size is ";
-    note += result.WText;
-    note += "\"W X ";
-    note += result.HText;
-    note += "\"H (plus tab).";
-    return note;
+std::string SizeSentence(const TransitionResult& result, std::string_view unitMark) {
+    std::string sentence = " Approximate transition size is ";
+    sentence += result.WText;
+    sentence += unitMark;
+    sentence += "W X ";
+    sentence += result.HText;
+    sentence += unitMark;
+    sentence += "H (plus tab).";
+    return sentence;
 }
+
+std::string NoteWithSize(const TransitionResult& result) { return std::string(kNote) + SizeSentence(result, "\""); }
 
 }  // namespace quillmere

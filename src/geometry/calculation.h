@@ -42,7 +42,12 @@ struct Calculation {
 // result of 1, 3, 0.5; "" in any box -> NotNumeric; "2", "2.0" -> EqualDiameters.
 Calculation PlanCalculation(std::string_view d1Text, std::string_view d2Text, std::string_view lText);
 
-// The note followed by the size sentence of a result:
+// The size sentence of a result, with the mark that follows each length:
+// (1, 2, 2), "\"" -> " Approximate transition size is 5.7\"W X 2.6\"H (plus tab)."
+// (25.4, 50.8, 50.8), " mm " -> " Approximate transition size is 144.6 mm W X 66.8 mm H (plus tab)."
+std::string SizeSentence(const TransitionResult& result, std::string_view unitMark);
+
+// The note followed by the size sentence of a result in inches:
 // kNote + " Approximate transition size is 5.7\"W X 2.6\"H (plus tab)."
 std::string NoteWithSize(const TransitionResult& result);
 

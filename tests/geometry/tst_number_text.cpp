@@ -1,30 +1,18 @@
 #include <QTest>
 
 #include <cfloat>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
 #include "geometry/number_text.h"
+#include "rounded_to_15_digits.h"
 
 using namespace quillmere;
 
 Q_DECLARE_METATYPE(FixedPattern)
 Q_DECLARE_METATYPE(ValuePrecision)
 
-namespace {
-
-// The value a 15-significant-digit text stands for; the largest double
-// itself rounds past the range, where the reader saturates.
-double RoundedTo15Digits(double value) {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14).ptr;
-    double rounded = 0;
-    if (std::from_chars(buffer, end, rounded).ec == std::errc::result_out_of_range) return std::copysign(DBL_MAX, value);
-    return rounded;
-}
-
-}  // namespace
+using quillmere::testing::RoundedTo15Digits;
 
 class TestNumberText : public QObject {
     Q_OBJECT

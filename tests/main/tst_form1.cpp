@@ -65,6 +65,16 @@ private:
     QStringList ResultTexts() const {
         return {Label("lblSi")->text(), Label("lblTheta")->text(), Label("lblr1")->text(), Label("lblr2")->text()};
     }
+    // Calculate's warning over the window: one OK button, titled "Error".
+    void VerifyErrorBox(const ModalBoxReader::Seen& box, const QString& message) const {
+        QVERIFY(box.shown);
+        QCOMPARE(box.text, message);
+        QCOMPARE(box.title, QStringLiteral("Error"));
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QCOMPARE(box.buttonCount, 1);
+        QCOMPARE(box.parent, form_.get());
+    }
+
     void VerifyReset() const {
         QCOMPARE(ResultTexts(), QStringList({"", "", "", ""}));
         QCOMPARE(Label("Label8")->text(), kNote);
@@ -272,13 +282,7 @@ private slots:
         QFETCH(QString, d2);
         QFETCH(QString, l);
         QFETCH(QString, message);
-        const ModalBoxReader::Seen box = Calculate(d1, d2, l);
-        QVERIFY(box.shown);
-        QCOMPARE(box.text, message);
-        QCOMPARE(box.title, QStringLiteral("Error"));
-        QCOMPARE(box.icon, QMessageBox::Warning);
-        QCOMPARE(box.buttonCount, 1);
-        QCOMPARE(box.parent, form_.get());
+        VerifyErrorBox(Calculate(d1, d2, l), message);
         VerifyReset();
         QCOMPARE(Box("txtD1")->text(), d1);
         QCOMPARE(Box("txtD2")->text(), d2);
@@ -318,12 +322,7 @@ private slots:
         QFETCH(QString, d1After);
         QFETCH(QString, d2After);
         QFETCH(QString, message);
-        const ModalBoxReader::Seen box = Calculate(d1, d2, l);
-        QVERIFY(box.shown);
-        QCOMPARE(box.text, message);
-        QCOMPARE(box.title, QStringLiteral("Error"));
-        QCOMPARE(box.icon, QMessageBox::Warning);
-        QCOMPARE(box.buttonCount, 1);
+        VerifyErrorBox(Calculate(d1, d2, l), message);
         VerifyReset();
         QCOMPARE(Box("txtD1")->text(), d1After);
         QCOMPARE(Box("txtD2")->text(), d2After);
