@@ -1,10 +1,10 @@
 #include "exporter_run.h"
 
-#include <QDir>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include <cmath>
+
+#include "page_measure.h"
 
 namespace quillmere::testing {
 
@@ -20,30 +20,9 @@ ProgramRun RunPatternProgram(const QStringList& arguments, const QString& workin
     return run;
 }
 
-QList<QImage> RasterisePdfPages(const QString& pdfFile) {
-    QTemporaryDir folder;
-    QProcess pdftoppm;
-    pdftoppm.start(QStringLiteral("pdftoppm"), {"-r", QString::number(kRasterDpi), "-gray", "-aa", "no", "-aaVector",
-                                                "no", pdfFile, folder.filePath("page")});
-    pdftoppm.waitForFinished(120000);
-    QList<QImage> pages;
-    // Page numbers are padded to the same width, so the names sort in order.
-    const QStringList names = QDir(folder.path()).entryList({"page-*.pgm"}, QDir::Files, QDir::Name);
-    for (const QString& name : names)
-        pages.append(QImage(folder.filePath(name)).convertToFormat(QImage::Format_Grayscale8));
-    return pages;
-}
+QList<QImage> RasterisePdfPages(const QString& pdfFile) { return RasterisePdfPages(pdfFile, kRasterDpi); }
 
-int PdfPageCount(const QString& pdfFile) {
-    QProcess pdfinfo;
-    pdfinfo.start(QStringLiteral("pdfinfo"), {pdfFile});
-    pdfinfo.waitForFinished(30000);
-    for (const QString& line : QString::fromUtf8(pdfinfo.readAllStandardOutput()).split('\n'))
-        if (line.startsWith(QStringLiteral("Pages:"))) return line.mid(6).trimmed().toInt();
-    return -1;
-}
-
-bool IsInk(const QImage& page, int x, int y) {
+bool IsBlackInk(const QImage& page, int x, int y) {
     if (x < 0 || y < 0 || x >= page.width() || y >= page.height()) return false;
     return qGray(page.pixel(x, y)) < 100;
 }
@@ -55,7 +34,7 @@ QList<int> InkRuns(const QImage& page, bool across) {
     for (int line = 0; line < lines; ++line) {
         int run = 0;
         for (int at = 0; at <= length; ++at) {
-            const bool ink = at < length && (across ? IsInk(page, at, line) : IsInk(page, line, at));
+            const bool ink = at < length && (across ? IsBlackInk(page, at, line) : IsBlackInk(page, line, at));
             if (ink) {
                 ++run;
             } else if (run > 0) {

@@ -20,11 +20,11 @@ ProgramRun RunPatternProgram(const QStringList& arguments, const QString& workin
 
 inline constexpr int kRasterDpi = 200;
 
-// Every page of the PDF, rasterised with one-dot lines and no smoothing.
+// Every page of the PDF at kRasterDpi, with one-dot lines and no smoothing.
 QList<QImage> RasterisePdfPages(const QString& pdfFile);
-int PdfPageCount(const QString& pdfFile);
 
-bool IsInk(const QImage& page, int x, int y);
+// Black ink: the grey of the band edges does not count.
+bool IsBlackInk(const QImage& page, int x, int y);
 
 // Lengths of the runs of ink along rows (across) or columns (down).
 QList<int> InkRuns(const QImage& page, bool across);

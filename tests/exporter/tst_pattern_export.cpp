@@ -17,6 +17,7 @@
 #include "exporter/recorded_pattern.h"
 #include "exporter/sheet_layout.h"
 #include "exporter_run.h"
+#include "page_measure.h"
 #include "geometry/number_text.h"
 #include "geometry/transition.h"
 
@@ -42,7 +43,7 @@ double InkWidthAbove(const QImage& page, int lastRow) {
     int left = page.width(), right = -1;
     for (int y = 0; y < lastRow; ++y)
         for (int x = 0; x < page.width(); ++x)
-            if (IsInk(page, x, y)) {
+            if (IsBlackInk(page, x, y)) {
                 left = std::min(left, x);
                 right = std::max(right, x);
             }
@@ -173,13 +174,13 @@ private slots:
             int compared = 0;
             for (int y = bandOnA.top(); y <= bandOnA.bottom(); ++y) {
                 for (int x = bandOnA.left(); x <= bandOnA.right(); ++x) {
-                    if (!IsInk(a, x, y)) continue;
+                    if (!IsBlackInk(a, x, y)) continue;
                     ++compared;
                     const QPointF onB = bDots.map(aToTiled.map(QPointF(x + 0.5, y + 0.5)));
                     bool found = false;
                     for (int dy = -1; dy <= 1 && !found; ++dy)
                         for (int dx = -1; dx <= 1 && !found; ++dx)
-                            found = IsInk(b, int(std::floor(onB.x())) + dx, int(std::floor(onB.y())) + dy);
+                            found = IsBlackInk(b, int(std::floor(onB.x())) + dx, int(std::floor(onB.y())) + dy);
                     if (!found)
                         QFAIL(qPrintable(QStringLiteral("ink at (%1, %2) on sheet %3 is not on sheet %4")
                                              .arg(x)

@@ -41,7 +41,7 @@ private slots:
             for (int y = 0; y < page.height(); ++y)
                 for (int x = 0; x < page.width(); ++x)
                     if (x < clear || y < clear || x >= page.width() - clear || y >= page.height() - clear)
-                        if (IsInk(page, x, y)) QFAIL(qPrintable(QStringLiteral("ink at (%1, %2)").arg(x).arg(y)));
+                        if (IsBlackInk(page, x, y)) QFAIL(qPrintable(QStringLiteral("ink at (%1, %2)").arg(x).arg(y)));
         }
     }
 };

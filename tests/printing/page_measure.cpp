@@ -177,14 +177,37 @@ void CheckPatternPage(const QImage& picture, const ExpectedPattern& e, const QSt
     }
 }
 
+namespace {
+
+// pdftoppm with one-dot lines and no smoothing; the pages land in the folder
+// as page-N.pgm, or page.pgm for a single file.
+bool RunPdftoppm(const QString& pdfFile, int dotsPerInch, const QString& stem, bool singleFile) {
+    QStringList arguments{"-r", QString::number(dotsPerInch), "-gray", "-aa", "no", "-aaVector", "no"};
+    if (singleFile) arguments << "-singlefile";
+    arguments << pdfFile << stem;
+    QProcess pdftoppm;
+    pdftoppm.start("pdftoppm", arguments);
+    return pdftoppm.waitForFinished(120000) && pdftoppm.exitCode() == 0;
+}
+
+}  // namespace
+
 QImage RasterisePdf(const QString& pdfFile, int dotsPerInch) {
     QTemporaryDir folder;
     const QString stem = folder.filePath("page");
-    QProcess pdftoppm;
-    pdftoppm.start("pdftoppm", {"-r", QString::number(dotsPerInch), "-gray", "-aa", "no", "-aaVector", "no",
-                                "-singlefile", pdfFile, stem});
-    if (!pdftoppm.waitForFinished(60000) || pdftoppm.exitCode() != 0) return {};
+    if (!RunPdftoppm(pdfFile, dotsPerInch, stem, true)) return {};
     return QImage(stem + ".pgm");
+}
+
+QList<QImage> RasterisePdfPages(const QString& pdfFile, int dotsPerInch) {
+    QTemporaryDir folder;
+    QList<QImage> pages;
+    if (!RunPdftoppm(pdfFile, dotsPerInch, folder.filePath("page"), false)) return pages;
+    // Page numbers are padded to the same width, so the names sort in order.
+    const QStringList names = QDir(folder.path()).entryList({"page-*.pgm"}, QDir::Files, QDir::Name);
+    for (const QString& name : names)
+        pages.append(QImage(folder.filePath(name)).convertToFormat(QImage::Format_Grayscale8));
+    return pages;
 }
 
 QString PdfInfo(const QString& pdfFile) {
@@ -192,6 +215,12 @@ QString PdfInfo(const QString& pdfFile) {
     pdfinfo.start("pdfinfo", {pdfFile});
     pdfinfo.waitForFinished(30000);
     return QString::fromUtf8(pdfinfo.readAllStandardOutput());
+}
+
+int PdfPageCount(const QString& pdfFile) {
+    for (const QString& line : PdfInfo(pdfFile).split('\n'))
+        if (line.startsWith(QStringLiteral("Pages:"))) return line.mid(6).trimmed().toInt();
+    return -1;
 }
 
 }  // namespace quillmere::testing

@@ -39,7 +39,12 @@ void CheckPatternPage(const QImage& page, const ExpectedPattern& expected, const
 // The picture that a PDF page rasterises to, one-dot lines, no smoothing.
 QImage RasterisePdf(const QString& pdfFile, int dotsPerInch);
 
+// Every page of a PDF, rasterised the same way, in page order.
+QList<QImage> RasterisePdfPages(const QString& pdfFile, int dotsPerInch);
+
 // What pdfinfo says of a PDF file: its pages, their size and rotation.
 QString PdfInfo(const QString& pdfFile);
+// The number of pages that pdfinfo gives, or -1.
+int PdfPageCount(const QString& pdfFile);
 
 }  // namespace quillmere::testing
