@@ -18,6 +18,15 @@ struct ProgramRun {
 
 ProgramRun RunPatternProgram(const QStringList& arguments, const QString& workingFolder);
 
+// The exit status, with what the program wrote on standard error when it is
+// not the one expected: a failed run then says why.
+#define QUILLMERE_COMPARE_EXIT(run, expected)                                             \
+    QVERIFY2((run).ExitCode == (expected),                                                \
+             qPrintable(QStringLiteral("exit status %1, expected %2; standard error: %3") \
+                            .arg((run).ExitCode)                                          \
+                            .arg(expected)                                                \
+                            .arg((run).Err)))
+
 inline constexpr int kRasterDpi = 200;
 
 // Every page of the PDF at kRasterDpi, with one-dot lines and no smoothing.

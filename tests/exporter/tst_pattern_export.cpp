@@ -94,7 +94,7 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QStringList, lines);
         const ProgramRun run = RunPatternProgram(arguments + QStringList{"-o", "p.pdf"}, folder_.path());
-        QCOMPARE(run.ExitCode, 0);
+        QUILLMERE_COMPARE_EXIT(run, 0);
         const QStringList shown = run.Out.split('\n');
         for (const QString& line : lines) QVERIFY2(shown.contains(line), qPrintable(line + " not in:\n" + run.Out));
         QVERIFY(QFile::exists(File("p.pdf")));
@@ -120,7 +120,7 @@ private slots:
         QFETCH(double, r2Inches);
         const ProgramRun run =
             RunPatternProgram(arguments + QStringList{"--paper", "letter", "-o", "p.pdf"}, folder_.path());
-        QCOMPARE(run.ExitCode, 0);
+        QUILLMERE_COMPARE_EXIT(run, 0);
         QVERIFY(run.Out.contains("1 sheet of letter paper, landscape"));
         const QList<QImage> pages = RasterisePdfPages(File("p.pdf"));
         QCOMPARE(pages.size(), 1);
@@ -141,7 +141,7 @@ private slots:
     void TiledSheetsJoinAtTheirSeams() {
         const ProgramRun run =
             RunPatternProgram({"1", "12", "10", "--paper", "letter", "-o", "tiles.pdf"}, folder_.path());
-        QCOMPARE(run.ExitCode, 0);
+        QUILLMERE_COMPARE_EXIT(run, 0);
         QVERIFY2(run.Out.contains("6 sheets of letter paper, landscape, 2 rows by 3 columns"), qPrintable(run.Out));
         const QList<QImage> pages = RasterisePdfPages(File("tiles.pdf"));
         QCOMPARE(pages.size(), 6);
@@ -209,7 +209,7 @@ private slots:
             RunPatternProgram({"1", "2", "2", "--marks", "--paper", "letter", "--scale-x", QString::number(scaleX),
                                "--scale-y", QString::number(scaleY), "-o", "marks.pdf"},
                               folder_.path());
-        QCOMPARE(run.ExitCode, 0);
+        QUILLMERE_COMPARE_EXIT(run, 0);
         const QList<QImage> pages = RasterisePdfPages(File("marks.pdf"));
         QCOMPARE(pages.size(), 1);
         const QList<int> across = InkRuns(pages[0], true);
@@ -245,7 +245,7 @@ private slots:
         const ProgramRun run = RunPatternProgram({"--calibrate", "--paper", paper, "--scale-x", QString::number(scaleX),
                                                   "--scale-y", QString::number(scaleY), "-o", "calibration.pdf"},
                                                  folder_.path());
-        QCOMPARE(run.ExitCode, 0);
+        QUILLMERE_COMPARE_EXIT(run, 0);
         QVERIFY2(
             run.Out.contains(QStringLiteral("a bar of %1 mm across and one of %2 mm down").arg(acrossMm).arg(downMm)),
             qPrintable(run.Out));
@@ -262,7 +262,7 @@ private slots:
     // SVG holds the whole pattern on one canvas of its own, at full scale.
     void SvgHoldsTheWholePatternAtFullScale() {
         const ProgramRun run = RunPatternProgram({"1", "12", "10", "-o", "whole.svg"}, folder_.path());
-        QCOMPARE(run.ExitCode, 0);
+        QUILLMERE_COMPARE_EXIT(run, 0);
         QSvgRenderer svg(File("whole.svg"));
         QVERIFY(svg.isValid());
         const QRectF box = svg.viewBoxF();
@@ -307,7 +307,7 @@ private slots:
         QFETCH(int, exitCode);
         QFETCH(QString, message);
         const ProgramRun run = RunPatternProgram(arguments, folder_.path());
-        QCOMPARE(run.ExitCode, exitCode);
+        QUILLMERE_COMPARE_EXIT(run, exitCode);
         QVERIFY2(run.Err.contains(message), qPrintable(run.Err));
         QCOMPARE(run.Out, QString());
         QCOMPARE(QDir(folder_.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
@@ -320,7 +320,7 @@ private slots:
         const ProgramRun run = RunPatternProgram({"1", "2", "2", "--print"}, folder_.path());
         if (kept.isEmpty()) qunsetenv("CUPS_SERVER");
         else qputenv("CUPS_SERVER", kept);
-        QCOMPARE(run.ExitCode, 3);
+        QUILLMERE_COMPARE_EXIT(run, 3);
         QCOMPARE(run.Err, QStringLiteral("quillmere-pattern: there is no default printer\n"));
         QCOMPARE(run.Out, QString());
     }

@@ -26,7 +26,7 @@ private slots:
     void PrintsEverySheetOnTheDefaultPrinter() {
         const qsizetype before = server_.JobFiles().size();
         const ProgramRun run = RunPatternProgram({"1", "12", "10", "--print"}, folder_.path());
-        QCOMPARE(run.ExitCode, 0);
+        QUILLMERE_COMPARE_EXIT(run, 0);
         QVERIFY2(run.Out.contains("6 sheets of letter paper, landscape, 2 rows by 3 columns, to the default printer"),
                  qPrintable(run.Out + run.Err));
         QTRY_COMPARE_WITH_TIMEOUT(server_.JobFiles().size(), before + 1, 30000);
