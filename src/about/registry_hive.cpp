@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <optional>
 
 namespace quillmere {
 
@@ -13,15 +12,13 @@ constexpr REGSAM kReadOnlyRights =
 
 char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// The components of a backslash-separated key path; nothing when a component
-// is empty (a leading or doubled backslash). A trailing backslash is allowed.
-std::optional<std::vector<std::string_view>> SplitKeyPath(std::string_view path) {
+// The components of a backslash-separated key path, empty ones (from a
+// leading or doubled backslash) included; a trailing backslash adds none.
+std::vector<std::string_view> KeyPathParts(std::string_view path) {
     std::vector<std::string_view> parts;
-    if (path.empty()) return parts;
     std::size_t start = 0;
     while (start < path.size()) {
         const std::size_t end = std::min(path.find('\\', start), path.size());
-        if (end == start) return std::nullopt;
         parts.push_back(path.substr(start, end - start));
         start = end + 1;
     }
@@ -51,16 +48,11 @@ RegistryValue RawValue(DWORD type, std::vector<BYTE> data) { return {type, std::
 
 RegistryKey& RegistryKey::Key(std::string_view path) {
     RegistryKey* key = this;
-    std::size_t start = 0;
-    while (start < path.size()) {
-        const std::size_t end = std::min(path.find('\\', start), path.size());
-        if (end > start) {
-            const std::string_view name = path.substr(start, end - start);
-            auto found = key->subKeys.find(name);
-            if (found == key->subKeys.end()) found = key->subKeys.emplace(std::string(name), RegistryKey{}).first;
-            key = &found->second;
-        }
-        start = end + 1;
+    for (std::string_view name : KeyPathParts(path)) {
+        if (name.empty()) continue;
+        auto found = key->subKeys.find(name);
+        if (found == key->subKeys.end()) found = key->subKeys.emplace(std::string(name), RegistryKey{}).first;
+        key = &found->second;
     }
     return *key;
 }
@@ -89,10 +81,11 @@ LONG HiveRegistry::RegOpenKeyExA(HKEY hKey, const char* lpSubKey, DWORD ulOption
     if (ulOptions != 0 && ulOptions != REG_OPTION_OPEN_LINK) return ERROR_INVALID_PARAMETER;
     const OpenKey* parent = Find(hKey);
     if (parent == nullptr) return ERROR_INVALID_HANDLE;
-    const auto parts = SplitKeyPath(lpSubKey == nullptr ? std::string_view{} : std::string_view{lpSubKey});
-    if (!parts) return ERROR_BAD_PATHNAME;
+    const std::vector<std::string_view> names =
+        KeyPathParts(lpSubKey == nullptr ? std::string_view{} : std::string_view{lpSubKey});
+    if (std::ranges::find(names, std::string_view{}) != names.end()) return ERROR_BAD_PATHNAME;
     const RegistryKey* key = parent->key;
-    for (std::string_view name : *parts) {
+    for (std::string_view name : names) {
         const auto found = key->subKeys.find(name);
         if (found == key->subKeys.end()) return ERROR_FILE_NOT_FOUND;
         key = &found->second;

@@ -1,16 +1,16 @@
 #include "exporter/document_output.h"
 
-#include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QSaveFile>
 #include <QSvgGenerator>
 
 #include <algorithm>
 #include <cmath>
+
+#include "printing/printer_page_device.h"
 
 namespace quillmere {
 namespace {
@@ -29,16 +29,20 @@ void PaintPages(QPainter& painter, QPagedPaintDevice& device, double dpi, const 
     }
 }
 
+std::string CannotWrite(const QSaveFile& file) {
+    return "cannot write " + file.fileName().toStdString() + ": " + file.errorString().toStdString();
+}
+
 // Opens the file that replaces the named one on commit.
 bool OpenSaveFile(QSaveFile& file, std::string& why) {
     if (file.open(QIODevice::WriteOnly)) return true;
-    why = "cannot write " + file.fileName().toStdString() + ": " + file.errorString().toStdString();
+    why = CannotWrite(file);
     return false;
 }
 
 bool Commit(QSaveFile& file, std::string& why) {
     if (file.commit()) return true;
-    why = "cannot write " + file.fileName().toStdString() + ": " + file.errorString().toStdString();
+    why = CannotWrite(file);
     return false;
 }
 
@@ -103,15 +107,10 @@ bool WriteSvgFile(const QString& fileName, QSizeF canvasInches, const PagedDocum
 }
 
 std::optional<PrinterPaper> DefaultPrinterPaper(const std::optional<QPageSize>& wanted, std::string& why) {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) {
-        why = "there is no default printer";
-        return std::nullopt;
-    }
-    QPrinter printer(info, QPrinter::HighResolution);
-    // QPrinter does not take the printer's own paper by itself.
-    printer.setPageSize(wanted.value_or(info.defaultPageSize()));
-    QPageLayout layout = printer.pageLayout();
+    const std::unique_ptr<QPrinter> printer = MakeDefaultPrinter(why);
+    if (!printer) return std::nullopt;
+    if (wanted) printer->setPageSize(*wanted);
+    QPageLayout layout = printer->pageLayout();
     layout.setUnits(QPageLayout::Point);
     const QMarginsF margins = layout.minimumMargins();
     const double largest = std::max({margins.left(), margins.top(), margins.right(), margins.bottom()});
@@ -119,28 +118,23 @@ std::optional<PrinterPaper> DefaultPrinterPaper(const std::optional<QPageSize>& 
 }
 
 bool PrintOnDefaultPrinter(const PagedDocument& document, std::string& why) {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    // Without a default, QPrinter would pick some queue of its own.
-    if (info.isNull()) {
-        why = "there is no default printer";
-        return false;
-    }
-    QPrinter printer(info, QPrinter::HighResolution);
+    const std::unique_ptr<QPrinter> printer = MakeDefaultPrinter(why);
+    if (!printer) return false;
     // Paper and orientation one by one: a layout with margins below the
     // printer's own would be refused whole. Full page: the origin is the
     // paper's corner, as on a PDF.
-    printer.setFullPage(true);
-    printer.setDocName(document.Title);
-    printer.setPageSize(document.PageSize);
-    printer.setPageOrientation(document.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer->setFullPage(true);
+    printer->setDocName(document.Title);
+    printer->setPageSize(document.PageSize);
+    printer->setPageOrientation(document.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     QPainter painter;
-    if (!painter.begin(&printer)) {
-        why = "the printer " + info.printerName().toStdString() + " could not start the job";
+    if (!painter.begin(printer.get())) {
+        why = "the printer " + printer->printerName().toStdString() + " could not start the job";
         return false;
     }
-    PaintPages(painter, printer, printer.resolution(), document);
-    if (!painter.end() || printer.printerState() == QPrinter::Error) {
-        why = "the printer " + info.printerName().toStdString() + " could not finish the job";
+    PaintPages(painter, *printer, printer->resolution(), document);
+    if (!painter.end() || printer->printerState() == QPrinter::Error) {
+        why = "the printer " + printer->printerName().toStdString() + " could not finish the job";
         return false;
     }
     return true;

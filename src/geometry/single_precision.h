@@ -6,6 +6,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace quillmere::detail {
@@ -18,6 +19,14 @@ inline std::optional<float> RoundToSingle(double value) {
     // Between FLT_MAX and the bound the nearest single is FLT_MAX itself.
     if (std::fabs(value) > FLT_MAX) return value > 0 ? FLT_MAX : -FLT_MAX;
     return static_cast<float>(value);
+}
+
+// The same rounding where a value out of range is no limit: it becomes the
+// infinity of its sign, as the hardware's conversion gives, and NaN stays NaN.
+inline float RoundToSingleOrInfinity(double value) {
+    if (const std::optional<float> single = RoundToSingle(value)) return *single;
+    if (std::isnan(value)) return std::numeric_limits<float>::quiet_NaN();
+    return value > 0 ? HUGE_VALF : -HUGE_VALF;
 }
 
 }  // namespace quillmere::detail

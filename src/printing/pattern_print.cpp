@@ -1,10 +1,9 @@
 #include "printing/pattern_print.h"
 
-#include <cfloat>
 #include <cmath>
-#include <limits>
 
 #include "geometry/number_text.h"
+#include "geometry/single_precision.h"
 
 namespace quillmere {
 namespace {
@@ -15,14 +14,8 @@ constexpr float kInnerArcThreshold = 0.0f;
 constexpr float kDiscThreshold = 0.02f;
 constexpr double kDiscInsetInches = 0.01;
 
-// Rounds a double-precision step to single precision; beyond the single
-// range it is an infinity, as the conversion of the hardware gives.
-float Single(double value) {
-    if (std::isnan(value)) return std::numeric_limits<float>::quiet_NaN();
-    if (std::fabs(value) >= 0x1.ffffffp+127) return value > 0 ? HUGE_VALF : -HUGE_VALF;
-    if (std::fabs(value) > FLT_MAX) return value > 0 ? FLT_MAX : -FLT_MAX;
-    return static_cast<float>(value);
-}
+// Each working value is rounded to single precision.
+float Single(double value) { return detail::RoundToSingleOrInfinity(value); }
 
 }  // namespace
 

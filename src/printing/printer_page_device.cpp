@@ -47,7 +47,7 @@ bool PrinterPageDevice::End(QPainter& painter, std::string& why) {
     return !failed;
 }
 
-std::unique_ptr<QPrinter> DefaultPrinterDevice::MakePrinter(std::string& why) {
+std::unique_ptr<QPrinter> MakeDefaultPrinter(std::string& why) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
         // Without a default, QPrinter would pick some queue of its own.
@@ -58,7 +58,12 @@ std::unique_ptr<QPrinter> DefaultPrinterDevice::MakePrinter(std::string& why) {
     // QPrinter does not take the printer's own paper by itself. A queue
     // without a driver names none; Qt's default paper stands then.
     if (info.defaultPageSize().isValid()) printer->setPageSize(info.defaultPageSize());
-    printer->setDocName(QStringLiteral("Transition pattern"));
+    return printer;
+}
+
+std::unique_ptr<QPrinter> DefaultPrinterDevice::MakePrinter(std::string& why) {
+    std::unique_ptr<QPrinter> printer = MakeDefaultPrinter(why);
+    if (printer) printer->setDocName(QStringLiteral("Transition pattern"));
     return printer;
 }
 

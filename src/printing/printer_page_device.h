@@ -13,6 +13,10 @@
 
 namespace quillmere {
 
+// A printer on the default queue that the print system names, on that
+// queue's own paper; nothing, with the reason, when there is no default.
+std::unique_ptr<QPrinter> MakeDefaultPrinter(std::string& why);
+
 class PrinterPageDevice : public PageDevice {
 public:
     std::optional<PrintablePage> PreparePage(PageOrientation orientation, std::string& why) override;
