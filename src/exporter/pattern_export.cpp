@@ -18,6 +18,9 @@ namespace {
 
 constexpr const char* kProgram = "quillmere-pattern";
 
+// The longest side of an SVG canvas: 200 ft, more than any cutter takes.
+constexpr double kLargestCanvasInches = 200 * 12;
+
 // The paper of the sheets: the one asked for, else the printer's own when
 // printing, else the locale's; with the margin kept clear on it.
 std::optional<PrinterPaper> PaperFor(const ExportRequest& request, std::string& why) {
@@ -82,6 +85,26 @@ int Calibrate(const ExportRequest& request, std::ostream& out, std::ostream& err
     return kExitDone;
 }
 
+bool IsFinite(const QRectF& box) { return std::isfinite(box.width()) && std::isfinite(box.height()); }
+
+// Why the sheets cannot hold the pattern; empty when they can.
+std::string TooManySheets(const QRectF& ink, QSizeF paperInches, const SheetOptions& options) {
+    const double needed = IsFinite(ink) ? SheetsNeeded(ink, paperInches, options) : HUGE_VAL;
+    if (needed <= kMostSheets) return {};
+    return "it would need " +
+           (std::isfinite(needed) ? NumberToText(std::ceil(needed)) + " sheets" : std::string("endless sheets")) +
+           ", and at most " + NumberToText(kMostSheets) + " are drawn";
+}
+
+// Why one canvas cannot hold the pattern; empty when it can.
+std::string TooLargeCanvas(const QRectF& ink) {
+    const double longer = IsFinite(ink) ? std::max(ink.width(), ink.height()) : HUGE_VAL;
+    if (longer <= kLargestCanvasInches) return {};
+    return "its canvas would be " +
+           (std::isfinite(longer) ? NumberToText(std::ceil(longer)) + " in" : std::string("endless")) +
+           " on its longer side, and at most " + NumberToText(kLargestCanvasInches) + " in are drawn";
+}
+
 // The shown radius in inches, as the text that the Print code reads.
 std::string InchText(const std::string& shownText, double shownValue, LengthUnit unit) {
     if (unit == LengthUnit::Inch) return shownText;
@@ -133,12 +156,10 @@ int ExportPattern(const ExportRequest& request, std::ostream& out, std::ostream&
     const SheetOptions options{request.ScaleX, request.ScaleY, request.Marks, printerPaper->LargestMarginInches};
     const QRectF ink = pattern.InkBounds;
     const bool paged = request.Print || request.Format == OutputFormat::Pdf;
-    const double needed = paged ? SheetsNeeded(ink, paper->size(QPageSize::Inch), options) : 1;
-    if (!std::isfinite(ink.width()) || !std::isfinite(ink.height()) || !(needed <= kMostSheets) ||
-        (!paged && std::max(ink.width(), ink.height()) > 200 * 12)) {
-        err << kProgram << ": the pattern is too large to draw: it would need "
-            << (std::isfinite(needed) ? NumberToText(std::ceil(needed)) + " sheets" : std::string("endless sheets"))
-            << ", and at most " << NumberToText(kMostSheets) << " are drawn\n";
+    const std::string tooLarge = paged ? TooManySheets(ink, paper->size(QPageSize::Inch), options)
+                                       : TooLargeCanvas(ink);
+    if (!tooLarge.empty()) {
+        err << kProgram << ": the pattern is too large to draw: " << tooLarge << "\n";
         return kExitNoPattern;
     }
     const SheetPlan sheets = paged ? PlanSheets(ink, paper->size(QPageSize::Inch), options) : PlanCanvas(ink, options);

@@ -290,7 +290,11 @@ private slots:
         QTest::newRow("L 0: no geometry")
             << QStringList{"1", "2", "0", "-o", "p.pdf"} << 1 << "Error: L is too short for these diameters";
         QTest::newRow("too large for the sheets")
-            << QStringList{"1", "2000", "2000", "-o", "p.pdf"} << 1 << "the pattern is too large to draw";
+            << QStringList{"1", "2000", "2000", "-o", "p.pdf"} << 1
+            << "the pattern is too large to draw: it would need 140526 sheets, and at most 500 are drawn";
+        QTest::newRow("too large for one canvas")
+            << QStringList{"1", "2000", "2000", "-o", "p.svg"} << 1
+            << "the pattern is too large to draw: its canvas would be ";
         QTest::newRow("unknown ending") << QStringList{"1", "2", "2", "-o", "p.png"} << 2
                                         << "cannot tell the format of p.png: name it .pdf or .svg";
         QTest::newRow("nowhere to go") << QStringList{"1", "2", "2"} << 2 << "-o FILE or --print";
