@@ -17,25 +17,26 @@ Calculation PlanCalculation(std::string_view d1Text, std::string_view d2Text, st
         plan.message = kNotNumericMessage;
         return plan;
     }
-    if (ParseLeadingNumber(d2Text) == ParseLeadingNumber(d1Text)) {
+    const double typedD1 = ParseLeadingNumber(d1Text);
+    const double typedD2 = ParseLeadingNumber(d2Text);
+    if (typedD2 == typedD1) {
         plan.failure = CalculationFailure::EqualDiameters;
         plan.message = kEqualDiametersMessage;
         return plan;
     }
 
     // The box D1 takes the other box's text unchanged; the box D2 takes D1 in
-    // the general number form, so that a typed 3.50 comes back as 3.5.
-    std::string d1After(d1Text);
-    std::string d2After(d2Text);
-    if (ParseLeadingNumber(d2Text) < ParseLeadingNumber(d1Text)) {
+    // the general number form, so that a typed 3.50 comes back as 3.5. The
+    // computation reads the boxes as they then are.
+    double D1 = typedD1;
+    double D2 = typedD2;
+    if (typedD2 < typedD1) {
         plan.swapDiameters = true;
-        plan.d2TextAfterSwap = NumberToText(ParseLeadingNumber(d1Text));
-        d1After = d2Text;
-        d2After = plan.d2TextAfterSwap;
+        plan.d2TextAfterSwap = NumberToText(typedD1);
+        D1 = typedD2;
+        D2 = ParseLeadingNumber(plan.d2TextAfterSwap);
     }
 
-    const double D1 = ParseLeadingNumber(d1After);
-    const double D2 = ParseLeadingNumber(d2After);
     const double L = ParseLeadingNumber(lText);
     plan.outcome = ComputeTransition(D1, D2, L);
     if (!*plan.outcome) {

@@ -10,19 +10,16 @@
 #include <limits>
 #include <string>
 
+#include "geometry/digits.h"
+
 namespace quillmere {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+using detail::DigitValue;
+using detail::IsDigit;
 
-int DigitValue(char c, int base) {
-    int value = -1;
-    if (IsDigit(c)) value = c - '0';
-    else if (Upper(c) >= 'A' && Upper(c) <= 'F') value = Upper(c) - 'A' + 10;
-    return value < base ? value : -1;
-}
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // The digits after &H / &O: at most 16 bits read as a 16-bit two's-complement
 // number, more as a 32-bit one. A digit that would pass 32 bits ends it.
@@ -207,22 +204,24 @@ std::string FormatFixed(double value, FixedPattern pattern, ValuePrecision preci
     // integer digits.
     constexpr int kLeadingZeros = 3;
     std::array<char, kLeadingZeros + 309 + 2> units;
+    const auto unit = [&units](int i) -> char& { return units[static_cast<std::size_t>(i)]; };
+    const auto digit = [&sig](int i) { return sig.digits[static_cast<std::size_t>(i)]; };
     std::fill_n(units.begin(), kLeadingZeros, '0');
     int length = kLeadingZeros;
     const int places = sig.exponent + 1 + decimals;  // digits at or above the last place
-    for (int i = 0; i < places; ++i) units[static_cast<std::size_t>(length++)] = i < sig.count ? sig.digits[static_cast<std::size_t>(i)] : '0';
+    for (int i = 0; i < places; ++i) unit(length++) = i < sig.count ? digit(i) : '0';
 
     // Rounded half away from zero on the decimal digits, not on the binary value.
-    if (places >= 0 && places < sig.count && sig.digits[static_cast<std::size_t>(places)] >= '5') {
+    if (places >= 0 && places < sig.count && digit(places) >= '5') {
         int i = length - 1;
-        for (; units[static_cast<std::size_t>(i)] == '9'; --i) units[static_cast<std::size_t>(i)] = '0';
-        ++units[static_cast<std::size_t>(i)];
+        for (; unit(i) == '9'; --i) unit(i) = '0';
+        ++unit(i);
     }
     int first = 0;
-    while (length - first > decimals + 1 && units[static_cast<std::size_t>(first)] == '0') ++first;
+    while (length - first > decimals + 1 && unit(first) == '0') ++first;
 
     const int point = length - decimals;
-    const bool drop_second = pattern == FixedPattern::UpToTwoDecimals && units[static_cast<std::size_t>(length - 1)] == '0';
+    const bool drop_second = pattern == FixedPattern::UpToTwoDecimals && unit(length - 1) == '0';
     std::string text;
     text.reserve(static_cast<std::size_t>(length - first) + 2);
     if (value < 0) text.push_back('-');

@@ -2,10 +2,13 @@
 
 #include <cstdint>
 
+#include "geometry/digits.h"
+
 namespace quillmere {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+using detail::DigitValue;
+using detail::IsDigit;
 
 std::string_view TrimBlanks(std::string_view text) {
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
@@ -14,20 +17,13 @@ std::string_view TrimBlanks(std::string_view text) {
     return text;
 }
 
-int DigitValue(char c) {
-    if (IsDigit(c)) return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return 99;
-}
-
 // "&H1F", "&o17": digits of the base only, and no more than 32 bits.
 bool IsBasedInteger(std::string_view digits, int base) {
     if (digits.empty()) return false;
     std::uint64_t value = 0;
     for (const char c : digits) {
-        const int digit = DigitValue(c);
-        if (digit >= base) return false;
+        const int digit = DigitValue(c, base);
+        if (digit < 0) return false;
         value = value * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(digit);
         if (value > 0xFFFFFFFFu) return false;
     }
