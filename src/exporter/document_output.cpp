@@ -2,7 +2,6 @@
 
 #include <QPageLayout>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QSvgGenerator>
@@ -16,11 +15,6 @@ namespace quillmere {
 namespace {
 
 constexpr int kSvgDotsPerInch = 1200;
-
-QPageLayout LayoutOf(const PagedDocument& document) {
-    return QPageLayout(document.PageSize, document.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                       QMarginsF(0, 0, 0, 0), QPageLayout::Point, QMarginsF(0, 0, 0, 0));
-}
 
 void PaintPages(QPainter& painter, QPagedPaintDevice& device, double dpi, const PagedDocument& document) {
     for (int page = 0; page < document.Pages; ++page) {
@@ -47,28 +41,6 @@ bool Commit(QSaveFile& file, std::string& why) {
 }
 
 }  // namespace
-
-bool WritePdf(QIODevice& output, const PagedDocument& document, std::string& why) {
-    QPdfWriter writer(&output);
-    writer.setResolution(kPdfDotsPerInch);
-    writer.setTitle(document.Title);
-    writer.setCreator(QStringLiteral("quillmere-pattern"));
-    if (!writer.setPageLayout(LayoutOf(document))) {
-        why = "the page size is not usable";
-        return false;
-    }
-    QPainter painter;
-    if (!painter.begin(&writer)) {
-        why = "the PDF could not be started";
-        return false;
-    }
-    PaintPages(painter, writer, kPdfDotsPerInch, document);
-    if (!painter.end()) {
-        why = "the PDF could not be finished";
-        return false;
-    }
-    return true;
-}
 
 bool WritePdfFile(const QString& fileName, const PagedDocument& document, std::string& why) {
     QSaveFile file(fileName);

@@ -8,28 +8,13 @@
 #include <QSizeF>
 #include <QString>
 
-#include <functional>
 #include <optional>
 #include <string>
 
-class QIODevice;
-class QPainter;
+#include "printing/paged_document.h"
 
 namespace quillmere {
 
-// Pages of one size and orientation, each drawn by PaintPage on a painter
-// in dots of the given resolution from the paper's top-left corner.
-struct PagedDocument {
-    QPageSize PageSize;
-    bool Landscape = false;
-    int Pages = 1;
-    QString Title;
-    std::function<void(QPainter& painter, double dotsPerInch, int page)> PaintPage;
-};
-
-inline constexpr int kPdfDotsPerInch = 1200;
-
-bool WritePdf(QIODevice& output, const PagedDocument& document, std::string& why);
 bool WritePdfFile(const QString& fileName, const PagedDocument& document, std::string& why);
 
 // One canvas of the size in inches: the first page of the document only.
