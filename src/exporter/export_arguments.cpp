@@ -30,6 +30,8 @@ std::optional<double> ScaleFactor(const std::string& text) {
 const char* const kUsageText =
     "Usage: quillmere-pattern D1 D2 L (-o FILE | --print) [options]\n"
     "       quillmere-pattern --calibrate (-o FILE | --print) [--paper P] [--scale-x F] [--scale-y F]\n"
+    "       quillmere-pattern --remember-scale --scale-x F --scale-y F [--printer NAME]\n"
+    "       quillmere-pattern --forget-scale [--printer NAME] | --show-scale\n"
     "\n"
     "Draws the flat pattern of a conical transition with small diameter D1, large\n"
     "diameter D2 and length L at full scale, and prints its values.\n"
@@ -45,7 +47,12 @@ const char* const kUsageText =
     "  --marks            scale bars, centre mark, values and chord lengths on every sheet\n"
     "  --calibrate        a sheet with two long bars to measure the printer's scale\n"
     "  --scale-x F        stretch across by F, 0.5 to 2: the bar's length over what it measured\n"
-    "  --scale-y F        stretch down by F, the same way\n"
+    "  --scale-y F        stretch down by F, the same way; without them, --print and\n"
+    "                     --printer take the printer's remembered factors\n"
+    "  --remember-scale   remember --scale-x and --scale-y for the printer (--printer\n"
+    "                     NAME, or the default one), for every later print on it\n"
+    "  --forget-scale     forget the printer's remembered factors\n"
+    "  --show-scale       list every printer's remembered factors\n"
     "  --help             this text\n"
     "\n"
     "Exit status: 0 done; 1 the entries give no pattern; 2 a wrong command line;\n"
@@ -122,6 +129,15 @@ ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments) 
             const auto printer = value();
             if (!printer || printer->empty()) return fail(name + " needs the name of a print queue");
             request.PrinterName = *printer;
+        } else if (name == "--remember-scale" || name == "--forget-scale" || name == "--show-scale") {
+            if (inlineValue) return fail(name + " takes no value");
+            using Command = ExportRequest::ScaleCommand;
+            const Command command = name == "--remember-scale" ? Command::Remember
+                                    : name == "--forget-scale" ? Command::Forget
+                                                               : Command::Show;
+            if (request.Scale != Command::None && request.Scale != command)
+                return fail("choose one of --remember-scale, --forget-scale and --show-scale");
+            request.Scale = command;
         } else if (name == "--marks") {
             if (!flag(request.Marks)) return fail(name + " takes no value");
         } else if (name == "--calibrate") {
@@ -156,6 +172,19 @@ ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments) 
     }
 
     if (request.Help) return {request, {}};
+    if (request.Scale != ExportRequest::ScaleCommand::None) {
+        if (!entries.empty() || request.Print || request.OutputFile || request.Calibrate || request.Marks)
+            return fail("--remember-scale, --forget-scale and --show-scale draw nothing: they take only "
+                        "--printer and the factors");
+        const bool remember = request.Scale == ExportRequest::ScaleCommand::Remember;
+        if (remember && (!request.ScaleX || !request.ScaleY))
+            return fail("--remember-scale needs both --scale-x and --scale-y");
+        if (!remember && (request.ScaleX || request.ScaleY))
+            return fail("the factors go with --remember-scale only");
+        if (request.Scale == ExportRequest::ScaleCommand::Show && !request.PrinterName.empty())
+            return fail("--show-scale lists every printer: it takes no --printer");
+        return {request, {}};
+    }
     if (request.Calibrate) {
         if (!entries.empty()) return fail("--calibrate draws its own sheet and takes no D1, D2 and L");
         if (request.Marks) return fail("--calibrate and --marks do not go together");

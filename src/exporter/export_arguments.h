@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "exporter/paper.h"
+#include "printing/printer_scale_store.h"
 
 namespace quillmere {
 
@@ -28,14 +29,15 @@ struct ExportRequest {
     LengthUnit Unit = LengthUnit::Inch;
     bool Marks = false;
     bool Calibrate = false;
-    double ScaleX = 1;
-    double ScaleY = 1;
+    // Given on the command line; else the printer's remembered ones, else 1.
+    std::optional<double> ScaleX;
+    std::optional<double> ScaleY;
+    // What to do with the remembered scale of the printer instead of drawing.
+    enum class ScaleCommand { None, Remember, Forget, Show };
+    ScaleCommand Scale = ScaleCommand::None;
     bool Help = false;
 };
 
-// A factor that corrects a printer 1-3 % off scale lies well inside this.
-inline constexpr double kSmallestScale = 0.5;
-inline constexpr double kLargestScale = 2.0;
 
 struct ParsedArguments {
     std::optional<ExportRequest> Request;

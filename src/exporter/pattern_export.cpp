@@ -9,6 +9,7 @@
 #include "exporter/document_output.h"
 #include "exporter/export_arguments.h"
 #include "exporter/recorded_pattern.h"
+#include "exporter/scale_commands.h"
 #include "exporter/sheet_layout.h"
 #include "exporter/sheet_painter.h"
 #include "geometry/calculation.h"
@@ -66,6 +67,13 @@ QString PaperText(const QPageSize& paper) {
     return paper.name();
 }
 
+// The factors of the run: for a printer, its remembered ones where the
+// command line gives none.
+PrinterScale ScaleFor(const ExportRequest& request, const Destination& destination, std::ostream& err) {
+    if (!destination.Queue) return {request.ScaleX.value_or(1), request.ScaleY.value_or(1)};
+    return ScaleForQueue(request, destination.Queue->Name(), err);
+}
+
 PrintOutcome Deliver(const ExportRequest& request, const Destination& destination, const PagedDocument& document,
                      QSizeF canvasInches) {
     if (request.Print) return PrintDocument(document, *destination.Queue);
@@ -116,8 +124,9 @@ int Calibrate(const ExportRequest& request, std::ostream& out, std::ostream& err
     document.Landscape = false;
     document.Pages = 1;
     document.Title = QStringLiteral("Calibration sheet");
-    const double scaleX = request.ScaleX;
-    const double scaleY = request.ScaleY;
+    const PrinterScale scale = ScaleFor(request, *destination, err);
+    const double scaleX = scale.X;
+    const double scaleY = scale.Y;
     document.PaintPage = [&](QPainter& painter, double dpi, int) {
         PaintCalibrationSheet(painter, dpi, inches, scaleX, scaleY);
     };
@@ -198,7 +207,8 @@ int ExportPattern(const ExportRequest& request, std::ostream& out, std::ostream&
     const std::string r1Text = InchText(result.R1Text, result.R1Shown, request.Unit);
     const std::string r2Text = InchText(result.R2Text, result.R2Shown, request.Unit);
     const RecordedPattern pattern = RecordPattern(result.Theta, r1Text, r2Text);
-    const SheetOptions options{request.ScaleX, request.ScaleY, request.Marks, destination->Paper.LargestMarginInches};
+    const PrinterScale scale = ScaleFor(request, *destination, err);
+    const SheetOptions options{scale.X, scale.Y, request.Marks, destination->Paper.LargestMarginInches};
     const QRectF ink = pattern.InkBounds;
     const bool paged = request.Print || request.Format == OutputFormat::Pdf;
     const std::string tooLarge = paged ? TooManySheets(ink, paper->size(QPageSize::Inch), options)
@@ -258,6 +268,7 @@ int RunPatternExport(const std::vector<std::string>& arguments, std::ostream& ou
         out << kUsageText;
         return kExitDone;
     }
+    if (request.Scale != ExportRequest::ScaleCommand::None) return RunScaleCommand(request, out, err);
     if (request.Calibrate) return Calibrate(request, out, err);
     return ExportPattern(request, out, err);
 }

@@ -7,7 +7,7 @@
 namespace quillmere {
 
 Printer& DefaultPrinter() {
-    static DefaultQueuePageDevice device;
+    static DefaultQueuePageDevice device(kPatternGapAboveInches);
     static PainterPrinter printer(device);
     return printer;
 }

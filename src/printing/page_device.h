@@ -5,6 +5,7 @@
 // printer interface on top of it does the drawing.
 
 #include <QRectF>
+#include <QTransform>
 
 #include <optional>
 #include <string>
@@ -22,6 +23,9 @@ struct PrintablePage {
     double DotsPerInchX = 0;
     double DotsPerInchY = 0;
     QRectF PrintableDots;  // the area the device can print on
+    // What the whole drawing is stretched by, in dots: a printer that prints
+    // off scale is corrected by the inverse of its error.
+    QTransform Stretch;
 };
 
 class PageDevice {

@@ -88,8 +88,10 @@ bool PainterPrinter::StartDocument() {
         return false;
     }
     started_ = true;
-    // The thinnest line, no smoothing: hairlines stay one dot wide.
+    // The thinnest line, no smoothing: hairlines stay one dot wide, also
+    // when the drawing is stretched.
     painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setTransform(page_->Stretch);
     return true;
 }
 

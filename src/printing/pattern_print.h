@@ -11,6 +11,9 @@
 
 namespace quillmere {
 
+// The outer arc's top lies this far below the printable area's top.
+inline constexpr double kPatternGapAboveInches = 0.1;
+
 // The quarter turn of the printed angles, from pi taken as 3.14159265.
 inline constexpr double kPrintQuarterTurn = 3.14159265 / 2;
 inline constexpr double kPrintFullTurn = 3.14159265 * 2;

@@ -25,6 +25,11 @@ std::optional<PrintablePage> PdfPageDevice::PreparePage(PageOrientation orientat
     page.PrintableDots = QRectF(margins.left() * dotsPerPoint, margins.top() * dotsPerPoint,
                                 (paper.width() - margins.left() - margins.right()) * dotsPerPoint,
                                 (paper.height() - margins.top() - margins.bottom()) * dotsPerPoint);
+    const QPointF anchor(page.PrintableDots.center().x(),
+                         page.PrintableDots.top() + paper_->StretchAnchorBelowTopInches * kPdfDotsPerInch);
+    page.Stretch = QTransform::fromTranslate(anchor.x(), anchor.y())
+                       .scale(paper_->Scale.X, paper_->Scale.Y)
+                       .translate(-anchor.x(), -anchor.y());
     return page;
 }
 
@@ -71,7 +76,8 @@ QPageSize PageSizeOfQueue(const PrintQueue& queue) {
 std::optional<PdfPageDevice::Paper> DefaultQueuePageDevice::PreparePaper(std::string& why) {
     queue_ = FindPrintQueue(std::string(), why);
     if (!queue_) return std::nullopt;
-    return Paper{PageSizeOfQueue(*queue_), queue_->MarginsPoints()};
+    return Paper{PageSizeOfQueue(*queue_), queue_->MarginsPoints(),
+                 ScaleOfQueue(ReadPrinterScales(PrinterScaleFile()), queue_->Name()), stretchAnchorBelowTopInches_};
 }
 
 PrintOutcome DefaultQueuePageDevice::Deliver(const QByteArray& pdf) {

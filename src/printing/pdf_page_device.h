@@ -16,6 +16,7 @@
 
 #include "printing/page_device.h"
 #include "printing/print_queue.h"
+#include "printing/printer_scale_store.h"
 
 namespace quillmere {
 
@@ -26,10 +27,14 @@ public:
     PrintOutcome End(QPainter& painter) override;
 
 protected:
-    // A paper, portrait, and its margins in points.
+    // A paper, portrait, and its margins in points; and the printer's
+    // remembered scale, which stretches the drawing about a point the given
+    // distance below the middle of the printable area's top.
     struct Paper {
         QPageSize Size;
         QMarginsF MarginsPoints;
+        PrinterScale Scale;
+        double StretchAnchorBelowTopInches = 0;
     };
     // The paper of the next document, or nothing and why.
     virtual std::optional<Paper> PreparePaper(std::string& why) = 0;
@@ -44,13 +49,19 @@ private:
 };
 
 // The default print queue that CUPS names, looked up anew for each document,
-// on its own default paper and margins, without a dialog.
+// on its own default paper and margins, without a dialog, with the scale
+// remembered for it (a file that cannot be read changes nothing).
 class DefaultQueuePageDevice final : public PdfPageDevice {
+public:
+    explicit DefaultQueuePageDevice(double stretchAnchorBelowTopInches)
+        : stretchAnchorBelowTopInches_(stretchAnchorBelowTopInches) {}
+
 protected:
     std::optional<Paper> PreparePaper(std::string& why) override;
     PrintOutcome Deliver(const QByteArray& pdf) override;
 
 private:
+    double stretchAnchorBelowTopInches_;
     std::optional<PrintQueue> queue_;
 };
 
@@ -60,7 +71,7 @@ public:
     PdfFilePageDevice(QString fileName, QPageSize pageSize) : fileName_(std::move(fileName)), pageSize_(pageSize) {}
 
 protected:
-    std::optional<Paper> PreparePaper(std::string&) override { return Paper{pageSize_, {}}; }
+    std::optional<Paper> PreparePaper(std::string&) override { return Paper{pageSize_, {}, {}, 0}; }
     PrintOutcome Deliver(const QByteArray& pdf) override;
 
 private:

@@ -19,6 +19,18 @@ class PatternExportPrintTest : public QObject {
     CupsServer server_;
     QTemporaryDir folder_;
 
+    ProgramRun Run(const QStringList& arguments) const { return RunPatternProgram(arguments, folder_.path()); }
+    // The first page of what --print sent to the queue.
+    QImage PrintOn(const QString& queue, const QStringList& extra, QString* err = nullptr) const {
+        const qsizetype before = server_.JobFiles(queue).size();
+        const ProgramRun run = Run(QStringList{"1", "2", "2", "--print", "--printer", queue} + extra);
+        if (err) *err = run.Err;
+        if (run.ExitCode != 0) return {};
+        [&] { QTRY_COMPARE_WITH_TIMEOUT(server_.JobFiles(queue).size(), before + 1, 30000); }();
+        const QList<QImage> pages = RasterisePdfPages(server_.JobFiles(queue).last());
+        return pages.isEmpty() ? QImage() : pages.first();
+    }
+
 private slots:
     void initTestCase() {
         server_.UseForThisProcess();
@@ -88,6 +100,78 @@ private slots:
         QVERIFY2(run.Err.contains(QRegularExpression(err)), qPrintable(run.Err));
         if (received) QTRY_COMPARE_WITH_TIMEOUT(server_.JobFiles(queue).size(), before + 1, 30000);
         else QCOMPARE(server_.JobFiles(queue).size(), before);
+    }
+
+    // Factors remembered per printer apply to every print on it, unless the
+    // command line gives its own; forgotten or damaged, the print is 1:1.
+    void RemembersTheScaleOfAPrinter() {
+        QTemporaryDir config;
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+        const QImage plain = PrintOn("Office", {});
+        const QImage scaled = PrintOn("Office", {"--scale-x", "1.03", "--scale-y", "0.96"});
+        QVERIFY(!plain.isNull() && !scaled.isNull() && plain != scaled);
+
+        ProgramRun run = Run({"--remember-scale", "--scale-x", "1.03", "--scale-y", "0.96", "--printer", "Office"});
+        QUILLMERE_COMPARE_EXIT(run, 0);
+        QCOMPARE(run.Out, QStringLiteral("Remembered --scale-x 1.03 --scale-y 0.96 for printer Office.\n"));
+        QVERIFY(QFile::exists(config.filePath("quillmere/printer-scales")));
+        QCOMPARE(Run({"--show-scale"}).Out, QStringLiteral("Office: --scale-x 1.03 --scale-y 0.96\n"));
+        QVERIFY(PrintOn("Office", {}) == scaled);
+        // The command line wins for the axis it names.
+        QVERIFY(PrintOn("Office", {"--scale-x", "1"}) == PrintOn("Office", {"--scale-x", "1", "--scale-y", "0.96"}));
+        // A file made for the printer is made at its scale.
+        QVERIFY(Run({"1", "2", "2", "-o", "for-office.pdf", "--printer", "Office"}).ExitCode == 0);
+        QVERIFY(RasterisePdfPages(QDir(folder_.path()).filePath("for-office.pdf")).value(0) == scaled);
+
+        // The default printer, marked as such.
+        QCOMPARE(Run({"--remember-scale", "--scale-x", "1.01", "--scale-y", "1.02"}).Out,
+                 QStringLiteral("Remembered --scale-x 1.01 --scale-y 1.02 for printer pattern-capture.\n"));
+        QCOMPARE(Run({"--show-scale"}).Out, QStringLiteral("Office: --scale-x 1.03 --scale-y 0.96\n"
+                                                           "pattern-capture: --scale-x 1.01 --scale-y 1.02 (the "
+                                                           "default printer)\n"));
+
+        run = Run({"--forget-scale", "--printer", "Office"});
+        QCOMPARE(run.Out, QStringLiteral("Forgot the scale of printer Office.\n"));
+        QVERIFY(PrintOn("Office", {}) == plain);
+        QCOMPARE(Run({"--forget-scale", "--printer", "Office"}).Out,
+                 QStringLiteral("No scale was remembered for printer Office.\n"));
+
+        QFile damaged(config.filePath("quillmere/printer-scales"));
+        QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        damaged.write("Office 1.03 x\n");
+        damaged.close();
+        QString err;
+        QVERIFY(PrintOn("Office", {}, &err) == plain);
+        QCOMPARE(err, "quillmere-pattern: ignored in " + damaged.fileName() +
+                          ": line 1: \"x\" is not a number, for Office\n");
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+
+    void RefusesScaleCommandsThatMakeNoSense_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("remember without factors") << QStringList{"--remember-scale", "--scale-x", "1.01"}
+                                                  << "--remember-scale needs both --scale-x and --scale-y";
+        QTest::newRow("remember and draw") << QStringList{"1", "2", "2", "--print", "--remember-scale"}
+                                           << "draw nothing";
+        QTest::newRow("forget with factors") << QStringList{"--forget-scale", "--scale-x", "1.01"}
+                                             << "the factors go with --remember-scale only";
+        QTest::newRow("a factor out of range")
+            << QStringList{"--remember-scale", "--scale-x", "2.5", "--scale-y", "1"}
+            << "--scale-x needs a factor from 0.5 to 2";
+    }
+    void RefusesScaleCommandsThatMakeNoSense() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        const ProgramRun run = Run(arguments);
+        QUILLMERE_COMPARE_EXIT(run, 2);
+        QVERIFY2(run.Err.contains(message), qPrintable(run.Err));
+    }
+
+    void RemembersNothingForAPrinterThatIsNotThere() {
+        const ProgramRun run = Run({"--remember-scale", "--scale-x", "1", "--scale-y", "1", "--printer", "nowhere"});
+        QUILLMERE_COMPARE_EXIT(run, 3);
+        QCOMPARE(run.Err, QStringLiteral("quillmere-pattern: there is no printer nowhere\n"));
     }
 
     // A file made for a printer takes its paper, and prints nothing.

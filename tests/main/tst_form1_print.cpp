@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -19,6 +20,7 @@
 #include "page_measure.h"
 #include "printing/default_printer.h"
 #include "printing/print_queue.h"
+#include "printing/printer_scale_store.h"
 
 using namespace quillmere;
 using namespace quillmere::testing;
@@ -189,6 +191,37 @@ private slots:
     // Through a real driver: CUPS's filters turn the landscape PDF into
     // PostScript on the driver's portrait Letter, the page turned a quarter,
     // at the same scale.
+    // The scale remembered for the default printer stretches the whole
+    // pattern about its top, centred across; forgotten or damaged, 1:1.
+    void PrintsAtTheRememberedScale() {
+        QTemporaryDir config;
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+        Calculate(1, 2, 2);
+        const QImage plain = RasterisePdf(PrintAndWaitForJob(), kRasterDpi);
+        QVERIFY(!plain.isNull());
+        const QRect plainBox = InkBox(plain);
+
+        const QString file = config.filePath("quillmere/printer-scales");
+        std::string why;
+        QVERIFY(WritePrinterScales(file, {{server_.QueueName().toStdString(), {1.03, 0.96}}}, why));
+        const QImage stretched = RasterisePdf(PrintAndWaitForJob(), kRasterDpi);
+        const QRect box = InkBox(stretched);
+        QVERIFY2(std::abs(box.width() - 1.03 * plainBox.width()) <= 1, qPrintable(QString::number(box.width())));
+        QVERIFY2(std::abs(box.height() - 0.96 * plainBox.height()) <= 1, qPrintable(QString::number(box.height())));
+        QVERIFY(std::abs(box.top() - plainBox.top()) <= 1);
+        QVERIFY(std::abs(box.center().x() - plainBox.center().x()) <= 1);
+
+        QFile damaged(file);
+        QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        damaged.write(server_.QueueName().toUtf8() + " 1.03 not-a-number\n");
+        damaged.close();
+        QVERIFY(RasterisePdf(PrintAndWaitForJob(), kRasterDpi) == plain);
+
+        QVERIFY(WritePrinterScales(file, {}, why));
+        QVERIFY(RasterisePdf(PrintAndWaitForJob(), kRasterDpi) == plain);
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+
     void PrintsFullScaleThroughADriver() {
         Run("lpadmin", {"-d", "postscript"});
         std::string why;

@@ -199,6 +199,14 @@ QImage RasterisePdf(const QString& pdfFile, int dotsPerInch) {
     return QImage(stem + ".pgm");
 }
 
+QRect InkBox(const QImage& page) {
+    QRect box;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (IsInk(page, x, y)) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
 QImage RasterisePostScript(const QString& psFile, int dotsPerInch) {
     QTemporaryDir folder;
     const QString page = folder.filePath("page.png");

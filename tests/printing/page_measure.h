@@ -36,6 +36,9 @@ struct ExpectedPattern {
 // the test output folder under the name given.
 void CheckPatternPage(const QImage& page, const ExpectedPattern& expected, const QString& pictureName);
 
+// The smallest rectangle of dots that holds all the ink of the page.
+QRect InkBox(const QImage& page);
+
 // The picture that a PDF page rasterises to, one-dot lines, no smoothing.
 QImage RasterisePdf(const QString& pdfFile, int dotsPerInch);
 

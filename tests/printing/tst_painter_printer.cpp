@@ -53,7 +53,7 @@ public:
     explicit FailingPageDevice(Step step) : step_(step) {}
     std::optional<PrintablePage> PreparePage(PageOrientation, std::string& why) override {
         if (step_ == Step::Prepare) return why = "there is no default printer", std::nullopt;
-        return PrintablePage{kDpi, kDpi, QRectF(0, 0, 1100, 850)};
+        return PrintablePage{kDpi, kDpi, QRectF(0, 0, 1100, 850), QTransform()};
     }
     bool Begin(QPainter& painter, std::string& why) override {
         if (step_ == Step::Begin) return why = "the printer could not start the job", false;
