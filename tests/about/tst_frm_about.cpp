@@ -190,15 +190,10 @@ private slots:
         target->setFocus();
         QCOMPARE(QApplication::focusWidget(), target);
 
+        // Each key has done its work when its press returns.
         QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        if (closes) {
-            QTRY_VERIFY(!about.isVisible());
-            QCOMPARE(finished.size(), 1);
-        } else {
-            QTRY_COMPARE(starter_.starts, sysInfoStarts);
-            QVERIFY(about.isVisible());
-            QCOMPARE(finished.size(), 0);
-        }
+        QCOMPARE(about.isVisible(), !closes);
+        QCOMPARE(finished.size(), closes ? 1 : 0);
         QCOMPARE(starter_.starts, sysInfoStarts);
     }
 
