@@ -1,33 +1,18 @@
 #include "exporter/document_output.h"
 
-#include <QPageLayout>
 #include <QPainter>
-#include <QPdfWriter>
-#include <QPrinter>
 #include <QSaveFile>
 #include <QSvgGenerator>
 
 #include <algorithm>
 #include <cmath>
 
-#include "printing/printer_page_device.h"
+#include "printing/pdf_page_device.h"
 
 namespace quillmere {
 namespace {
 
 constexpr int kSvgDotsPerInch = 1200;
-
-QPageLayout LayoutOf(const PagedDocument& document) {
-    return QPageLayout(document.PageSize, document.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                       QMarginsF(0, 0, 0, 0), QPageLayout::Point, QMarginsF(0, 0, 0, 0));
-}
-
-void PaintPages(QPainter& painter, QPagedPaintDevice& device, double dpi, const PagedDocument& document) {
-    for (int page = 0; page < document.Pages; ++page) {
-        if (page > 0) device.newPage();
-        document.PaintPage(painter, dpi, page);
-    }
-}
 
 std::string CannotWrite(const QSaveFile& file) {
     return "cannot write " + file.fileName().toStdString() + ": " + file.errorString().toStdString();
@@ -47,28 +32,6 @@ bool Commit(QSaveFile& file, std::string& why) {
 }
 
 }  // namespace
-
-bool WritePdf(QIODevice& output, const PagedDocument& document, std::string& why) {
-    QPdfWriter writer(&output);
-    writer.setResolution(kPdfDotsPerInch);
-    writer.setTitle(document.Title);
-    writer.setCreator(QStringLiteral("quillmere-pattern"));
-    if (!writer.setPageLayout(LayoutOf(document))) {
-        why = "the page size is not usable";
-        return false;
-    }
-    QPainter painter;
-    if (!painter.begin(&writer)) {
-        why = "the PDF could not be started";
-        return false;
-    }
-    PaintPages(painter, writer, kPdfDotsPerInch, document);
-    if (!painter.end()) {
-        why = "the PDF could not be finished";
-        return false;
-    }
-    return true;
-}
 
 bool WritePdfFile(const QString& fileName, const PagedDocument& document, std::string& why) {
     QSaveFile file(fileName);
@@ -106,38 +69,12 @@ bool WriteSvgFile(const QString& fileName, QSizeF canvasInches, const PagedDocum
     return Commit(file, why);
 }
 
-std::optional<PrinterPaper> DefaultPrinterPaper(const std::optional<QPageSize>& wanted, std::string& why) {
-    const std::unique_ptr<QPrinter> printer = MakeDefaultPrinter(why);
-    if (!printer) return std::nullopt;
-    if (wanted) printer->setPageSize(*wanted);
-    QPageLayout layout = printer->pageLayout();
-    layout.setUnits(QPageLayout::Point);
-    const QMarginsF margins = layout.minimumMargins();
+PrinterPaper PaperOfQueue(const PrintQueue& queue, const std::optional<QPageSize>& wanted) {
+    const QPageSize size = wanted.value_or(PageSizeOfQueue(queue));
+    const QMarginsF margins = wanted ? queue.MarginsPointsFor(wanted->size(QPageSize::Point)).value_or(queue.MarginsPoints())
+                                     : queue.MarginsPoints();
     const double largest = std::max({margins.left(), margins.top(), margins.right(), margins.bottom()});
-    return PrinterPaper{layout.pageSize(), largest / 72};
-}
-
-bool PrintOnDefaultPrinter(const PagedDocument& document, std::string& why) {
-    const std::unique_ptr<QPrinter> printer = MakeDefaultPrinter(why);
-    if (!printer) return false;
-    // Paper and orientation one by one: a layout with margins below the
-    // printer's own would be refused whole. Full page: the origin is the
-    // paper's corner, as on a PDF.
-    printer->setFullPage(true);
-    printer->setDocName(document.Title);
-    printer->setPageSize(document.PageSize);
-    printer->setPageOrientation(document.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    QPainter painter;
-    if (!painter.begin(printer.get())) {
-        why = "the printer " + printer->printerName().toStdString() + " could not start the job";
-        return false;
-    }
-    PaintPages(painter, *printer, printer->resolution(), document);
-    if (!painter.end() || printer->printerState() == QPrinter::Error) {
-        why = "the printer " + printer->printerName().toStdString() + " could not finish the job";
-        return false;
-    }
-    return true;
+    return PrinterPaper{size, largest / 72};
 }
 
 }  // namespace quillmere

@@ -37,6 +37,8 @@ const char* const kUsageText =
     "  -o FILE            write FILE: .pdf on sheets of paper, tiled when the pattern\n"
     "                     needs more than one; .svg on one canvas of the pattern's size\n"
     "  --print            print the sheets on the default printer\n"
+    "  --printer NAME     print on the queue NAME instead; with -o FILE, take its paper\n"
+    "  --wait             with --print: wait until the job has ended, at most 120 s\n"
     "  --paper P          letter, a4, legal, tabloid or a3 (default: the locale's\n"
     "                     paper; with --print, the printer's)\n"
     "  --unit U           in, mm or cm: the unit of D1, D2 and L (default in)\n"
@@ -47,7 +49,8 @@ const char* const kUsageText =
     "  --help             this text\n"
     "\n"
     "Exit status: 0 done; 1 the entries give no pattern; 2 a wrong command line;\n"
-    "3 the file or the printer could not be written.\n";
+    "3 the file could not be written, or the printer did not take the job (with\n"
+    "--wait: the job did not complete).\n";
 
 const char* UnitName(LengthUnit unit) {
     switch (unit) {
@@ -113,6 +116,12 @@ ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments) 
             if (!flag(request.Help)) return fail(name + " takes no value");
         } else if (name == "--print") {
             if (!flag(request.Print)) return fail(name + " takes no value");
+        } else if (name == "--wait") {
+            if (!flag(request.Wait)) return fail(name + " takes no value");
+        } else if (name == "--printer") {
+            const auto printer = value();
+            if (!printer || printer->empty()) return fail(name + " needs the name of a print queue");
+            request.PrinterName = *printer;
         } else if (name == "--marks") {
             if (!flag(request.Marks)) return fail(name + " takes no value");
         } else if (name == "--calibrate") {
@@ -155,6 +164,7 @@ ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments) 
     }
     if (request.Print && request.OutputFile) return fail("choose one: -o FILE or --print");
     if (!request.Print && !request.OutputFile) return fail("say where the pattern goes: -o FILE or --print");
+    if (request.Wait && !request.Print) return fail("--wait follows a printed job: it needs --print");
     if (request.OutputFile) {
         const std::string lower = Lower(*request.OutputFile);
         if (EndsWith(lower, ".pdf"))

@@ -21,6 +21,9 @@ struct ExportRequest {
     std::optional<std::string> OutputFile;
     OutputFormat Format = OutputFormat::Pdf;
     bool Print = false;
+    // The queue to print on, or whose paper a file takes; empty for the default printer.
+    std::string PrinterName;
+    bool Wait = false;  // with Print: until the job has ended
     std::optional<Paper> PaperChoice;
     LengthUnit Unit = LengthUnit::Inch;
     bool Marks = false;

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "exporter/document_output.h"
@@ -11,7 +13,9 @@
 #include "exporter/sheet_painter.h"
 #include "geometry/calculation.h"
 #include "geometry/number_text.h"
+#include "printing/document_print.h"
 #include "printing/pattern_print.h"
+#include "printing/print_queue.h"
 
 namespace quillmere {
 namespace {
@@ -21,25 +25,39 @@ constexpr const char* kProgram = "quillmere-pattern";
 // The longest side of an SVG canvas: 200 ft, more than any cutter takes.
 constexpr double kLargestCanvasInches = 200 * 12;
 
-// The paper of the sheets: the one asked for, else the printer's own when
-// printing, else the locale's; with the margin kept clear on it.
-std::optional<PrinterPaper> PaperFor(const ExportRequest& request, std::string& why) {
-    const std::optional<QPageSize> wanted =
-        request.PaperChoice ? std::optional<QPageSize>(PageSizeOf(*request.PaperChoice)) : std::nullopt;
-    if (request.Print) {
-        std::optional<PrinterPaper> paper = DefaultPrinterPaper(wanted, why);
-        if (paper) paper->LargestMarginInches = std::max(paper->LargestMarginInches, kSheetMarginInches);
-        return paper;
-    }
-    return PrinterPaper{wanted.value_or(PageSizeOf(LocalePaper())), kSheetMarginInches};
+// How long --wait follows a job.
+constexpr auto kLongestWait = std::chrono::seconds(120);
+
+// Where the sheets go, and on which paper: the one asked for, else the
+// printer's own when a printer is named or printed on, else the locale's;
+// with the margin kept clear on it.
+struct Destination {
+    std::optional<PrintQueue> Queue;
+    PrinterPaper Paper;
+};
+
+// What the program says before the reason when the printer takes nothing.
+std::string NotPrinted(const ExportRequest& request, const char* what) {
+    return request.Print ? std::string("the ") + what + " was not printed: " : std::string();
 }
 
-// The paper, or, when there is none to be had, the reason on standard error.
-std::optional<PrinterPaper> PaperOrReport(const ExportRequest& request, std::ostream& err) {
+std::optional<Destination> DestinationOrReport(const ExportRequest& request, const char* what, std::ostream& err) {
+    const std::optional<QPageSize> wanted =
+        request.PaperChoice ? std::optional<QPageSize>(PageSizeOf(*request.PaperChoice)) : std::nullopt;
+    Destination destination;
+    if (!request.Print && request.PrinterName.empty()) {
+        destination.Paper = PrinterPaper{wanted.value_or(PageSizeOf(LocalePaper())), kSheetMarginInches};
+        return destination;
+    }
     std::string why;
-    std::optional<PrinterPaper> paper = PaperFor(request, why);
-    if (!paper) err << kProgram << ": " << why << "\n";
-    return paper;
+    destination.Queue = FindPrintQueue(request.PrinterName, why);
+    if (!destination.Queue) {
+        err << kProgram << ": " << NotPrinted(request, what) << why << "\n";
+        return std::nullopt;
+    }
+    destination.Paper = PaperOfQueue(*destination.Queue, wanted);
+    destination.Paper.LargestMarginInches = std::max(destination.Paper.LargestMarginInches, kSheetMarginInches);
+    return destination;
 }
 
 QString PaperText(const QPageSize& paper) {
@@ -48,21 +66,50 @@ QString PaperText(const QPageSize& paper) {
     return paper.name();
 }
 
-bool Deliver(const ExportRequest& request, const PagedDocument& document, QSizeF canvasInches, std::string& why) {
-    if (request.Print) return PrintOnDefaultPrinter(document, why);
+PrintOutcome Deliver(const ExportRequest& request, const Destination& destination, const PagedDocument& document,
+                     QSizeF canvasInches) {
+    if (request.Print) return PrintDocument(document, *destination.Queue);
     const QString file = QString::fromStdString(*request.OutputFile);
-    if (request.Format == OutputFormat::Svg) return WriteSvgFile(file, canvasInches, document, why);
-    return WritePdfFile(file, document, why);
+    std::string why;
+    const bool written = request.Format == OutputFormat::Svg ? WriteSvgFile(file, canvasInches, document, why)
+                                                             : WritePdfFile(file, document, why);
+    return written ? PrintOutcome{} : PrintOutcome::Failed(why);
 }
 
-std::string Where(const ExportRequest& request) {
-    return request.Print ? std::string("the default printer") : *request.OutputFile;
+std::string Where(const ExportRequest& request, const PrintOutcome& outcome) {
+    if (!request.Print) return *request.OutputFile;
+    return "printer " + outcome.Queue + " as job " + std::to_string(outcome.JobId);
+}
+
+// Delivers the document; false when nothing was delivered, which is then said.
+bool DeliverOrReport(const ExportRequest& request, const Destination& destination, const PagedDocument& document,
+                     QSizeF canvasInches, const char* what, std::ostream& err, PrintOutcome& outcome) {
+    outcome = Deliver(request, destination, document, canvasInches);
+    if (!outcome) {
+        err << kProgram << ": " << NotPrinted(request, what) << outcome.Reason << "\n";
+        return false;
+    }
+    return true;
+}
+
+// After the values: the note on a paused printer, and the job followed to
+// its end when asked.
+int FinishPrint(const ExportRequest& request, const PrintOutcome& outcome, const char* what, std::ostream& err) {
+    if (outcome.State == PrintOutcome::Result::Waiting) {
+        err << kProgram << ": " << outcome.Reason << ": job " << outcome.JobId << " prints when it is resumed\n";
+    }
+    if (!request.Print || !request.Wait) return kExitDone;
+    const JobEnd end = WaitForJobEnd(outcome.Queue, outcome.JobId, kLongestWait);
+    if (end.Completed) return kExitDone;
+    err << kProgram << ": " << NotPrinted(request, what) << end.Reason << "\n";
+    return kExitNotWritten;
 }
 
 int Calibrate(const ExportRequest& request, std::ostream& out, std::ostream& err) {
-    const std::optional<PrinterPaper> printerPaper = PaperOrReport(request, err);
-    if (!printerPaper) return kExitNotWritten;
-    const QPageSize* paper = &printerPaper->Size;
+    constexpr const char* kWhat = "calibration sheet";
+    const std::optional<Destination> destination = DestinationOrReport(request, kWhat, err);
+    if (!destination) return kExitNotWritten;
+    const QPageSize* paper = &destination->Paper.Size;
     const QSizeF inches = paper->size(QPageSize::Inch);
     PagedDocument document;
     document.PageSize = *paper;
@@ -74,15 +121,12 @@ int Calibrate(const ExportRequest& request, std::ostream& out, std::ostream& err
     document.PaintPage = [&](QPainter& painter, double dpi, int) {
         PaintCalibrationSheet(painter, dpi, inches, scaleX, scaleY);
     };
-    std::string why;
-    if (!Deliver(request, document, inches, why)) {
-        err << kProgram << ": " << why << "\n";
-        return kExitNotWritten;
-    }
+    PrintOutcome outcome;
+    if (!DeliverOrReport(request, *destination, document, inches, kWhat, err, outcome)) return kExitNotWritten;
     const CalibrationBars bars = CalibrationBarsFor(inches, scaleX, scaleY);
     out << "Calibration sheet with a bar of " << bars.AcrossMm << " mm across and one of " << bars.DownMm
-        << " mm down, on " << PaperText(*paper).toStdString() << " paper, to " << Where(request) << "\n";
-    return kExitDone;
+        << " mm down, on " << PaperText(*paper).toStdString() << " paper, to " << Where(request, outcome) << "\n";
+    return FinishPrint(request, outcome, kWhat, err);
 }
 
 bool IsFinite(const QRectF& box) { return std::isfinite(box.width()) && std::isfinite(box.height()); }
@@ -146,14 +190,15 @@ int ExportPattern(const ExportRequest& request, std::ostream& out, std::ostream&
     const std::string d1 = plan.swapDiameters ? request.D2 : request.D1;
     const std::string d2 = plan.swapDiameters ? plan.d2TextAfterSwap : request.D2;
 
-    const std::optional<PrinterPaper> printerPaper = PaperOrReport(request, err);
-    if (!printerPaper) return kExitNotWritten;
-    const QPageSize* paper = &printerPaper->Size;
+    constexpr const char* kWhat = "pattern";
+    const std::optional<Destination> destination = DestinationOrReport(request, kWhat, err);
+    if (!destination) return kExitNotWritten;
+    const QPageSize* paper = &destination->Paper.Size;
 
     const std::string r1Text = InchText(result.R1Text, result.R1Shown, request.Unit);
     const std::string r2Text = InchText(result.R2Text, result.R2Shown, request.Unit);
     const RecordedPattern pattern = RecordPattern(result.Theta, r1Text, r2Text);
-    const SheetOptions options{request.ScaleX, request.ScaleY, request.Marks, printerPaper->LargestMarginInches};
+    const SheetOptions options{request.ScaleX, request.ScaleY, request.Marks, destination->Paper.LargestMarginInches};
     const QRectF ink = pattern.InkBounds;
     const bool paged = request.Print || request.Format == OutputFormat::Pdf;
     const std::string tooLarge = paged ? TooManySheets(ink, paper->size(QPageSize::Inch), options)
@@ -175,11 +220,8 @@ int ExportPattern(const ExportRequest& request, std::ostream& out, std::ostream&
     document.PaintPage = [&](QPainter& painter, double dpi, int page) {
         PaintSheet(painter, dpi, drawing, page / sheets.Columns, page % sheets.Columns);
     };
-    std::string why;
-    if (!Deliver(request, document, sheets.Paper, why)) {
-        err << kProgram << ": " << why << "\n";
-        return kExitNotWritten;
-    }
+    PrintOutcome outcome;
+    if (!DeliverOrReport(request, *destination, document, sheets.Paper, kWhat, err, outcome)) return kExitNotWritten;
     // The window's texts: the boxes after the swap, the four results, the size.
     const std::string unitMark =
         request.Unit == LengthUnit::Inch ? std::string("\"") : " " + std::string(UnitName(request.Unit)) + " ";
@@ -192,14 +234,14 @@ int ExportPattern(const ExportRequest& request, std::ostream& out, std::ostream&
         out << sheets.SheetCount() << (sheets.SheetCount() == 1 ? " sheet" : " sheets") << " of "
             << PaperText(*paper).toStdString() << " paper, " << (sheets.Landscape ? "landscape" : "portrait") << ", "
             << sheets.Rows << (sheets.Rows == 1 ? " row" : " rows") << " by " << sheets.Columns
-            << (sheets.Columns == 1 ? " column" : " columns") << ", to " << Where(request) << "\n";
+            << (sheets.Columns == 1 ? " column" : " columns") << ", to " << Where(request, outcome) << "\n";
     } else {
         out << "One canvas of "
             << FormatFixed(sheets.Paper.width(), FixedPattern::UpToTwoDecimals, ValuePrecision::Double) << " by "
             << FormatFixed(sheets.Paper.height(), FixedPattern::UpToTwoDecimals, ValuePrecision::Double) << " in, to "
-            << Where(request) << "\n";
+            << Where(request, outcome) << "\n";
     }
-    return kExitDone;
+    return FinishPrint(request, outcome, kWhat, err);
 }
 
 }  // namespace

@@ -163,12 +163,25 @@ void Form1::Command3_Click() {
 
 // Prints the last result from what the window shows: the radii as displayed,
 // theta as stored. The window stays as it is, also when nothing was printed.
+// A job that the printer took says nothing, unless it waits in a paused queue.
 void Form1::cmdPrint_Click() {
     const PrintOutcome outcome =
         PrintPatternOnDefaultPrinter(theta_, lblr1->text().toStdString(), lblr2->text().toStdString());
-    if (!outcome) {
-        toolkit::ShowMessageBox(this, QStringLiteral("The pattern was not printed: %1.").arg(FromUtf8(outcome.Reason)),
-                                toolkit::kMessageBoxExclamation, FromUtf8(kErrorTitle));
+    switch (outcome.State) {
+        case PrintOutcome::Result::Printed: break;
+        case PrintOutcome::Result::Waiting:
+            toolkit::ShowMessageBox(this,
+                                    QStringLiteral("The pattern was sent to the printer %1 as job %2. The printer is "
+                                                   "paused: the pattern prints when the printer is resumed.")
+                                        .arg(FromUtf8(outcome.Queue))
+                                        .arg(outcome.JobId),
+                                    toolkit::kMessageBoxInformation);
+            break;
+        case PrintOutcome::Result::NotPrinted:
+            toolkit::ShowMessageBox(this,
+                                    QStringLiteral("The pattern was not printed: %1.").arg(FromUtf8(outcome.Reason)),
+                                    toolkit::kMessageBoxExclamation, FromUtf8(kErrorTitle));
+            break;
     }
 }
 

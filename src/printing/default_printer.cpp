@@ -2,12 +2,12 @@
 
 #include "printing/painter_printer.h"
 #include "printing/pattern_print.h"
-#include "printing/printer_page_device.h"
+#include "printing/pdf_page_device.h"
 
 namespace quillmere {
 
 Printer& DefaultPrinter() {
-    static DefaultPrinterDevice device;
+    static DefaultQueuePageDevice device;
     static PainterPrinter printer(device);
     return printer;
 }

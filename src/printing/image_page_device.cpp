@@ -38,11 +38,11 @@ bool ImagePageDevice::Begin(QPainter& painter, std::string& why) {
     return true;
 }
 
-bool ImagePageDevice::End(QPainter& painter, std::string&) {
+PrintOutcome ImagePageDevice::End(QPainter& painter) {
     painter.end();
     lastPage_ = page_;
     ++documents_;
-    return true;
+    return {};
 }
 
 }  // namespace quillmere

@@ -20,7 +20,7 @@ public:
 
     std::optional<PrintablePage> PreparePage(PageOrientation orientation, std::string& why) override;
     bool Begin(QPainter& painter, std::string& why) override;
-    bool End(QPainter& painter, std::string& why) override;
+    PrintOutcome End(QPainter& painter) override;
 
     // The last page drawn, and how many documents ended.
     const QImage& LastPage() const { return lastPage_; }

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "printing/printer.h"
+
 class QPainter;
 
 namespace quillmere {
@@ -33,8 +35,8 @@ public:
     // Starts the document of the prepared page on the painter.
     virtual bool Begin(QPainter& painter, std::string& why) = 0;
 
-    // Ends the document that Begin started and hands it on.
-    virtual bool End(QPainter& painter, std::string& why) = 0;
+    // Ends the document that Begin started and hands it on: what became of it.
+    virtual PrintOutcome End(QPainter& painter) = 0;
 };
 
 }  // namespace quillmere

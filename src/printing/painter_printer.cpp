@@ -124,10 +124,7 @@ PrintOutcome PainterPrinter::EndDoc() {
     // An empty document still prints its one blank page.
     StartDocument();
     PrintOutcome outcome;
-    if (started_) {
-        std::string why;
-        if (!device_.End(painter_, why) && !failure_) failure_ = why;
-    }
+    if (started_) outcome = device_.End(painter_);
     if (failure_) outcome = PrintOutcome::Failed(*failure_);
     started_ = false;
     page_.reset();

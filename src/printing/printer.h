@@ -53,13 +53,19 @@ struct CircleArguments {
     std::optional<float> Aspect;
 };
 
-// Whether a document reached the printer, and if not, why.
+// What became of a document: printed (handed to the printer, as job JobId of
+// Queue when it went to a print queue), waiting in a paused queue, or not
+// printed, with the reason.
 struct PrintOutcome {
-    bool Printed = true;
-    std::string Reason;  // empty when printed
+    enum class Result { Printed, Waiting, NotPrinted };
+    Result State = Result::Printed;
+    std::string Queue;
+    int JobId = 0;
+    std::string Reason;  // why not printed, or why waiting
 
-    explicit operator bool() const { return Printed; }
-    static PrintOutcome Failed(std::string reason) { return {false, std::move(reason)}; }
+    // Whether the printer took the document, now or for later.
+    explicit operator bool() const { return State != Result::NotPrinted; }
+    static PrintOutcome Failed(std::string reason) { return {Result::NotPrinted, {}, 0, std::move(reason)}; }
 };
 
 class Printer {

@@ -317,7 +317,7 @@ private slots:
         QCOMPARE(QDir(folder_.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
     }
 
-    // With no print server there is no default printer: said, and nothing sent.
+    // With no print server nothing can be printed: said, and nothing sent.
     void PrintWithoutAPrinter() {
         const QByteArray kept = qgetenv("CUPS_SERVER");
         qputenv("CUPS_SERVER", QFile::encodeName(File("no-server-here")));
@@ -325,7 +325,7 @@ private slots:
         if (kept.isEmpty()) qunsetenv("CUPS_SERVER");
         else qputenv("CUPS_SERVER", kept);
         QUILLMERE_COMPARE_EXIT(run, 3);
-        QCOMPARE(run.Err, QStringLiteral("quillmere-pattern: there is no default printer\n"));
+        QCOMPARE(run.Err, QStringLiteral("quillmere-pattern: the pattern was not printed: the print server cannot be reached\n"));
         QCOMPARE(run.Out, QString());
     }
 

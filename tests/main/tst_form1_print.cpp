@@ -6,9 +6,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPageLayout>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -22,6 +19,7 @@
 #include "modal_box_reader.h"
 #include "page_measure.h"
 #include "printing/default_printer.h"
+#include "printing/print_queue.h"
 
 using namespace quillmere;
 using namespace quillmere::testing;
@@ -49,6 +47,24 @@ class TestForm1Print : public QObject {
 
 private:
     CupsServer server_;
+
+    void Run(const QString& program, const QStringList& arguments) const {
+        QString why;
+        QVERIFY2(server_.Run(program, arguments, why), qPrintable(why));
+    }
+    // Presses Print as a person would and reads the box that it shows, if any.
+    ModalBoxReader::Seen PrintAndReadBox() const {
+        ModalBoxReader reader;
+        reader.Arm();
+        QTest::mouseClick(Child<QPushButton>("cmdPrint"), Qt::LeftButton);
+        QTest::qWait(200);  // a box comes while the click runs; none comes later
+        return reader.seen();
+    }
+    static QString DefaultQueue() {
+        std::string why;
+        const std::optional<PrintQueue> queue = FindPrintQueue({}, why);
+        return queue ? QString::fromStdString(queue->Name()) : QString::fromStdString(why);
+    }
     std::unique_ptr<Form1> form_;
 
     template <typename T>
@@ -92,9 +108,15 @@ private slots:
         server_.UseForThisProcess();
         QString why;
         QVERIFY2(server_.Start(why), qPrintable("the test's CUPS server did not start: " + why));
-        const QPrinterInfo queue = QPrinterInfo::defaultPrinter();
-        QVERIFY2(!queue.isNull(), qPrintable("the test's queue is not the default: " + server_.ErrorLog()));
-        QCOMPARE(queue.printerName(), server_.QueueName());
+        QCOMPARE(DefaultQueue(), server_.QueueName());
+        using Kind = CupsServer::QueueKind;
+        for (const auto& [name, kind] : {std::pair{"refusing", Kind::Capture}, std::pair{"paused", Kind::Capture},
+                                         std::pair{"failing", Kind::Failing},
+                                         std::pair{"postscript", Kind::GenericPostScript}}) {
+            QVERIFY2(server_.AddQueue(name, kind, why), qPrintable(why));
+        }
+        Run("cupsreject", {"refusing"});
+        Run("cupsdisable", {"paused"});
     }
 
     void init() {
@@ -103,7 +125,10 @@ private slots:
         form_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     }
-    void cleanup() { form_.reset(); }
+    void cleanup() {
+        form_.reset();
+        if (QTest::currentTestFunction() != QByteArray("NoServerSaysSo")) Run("lpadmin", {"-d", server_.QueueName()});
+    }
 
     void PrintsOneLandscapePageAtFullScale_data() {
         QTest::addColumn<double>("d1");
@@ -181,26 +206,103 @@ private slots:
         QVERIFY(RasterisePdf(jobs[1], kRasterDpi) == firstPage);
     }
 
-    // Last: the server goes away, and Print says that nothing was printed.
-    void NoPrinterSaysSo() {
+    // Through a real driver: CUPS's filters turn the landscape PDF into
+    // PostScript on the driver's portrait Letter, the page turned a quarter,
+    // at the same scale.
+    void PrintsFullScaleThroughADriver() {
+        Run("lpadmin", {"-d", "postscript"});
+        std::string why;
+        const std::optional<PrintQueue> queue = FindPrintQueue("postscript", why);
+        QVERIFY2(queue, why.c_str());
+        QCOMPARE(queue->PaperPoints(), QSizeF(612, 792));
+        Calculate(1, 2, 2);
+        const qsizetype before = server_.JobFiles("postscript").size();
+        QTest::mouseClick(Child<QPushButton>("cmdPrint"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(server_.JobFiles("postscript").size(), before + 1, kJobTimeoutMs);
+        const QImage portrait = RasterisePostScript(server_.JobFiles("postscript").last(), kRasterDpi);
+        QVERIFY2(!portrait.isNull(), "Ghostscript did not render the job");
+        QCOMPARE(portrait.size(), QSize(int(8.5 * kRasterDpi), 11 * kRasterDpi));
+        // Turned back the quarter that the filters turned it.
+        const QImage page = portrait.transformed(QTransform().rotate(90));
+        const QMarginsF margins = queue->MarginsPoints();
+        const double scale = kRasterDpi / 72.0;
+        const QRectF printable(margins.left() * scale, margins.top() * scale,
+                               (792 - margins.left() - margins.right()) * scale,
+                               (612 - margins.top() - margins.bottom()) * scale);
+        CheckPatternPage(page, {kRasterDpi, printable, form_->Theta(), Child<QLabel>("lblr1")->text().toDouble(),
+                                Child<QLabel>("lblr2")->text().toDouble()},
+                         QStringLiteral("cups-postscript-job-1-2-2"));
+    }
+
+    // What CUPS answered decides what the window says; the window itself and
+    // the printer's settings stay as they were.
+    void SaysWhatThePrinterAnswered_data() {
+        QTest::addColumn<QString>("queue");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QMessageBox::Icon>("icon");
+        QTest::newRow("a queue that refuses jobs")
+            << "refusing" << "The pattern was not printed: the printer refusing is not accepting jobs." << "Error"
+            << QMessageBox::Warning;
+        QTest::newRow("a paused queue keeps the job")
+            << "paused"
+            << "The pattern was sent to the printer paused as job %1. The printer is paused: the pattern prints "
+               "when the printer is resumed."
+            << "Quillmere" << QMessageBox::Information;
+        QTest::newRow("a job that fails after it was taken: no word")
+            << "failing" << QString() << QString() << QMessageBox::NoIcon;
+        QTest::newRow("no default printer")
+            << "doomed" << "The pattern was not printed: there is no default printer." << "Error"
+            << QMessageBox::Warning;
+    }
+    void SaysWhatThePrinterAnswered() {
+        QFETCH(QString, queue);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        QFETCH(QMessageBox::Icon, icon);
+        if (queue == "doomed") {
+            // The default queue goes away: no other becomes the default.
+            QString why;
+            QVERIFY2(server_.AddQueue(queue, CupsServer::QueueKind::Capture, why), qPrintable(why));
+            Run("lpadmin", {"-d", queue});
+            Run("lpadmin", {"-x", queue});
+        } else {
+            Run("lpadmin", {"-d", queue});
+        }
         Calculate(1, 2, 2);
         const Settings before = ReadSettings();
         const QString r1 = Child<QLabel>("lblr1")->text();
         const QString note = Child<QLabel>("Label8")->text();
-        server_.Stop();
-        QVERIFY(QPrinterInfo::defaultPrinter().isNull());
+        const qsizetype received = server_.JobFiles(queue).size();
 
-        ModalBoxReader reader;
-        reader.Arm();
-        QTest::mouseClick(Child<QPushButton>("cmdPrint"), Qt::LeftButton);
-        QTRY_VERIFY(reader.seen().shown);
-        QCOMPARE(reader.seen().text, QStringLiteral("The pattern was not printed: there is no default printer."));
-        QCOMPARE(reader.seen().title, QStringLiteral("Error"));
-        QCOMPARE(reader.seen().icon, QMessageBox::Warning);
-        QCOMPARE(reader.seen().buttonCount, 1);
+        const ModalBoxReader::Seen seen = PrintAndReadBox();
+        QCOMPARE(seen.shown, !text.isEmpty());
+        if (seen.shown) {
+            const QRegularExpression job("as job (\\d+)\\.");
+            const QString jobId = job.match(seen.text).captured(1);
+            QCOMPARE(seen.text, text.contains("%1") ? text.arg(jobId) : text);
+            QCOMPARE(seen.title, title);
+            QCOMPARE(seen.icon, icon);
+            QCOMPARE(seen.buttonCount, 1);
+        }
+        QCOMPARE(server_.JobFiles(queue).size(), received);
         QCOMPARE(ReadSettings(), before);
         QCOMPARE(Child<QLabel>("lblr1")->text(), r1);
         QCOMPARE(Child<QLabel>("Label8")->text(), note);
+        QVERIFY(Child<QPushButton>("cmdPrint")->isEnabled());
+    }
+
+    // Last: the server goes away, and Print says that nothing was printed.
+    void NoServerSaysSo() {
+        Calculate(1, 2, 2);
+        const Settings before = ReadSettings();
+        server_.Stop();
+        const ModalBoxReader::Seen seen = PrintAndReadBox();
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.text, QStringLiteral("The pattern was not printed: the print server cannot be reached."));
+        QCOMPARE(seen.title, QStringLiteral("Error"));
+        QCOMPARE(seen.icon, QMessageBox::Warning);
+        QCOMPARE(ReadSettings(), before);
         QVERIFY(Child<QPushButton>("cmdPrint")->isEnabled());
     }
 };

@@ -31,8 +31,16 @@ bool WriteFile(const QString& path, const QByteArray& content, QFileDevice::Perm
 const char kCaptureBackend[] = R"(#!/bin/sh
 [ $# -eq 0 ] && exit 0
 folder="${DEVICE_URI#capture:}"
+case "$CONTENT_TYPE" in *postscript*) kind=ps ;; *) kind=pdf ;; esac
 if [ -n "$6" ]; then cp "$6" "$folder/job-$1.part"; else cat > "$folder/job-$1.part"; fi || exit 1
-mv "$folder/job-$1.part" "$folder/job-$1.pdf"
+mv "$folder/job-$1.part" "$folder/job-$1.$kind"
+)";
+
+// A backend whose every job fails, as a printer that is off would.
+const char kFailingBackend[] = R"(#!/bin/sh
+[ $# -eq 0 ] && exit 0
+echo "ERROR: the printer does not answer" >&2
+exit 1
 )";
 
 // A printer that takes PDF as it is, on Letter by default, with hardware
@@ -133,7 +141,8 @@ bool CupsServer::Start(QString& why) {
     if (asRoot) filesConf += "User lp\nGroup lp\n";
     if (!WriteFile(Path("cupsd.conf"), cupsdConf, readable) ||
         !WriteFile(Path("cups-files.conf"), filesConf, readable) ||
-        !WriteFile(Path("bin/backend/capture"), kCaptureBackend, executable)) {
+        !WriteFile(Path("bin/backend/capture"), kCaptureBackend, executable) ||
+        !WriteFile(Path("bin/backend/failing"), kFailingBackend, executable)) {
         why = "the server's configuration could not be written";
         return false;
     }
@@ -181,7 +190,46 @@ bool CupsServer::Start(QString& why) {
            RunLpadmin({"-d", QueueName()}, why);
 }
 
+bool CupsServer::AddQueue(const QString& name, QueueKind kind, QString& why) {
+    const QString jobs = Path("jobs-" + name);
+    QDir().mkpath(jobs);
+    if (geteuid() == 0) {
+        const passwd* lp = getpwnam("lp");
+        if (!lp || chown(jobs.toLocal8Bit().constData(), lp->pw_uid, lp->pw_gid) != 0) {
+            why = "the queue's folder could not be given to lp";
+            return false;
+        }
+    }
+    QStringList arguments{"-p", name, "-E"};
+    switch (kind) {
+        case QueueKind::Capture: arguments << "-v" << "capture:" + jobs << "-P" << Path("capture.ppd"); break;
+        case QueueKind::CaptureA4: {
+            QByteArray ppd(kCapturePpd);
+            for (const char* key : {"*DefaultPageSize", "*DefaultPageRegion", "*DefaultImageableArea",
+                                    "*DefaultPaperDimension"})
+                ppd.replace(QByteArray(key) + ": Letter", QByteArray(key) + ": A4");
+            if (!WriteFile(Path("capture-a4.ppd"), ppd, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther)) {
+                why = "the queue's PPD could not be written";
+                return false;
+            }
+            arguments << "-v" << "capture:" + jobs << "-P" << Path("capture-a4.ppd");
+            break;
+        }
+        case QueueKind::GenericPostScript:
+            arguments << "-v" << "capture:" + jobs << "-m" << "drv:///sample.drv/generic.ppd";
+            break;
+        case QueueKind::Failing:
+            arguments << "-v" << "failing:/" << "-P" << Path("capture.ppd") << "-o" << "printer-error-policy=abort-job";
+            break;
+    }
+    return RunLpadmin(arguments, why);
+}
+
 bool CupsServer::RunLpadmin(const QStringList& arguments, QString& why) const {
+    return Run(QStringLiteral("lpadmin"), arguments, why);
+}
+
+bool CupsServer::Run(const QString& program, const QStringList& arguments, QString& why) const {
     QProcess lpadmin;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("CUPS_SERVER", Path("sock"));
@@ -189,10 +237,10 @@ bool CupsServer::RunLpadmin(const QStringList& arguments, QString& why) const {
     environment.insert("HOME", Path("home"));
     lpadmin.setProcessEnvironment(environment);
     lpadmin.setProcessChannelMode(QProcess::MergedChannels);
-    lpadmin.start(QStandardPaths::findExecutable("lpadmin", {"/usr/sbin", "/usr/local/sbin"}), arguments);
+    lpadmin.start(QStandardPaths::findExecutable(program, {"/usr/sbin", "/usr/local/sbin", "/usr/bin"}), arguments);
     if (!lpadmin.waitForFinished(kStartSeconds * 1000) || lpadmin.exitStatus() != QProcess::NormalExit ||
         lpadmin.exitCode() != 0) {
-        why = "lpadmin " + arguments.join(' ') + " failed: " + QString::fromLocal8Bit(lpadmin.readAll());
+        why = program + " " + arguments.join(' ') + " failed: " + QString::fromLocal8Bit(lpadmin.readAll());
         return false;
     }
     return true;
@@ -211,11 +259,11 @@ void CupsServer::Stop() {
     QFile::remove(Path("sock"));
 }
 
-QStringList CupsServer::JobFiles() const {
+QStringList CupsServer::JobFiles(const QString& queue) const {
     QStringList files;
-    QDir jobs(Path("jobs"));
+    QDir jobs(Path(queue.isEmpty() || queue == QueueName() ? QStringLiteral("jobs") : "jobs-" + queue));
     QList<QPair<int, QString>> numbered;
-    for (const QFileInfo& file : jobs.entryInfoList({"job-*.pdf"}, QDir::Files)) {
+    for (const QFileInfo& file : jobs.entryInfoList({"job-*.pdf", "job-*.ps"}, QDir::Files)) {
         numbered.append({file.baseName().mid(4).toInt(), file.filePath()});
     }
     std::sort(numbered.begin(), numbered.end());

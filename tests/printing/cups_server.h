@@ -38,8 +38,19 @@ public:
     void Stop();
 
     QString QueueName() const { return QStringLiteral("pattern-capture"); }
-    // The files of the jobs received so far, oldest first.
-    QStringList JobFiles() const;
+    // The files of the jobs that a capture queue received so far, oldest
+    // first: of the default queue above when none is named.
+    QStringList JobFiles(const QString& queue = {}) const;
+
+    // More queues: another capture queue, on Letter or on A4; one with Debian's Generic PostScript
+    // Printer driver, whose jobs run through CUPS's own filters and arrive as
+    // PostScript on Letter; and one whose backend fails every job, which
+    // CUPS then aborts.
+    enum class QueueKind { Capture, CaptureA4, GenericPostScript, Failing };
+    bool AddQueue(const QString& name, QueueKind kind, QString& why);
+    // A CUPS client program (lpadmin, cupsreject, cupsdisable, ...) run on
+    // this server; false, with what it said, when it fails.
+    bool Run(const QString& program, const QStringList& arguments, QString& why) const;
     QString ErrorLog() const;
 
 private:

@@ -199,6 +199,17 @@ QImage RasterisePdf(const QString& pdfFile, int dotsPerInch) {
     return QImage(stem + ".pgm");
 }
 
+QImage RasterisePostScript(const QString& psFile, int dotsPerInch) {
+    QTemporaryDir folder;
+    const QString page = folder.filePath("page.png");
+    QProcess gs;
+    gs.start("gs", {"-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-dFirstPage=1", "-dLastPage=1", "-sDEVICE=pnggray",
+                    QStringLiteral("-r%1").arg(dotsPerInch), "-dTextAlphaBits=1", "-dGraphicsAlphaBits=1",
+                    "-sOutputFile=" + page, psFile});
+    if (!gs.waitForFinished(60000) || gs.exitCode() != 0) return {};
+    return QImage(page).convertToFormat(QImage::Format_Grayscale8);
+}
+
 QList<QImage> RasterisePdfPages(const QString& pdfFile, int dotsPerInch) {
     QTemporaryDir folder;
     QList<QImage> pages;

@@ -39,6 +39,9 @@ void CheckPatternPage(const QImage& page, const ExpectedPattern& expected, const
 // The picture that a PDF page rasterises to, one-dot lines, no smoothing.
 QImage RasterisePdf(const QString& pdfFile, int dotsPerInch);
 
+// The first page of a PostScript file, rasterised by Ghostscript the same way.
+QImage RasterisePostScript(const QString& psFile, int dotsPerInch);
+
 // Every page of a PDF, rasterised the same way, in page order.
 QList<QImage> RasterisePdfPages(const QString& pdfFile, int dotsPerInch);
 

@@ -60,10 +60,10 @@ public:
         ++begun;
         return painter.begin(&image_);
     }
-    bool End(QPainter& painter, std::string& why) override {
+    PrintOutcome End(QPainter& painter) override {
         painter.end();
-        if (step_ == Step::End) return why = "the printer could not finish the job", false;
-        return true;
+        if (step_ == Step::End) return PrintOutcome::Failed("the printer could not finish the job");
+        return {};
     }
     int begun = 0;
 

@@ -1,5 +1,5 @@
 // The printed pattern measured on real pages: an image at a known resolution
-// and a PDF made by QPrinter, rasterised by poppler.
+// and a PDF made by QPdfWriter, rasterised by poppler.
 
 #include <QFile>
 #include <QPageSize>
@@ -12,7 +12,7 @@
 #include "printing/image_page_device.h"
 #include "printing/painter_printer.h"
 #include "printing/pattern_print.h"
-#include "printing/printer_page_device.h"
+#include "printing/pdf_page_device.h"
 
 using namespace quillmere;
 using namespace quillmere::testing;
@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(printer.FillStyle(), kFillStyleDiagonalCross);
     }
 
-    // The same drawing through QPrinter's PDF output: one landscape A4 page,
+    // The same drawing through the PDF device: one landscape A4 page,
     // vector and small, measured after rasterising.
     void PatternInAPdf_data() {
         QTest::addColumn<double>("d1");
@@ -115,7 +115,7 @@ private slots:
         constexpr int kDpi = 200;
         const QImage page = RasterisePdf(file, kDpi);
         QVERIFY2(!page.isNull(), "pdftoppm (poppler-utils) did not rasterise the page");
-        // QPrinter's PDF paper has no hardware margins: the printable area is the sheet.
+        // A PDF file has no hardware margins: the printable area is the sheet.
         const QRectF printable(0, 0, 842.0 / 72 * kDpi, 595.0 / 72 * kDpi);
         CheckPatternPage(page, {kDpi, printable, c.Theta, c.R1.toDouble(), c.R2.toDouble()},
                          QStringLiteral("pattern-pdf-%1-%2-%3").arg(d1).arg(d2).arg(length));

@@ -230,7 +230,7 @@ private slots:
 
         QCOMPARE(bool(first), !printerFails);
         QCOMPARE(first.Reason, printerFails ? std::string("there is no default printer") : std::string());
-        QCOMPARE(second.Printed, first.Printed);
+        QCOMPARE(second.State, first.State);
         QCOMPARE(printer.log, firstLog);  // the same calls, the same settings read
         QCOMPARE(printer.scaleMode, kScaleModePixels);
         QCOMPARE(printer.orientation, kOrientationPortrait);
