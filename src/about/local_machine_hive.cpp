@@ -1,8 +1,10 @@
 #include "about/local_machine_hive.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QStandardPaths>
+
+#include <map>
+#include <memory>
 
 #include "about/sys_info_launch.h"
 
@@ -29,14 +31,41 @@ RegistryKey LocalMachineHive(const QString& sysInfoProgram) {
     return hive;
 }
 
+namespace {
+
+// Builds the hive afresh whenever a key is opened while none is open, that
+// is at the start of each lookup; handles stay valid until they are closed.
+class LocalMachineRegistry final : public Registry {
+public:
+    LONG RegOpenKeyExA(HKEY hKey, const char* lpSubKey, DWORD ulOptions, REGSAM samDesired,
+                       HKEY* phkResult) override {
+        if (!hive_ || hive_->OpenHandleCount() == 0) Rebuild();
+        return hive_->RegOpenKeyExA(hKey, lpSubKey, ulOptions, samDesired, phkResult);
+    }
+    LONG RegQueryValueExA(HKEY hKey, const char* lpValueName, DWORD* lpReserved, DWORD* lpType, BYTE* lpData,
+                          DWORD* lpcbData) override {
+        if (!hive_) Rebuild();
+        return hive_->RegQueryValueExA(hKey, lpValueName, lpReserved, lpType, lpData, lpcbData);
+    }
+    LONG RegCloseKey(HKEY hKey) override {
+        if (!hive_) Rebuild();
+        return hive_->RegCloseKey(hKey);
+    }
+
+private:
+    void Rebuild() {
+        hive_ = std::make_unique<HiveRegistry>(std::map<HKEY, RegistryKey>{
+            {HKEY_LOCAL_MACHINE, LocalMachineHive(FindFirstProgram(SystemInformationPrograms()))}});
+    }
+
+    std::unique_ptr<HiveRegistry> hive_;
+};
+
+}  // namespace
+
 Registry& ProductRegistry() {
-    static HiveRegistry registry(
-        {{HKEY_LOCAL_MACHINE, LocalMachineHive(FindFirstProgram(SystemInformationPrograms()))}});
+    static LocalMachineRegistry registry;
     return registry;
 }
 
 }  // namespace quillmere
-
-// The hive stands for the machine as it was when the program started.
-static void BuildProductRegistryAtStart() { quillmere::ProductRegistry(); }
-Q_COREAPP_STARTUP_FUNCTION(BuildProductRegistryAtStart)

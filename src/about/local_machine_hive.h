@@ -18,7 +18,10 @@ QString FindFirstProgram(const QStringList& programs, const QStringList& folders
 // the key and value that name it, and no value when there is no tool.
 RegistryKey LocalMachineHive(const QString& sysInfoProgram);
 
-// The registry of the running program, built once when it starts.
+// The registry of the running program: HKEY_LOCAL_MACHINE as this machine has
+// it when a lookup asks. Each lookup searches the PATH again, so a tool
+// installed or removed while the program runs counts from the next lookup on,
+// and a start that never asks pays nothing.
 Registry& ProductRegistry();
 
 }  // namespace quillmere

@@ -1,12 +1,14 @@
 #include "toolkit/twips.h"
 
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace quillmere::toolkit {
 
 int TwipsToPixels(int twips, double logicalDpi) {
-    return static_cast<int>(std::lround(twips * logicalDpi / kTwipsPerInch));
+    const double dpi = std::max(logicalDpi, kDesignDpi);
+    return static_cast<int>(std::lround(twips * dpi / kTwipsPerInch));
 }
 
 double LogicalDpiOf(const QWidget* widget) {

@@ -11,6 +11,7 @@
 #include "about/registry_hive.h"
 #include "about/sys_info_launch.h"
 #include "modal_watcher.h"
+#include "path_override.h"
 #include "probe_fixture.h"
 #include "resources/pictures.h"
 #include "toolkit/modal_dialog.h"
@@ -190,15 +191,10 @@ private slots:
         target->setFocus();
         QCOMPARE(QApplication::focusWidget(), target);
 
+        // Each key has done its work when its press returns.
         QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        if (closes) {
-            QTRY_VERIFY(!about.isVisible());
-            QCOMPARE(finished.size(), 1);
-        } else {
-            QTRY_COMPARE(starter_.starts, sysInfoStarts);
-            QVERIFY(about.isVisible());
-            QCOMPARE(finished.size(), 0);
-        }
+        QCOMPARE(about.isVisible(), !closes);
+        QCOMPARE(finished.size(), closes ? 1 : 0);
         QCOMPARE(starter_.starts, sysInfoStarts);
     }
 
@@ -284,6 +280,45 @@ private slots:
         }
         QVERIFY(about.isVisible());
         QCOMPARE(registry.OpenHandleCount(), 0u);
+    }
+
+    // The dialog's own registry looks the tool up at each click: a tool put
+    // on the PATH after the dialog has opened is started by the next click,
+    // and once it is gone the next click says so.
+    void toolIsLookedUpAtEachClick() {
+        const QString pathFolder = probe_.Folder() + QStringLiteral("/on-path");
+        QDir().mkpath(pathFolder);
+        const PathOverride path(pathFolder);
+        probe_.ClearMarker();
+        frmAbout about;
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        // Clicks System Info; the text of the box it showed (and closed), if any.
+        auto clickSysInfo = [&] {
+            QString shown;
+            ModalWatcher watcher(
+                [&](QWidget* modal) {
+                    auto* box = qobject_cast<QMessageBox*>(modal);
+                    shown = box ? box->text() : QStringLiteral("(not a message box)");
+                    modal->close();
+                },
+                &about, 2000);
+            QTest::mouseClick(Control<QPushButton>(about, "cmdSysInfo"), Qt::LeftButton);
+            watcher.Stop();
+            return shown;
+        };
+        const QString unavailable = QString::fromLatin1(kSysInfoUnavailable);
+
+        QCOMPARE(clickSysInfo(), unavailable);
+        const QString tool = probe_.CopyProbe(QStringLiteral("on-path/") + SystemInformationPrograms().first());
+        QCOMPARE(clickSysInfo(), QString());
+        QTRY_COMPARE(probe_.Marker(), QByteArray("arguments: 0\n"));
+        QTRY_VERIFY(QFileInfo::exists(probe_.MarkerPath() + QStringLiteral(".done")));
+        QVERIFY(QFile::remove(tool));
+        probe_.ClearMarker();
+        QCOMPARE(clickSysInfo(), unavailable);
+        QCOMPARE(probe_.Marker(), QByteArray());
+        QVERIFY(about.isVisible());
     }
 
 private:

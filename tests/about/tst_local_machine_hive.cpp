@@ -5,6 +5,7 @@
 #include "about/key_value.h"
 #include "about/local_machine_hive.h"
 #include "about/sys_info_launch.h"
+#include "path_override.h"
 
 using namespace quillmere;
 
@@ -73,6 +74,21 @@ private slots:
         const QString installed = FindFirstProgram(SystemInformationPrograms());
         QCOMPARE(ReadToolPath(ProductRegistry(), path), !installed.isEmpty());
         QCOMPARE(path, installed);
+    }
+
+    // Each lookup searches the PATH as it is then.
+    void productRegistryFollowsThePath() {
+        QTemporaryDir folder;
+        const PathOverride path(folder.path());
+        QString found = QStringLiteral("x");
+        QVERIFY(!ReadToolPath(ProductRegistry(), found));
+        const QString tool = folder.filePath(SystemInformationPrograms().last());
+        MakeFile(tool, true);
+        QVERIFY(ReadToolPath(ProductRegistry(), found));
+        QCOMPARE(found, tool);
+        QFile::remove(tool);
+        QVERIFY(!ReadToolPath(ProductRegistry(), found));
+        QCOMPARE(found, QString());
     }
 };
 

@@ -114,21 +114,38 @@ private slots:
 
     void printAccessKeyIsInertWhileDisabled() {
         QSignalSpy printClicks(Button("cmdPrint"), &QPushButton::clicked);
-        QSignalSpy calculateClicks(Button("Command1"), &QPushButton::clicked);
         QTest::keyClick(form_.get(), Qt::Key_P, Qt::AltModifier);
-        // Calculate's access key, pressed after Print's, clicks after any
-        // click that Print's would have made.
+        QCOMPARE(printClicks.count(), 0);
+        // Calculate's access key enables Print, and then Print's clicks.
         Enter("1", "2", "2");
         QTest::keyClick(form_.get(), Qt::Key_C, Qt::AltModifier);
-        QTRY_COMPARE(calculateClicks.count(), 1);
-        QCOMPARE(printClicks.count(), 0);
         QVERIFY(Button("cmdPrint")->isEnabled());
+        QCOMPARE(printClicks.count(), 0);
     }
 
-    void accessKeyRunsCalculate() {
+    // Calculate has run when Alt+C returns: a digit typed straight after it
+    // reaches the box only after Calculate read the entries.
+    void typingStraightAfterTheAccessKey() {
+        Enter("1", "2", "2");
+        QTest::mouseClick(Box("txtD1"), Qt::LeftButton);
+        QTest::keyClick(Box("txtD1"), Qt::Key_End);
+        QTest::keyClick(Box("txtD1"), Qt::Key_C, Qt::AltModifier);
+        QTest::keyClick(Box("txtD1"), Qt::Key_9);
+        QCOMPARE(ResultTexts(), QStringList({"14.0", "87.3", "2.06", "4.12"}));
+        QCOMPARE(form_->Theta(), 1.523895f);
+        QCOMPARE(Box("txtD1")->text(), QStringLiteral("19"));
+        QCOMPARE(Box("txtD2")->text(), QStringLiteral("2"));
+    }
+
+    // Each press is one run, however quickly the next follows.
+    void twoQuickAccessKeyPressesRunTwice() {
+        QSignalSpy calculateClicks(Button("Command1"), &QPushButton::clicked);
         Enter("1", "2", "2");
         QTest::keyClick(form_.get(), Qt::Key_C, Qt::AltModifier);
-        QTRY_COMPARE(Label("lblr2")->text(), QStringLiteral("4.12"));
+        QTest::keyClick(form_.get(), Qt::Key_C, Qt::AltModifier);
+        QCOMPARE(calculateClicks.count(), 2);
+        QCOMPARE(ResultTexts(), QStringList({"14.0", "87.3", "2.06", "4.12"}));
+        QCOMPARE(Label("Label8")->text().count(QStringLiteral("Approximate transition size")), 1);
     }
 
     void firstTabPutsCaretIntoD1() {

@@ -63,10 +63,10 @@ private slots:
                 QTest::mouseClick(about, Qt::LeftButton);
             else
                 QTest::keyClick(&form, Qt::Key(key), Qt::AltModifier);
-            // The click returns once the dialog has closed; an access key
-            // clicks a moment later.
-            QTRY_VERIFY(watcher.Handled());
-            QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+            // The click, by mouse or access key, returns once the dialog has
+            // closed.
+            QVERIFY(watcher.Handled());
+            QVERIFY(QApplication::activeModalWidget() == nullptr);
         }
 
         QCOMPARE(showings.size(), 2);

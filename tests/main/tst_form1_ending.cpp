@@ -53,9 +53,13 @@ private slots:
         form.show();
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        const int code = RunEventLoopWith([&] { QTest::keyClick(&form, Qt::Key_Q, Qt::AltModifier); });
+        bool hiddenAtOnce = false;
+        const int code = RunEventLoopWith([&] {
+            QTest::keyClick(&form, Qt::Key_Q, Qt::AltModifier);
+            hiddenAtOnce = !form.isVisible();
+        });
         QCOMPARE(code, 0);
-        QVERIFY(!form.isVisible());
+        QVERIFY(hiddenAtOnce);
     }
 
     void closingTheWindowEndsTheProgram() {

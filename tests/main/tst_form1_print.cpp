@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -186,6 +187,25 @@ private slots:
         const QImage firstPage = RasterisePdf(first, kRasterDpi);
         QVERIFY(!firstPage.isNull());
         QVERIFY(RasterisePdf(second, kRasterDpi) == firstPage);
+    }
+
+    // Alt+P twice, the second straight after the first: each press prints
+    // its own page, both the same.
+    void TwoQuickAccessKeyPressesGiveTwoSameJobs() {
+        Calculate(1, 2, 2);
+        const Settings before = ReadSettings();
+        const qsizetype count = server_.JobFiles().size();
+        QSignalSpy printClicks(Child<QPushButton>("cmdPrint"), &QPushButton::clicked);
+        QTest::keyClick(form_.get(), Qt::Key_P, Qt::AltModifier);
+        QTest::keyClick(form_.get(), Qt::Key_P, Qt::AltModifier);
+        QCOMPARE(printClicks.count(), 2);
+        QVERIFY(!QApplication::activeModalWidget());
+        QTRY_COMPARE_WITH_TIMEOUT(server_.JobFiles().size(), count + 2, kJobTimeoutMs);
+        QCOMPARE(ReadSettings(), before);
+        const QStringList jobs = server_.JobFiles().mid(count);
+        const QImage firstPage = RasterisePdf(jobs[0], kRasterDpi);
+        QVERIFY(!firstPage.isNull());
+        QVERIFY(RasterisePdf(jobs[1], kRasterDpi) == firstPage);
     }
 
     // Through a real driver: CUPS's filters turn the landscape PDF into

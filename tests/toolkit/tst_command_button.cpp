@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,22 +32,52 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&dialog_));
     }
 
-    void accessKeyClicksLater() {
+    // The click has run when the key press returns, before any further
+    // input; a second press straight after clicks again.
+    void accessKeyClicksAtOnce() {
         QSignalSpy clicks(go_, &QPushButton::clicked);
         QTest::keyClick(box_, Qt::Key_G, Qt::AltModifier);
-        QTRY_COMPARE(clicks.count(), 1);
+        QCOMPARE(clicks.count(), 1);
+        QTest::keyClick(box_, Qt::Key_G, Qt::AltModifier);
+        QCOMPARE(clicks.count(), 2);
+        // And no animated click of Qt's follows later.
+        QTest::qWait(250);
+        QCOMPARE(clicks.count(), 2);
     }
 
     void disabledButtonIgnoresItsAccessKeyAndTheMouse() {
         QSignalSpy offClicks(off_, &QPushButton::clicked);
-        QSignalSpy goClicks(go_, &QPushButton::clicked);
         QTest::keyClick(box_, Qt::Key_O, Qt::AltModifier);
         QTest::mouseClick(off_, Qt::LeftButton);
-        // Go's access key, pressed afterwards, clicks after anything Off's
-        // would have clicked.
-        QTest::keyClick(box_, Qt::Key_G, Qt::AltModifier);
-        QTRY_COMPARE(goClicks.count(), 1);
         QCOMPARE(offClicks.count(), 0);
+        // Enabled, the same key clicks it.
+        off_->setEnabled(true);
+        QTest::keyClick(box_, Qt::Key_O, Qt::AltModifier);
+        off_->setEnabled(false);
+        QCOMPARE(offClicks.count(), 1);
+    }
+
+    // Two buttons with one access key: each press moves the focus between
+    // them and clicks neither, as Qt has it.
+    void sharedAccessKeyOnlyMovesTheFocus() {
+        QPushButton* first = CreateCommandButton(&dialog_, "first", "&Twin");
+        QPushButton* second = CreateCommandButton(&dialog_, "second", "&Tandem");
+        first->move(100, 30);
+        second->move(100, 60);
+        first->show();
+        second->show();
+        QSignalSpy firstClicks(first, &QPushButton::clicked);
+        QSignalSpy secondClicks(second, &QPushButton::clicked);
+        box_->setFocus();
+        QTest::keyClick(box_, Qt::Key_T, Qt::AltModifier);
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused == first || focused == second);
+        QTest::keyClick(focused, Qt::Key_T, Qt::AltModifier);
+        QVERIFY(QApplication::focusWidget() != focused);
+        QVERIFY(QApplication::focusWidget() == first || QApplication::focusWidget() == second);
+        QCOMPARE(firstClicks.count() + secondClicks.count(), 0);
+        delete first;
+        delete second;
     }
 
     void enterClicksNoButton() {

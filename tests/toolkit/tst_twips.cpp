@@ -20,6 +20,10 @@ private slots:
         QTest::newRow("an inch at 120 dpi") << 1440 << 120.0 << 120;
         QTest::newRow("window width at 144 dpi, a half rounds up") << 9345 << 144.0 << 935;
         QTest::newRow("negative position") << -150 << 96.0 << -10;
+        QTest::newRow("window width at 72 dpi: never below the 96-dpi size") << 9345 << 72.0 << 623;
+        QTest::newRow("window height at 84 dpi: never below the 96-dpi size") << 6450 << 84.0 << 430;
+        QTest::newRow("an inch at 72 dpi: still 96 pixels") << 1440 << 72.0 << 96;
+        QTest::newRow("window width at 120 dpi grows") << 9345 << 120.0 << 779;
     }
     void twipsToPixels() {
         QFETCH(int, twips);
