@@ -38,8 +38,8 @@ int RunScaleCommand(const ExportRequest& request, std::ostream& out, std::ostrea
         const std::optional<PrintQueue> fallback = FindPrintQueue({}, why);
         if (remembered.Scales.empty()) out << "No printer's scale is remembered.\n";
         for (const auto& [queue, scale] : remembered.Scales) {
-            out << queue << ": " << Factors(scale) << (fallback && fallback->Name() == queue ? " (the default printer)" : "")
-                << "\n";
+            out << queue << ": " << Factors(scale)
+                << (fallback && fallback->Name() == queue ? " (the default printer)" : "") << "\n";
         }
         return kExitDone;
     }

@@ -1,11 +1,13 @@
 #include "printing/print_queue.h"
 
-#include <cups/cups.h>
-
 #include <thread>
+
+#include "printing/cups_library.h"
 
 namespace quillmere {
 namespace {
+
+using cups::Cups;
 
 constexpr auto kPollInterval = std::chrono::milliseconds(250);
 
@@ -16,9 +18,10 @@ bool Failed(ipp_status_t status) { return status < IPP_STATUS_OK || status > 0x0
 
 // libcups reports a server that cannot be reached as a missing printer.
 bool ServerAnswers() {
-    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 5000, nullptr);
+    http_t* http = Cups().httpConnect2(Cups().cupsServer(), Cups().ippPort(), nullptr, AF_UNSPEC,
+                                       Cups().cupsEncryption(), 1, 5000, nullptr);
     if (!http) return false;
-    httpClose(http);
+    Cups().httpClose(http);
     return true;
 }
 
@@ -35,18 +38,17 @@ std::string Refusal(const std::string& queue, ipp_status_t status) {
         case IPP_STATUS_ERROR_FORBIDDEN:
         case IPP_STATUS_ERROR_NOT_AUTHORIZED:
         case IPP_STATUS_ERROR_NOT_AUTHENTICATED:
-        case IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED:
-            return printer + " does not let this user print";
+        case IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED: return printer + " does not let this user print";
         case IPP_STATUS_ERROR_TOO_MANY_JOBS:
         case IPP_STATUS_ERROR_BUSY: return printer + " is too busy to take the job";
         default: break;
     }
-    const char* said = cupsLastErrorString();
+    const char* said = Cups().cupsLastErrorString();
     return printer + " refused the job" + (said && *said ? std::string(": ") + said : std::string());
 }
 
 const char* OptionOf(const cups_dest_t* dest, const char* name) {
-    return cupsGetOption(name, dest->num_options, dest->options);
+    return Cups().cupsGetOption(name, dest->num_options, dest->options);
 }
 
 QMarginsF MarginsOf(const cups_size_t& size) {
@@ -57,17 +59,17 @@ QMarginsF MarginsOf(const cups_size_t& size) {
 // One IPP request about a printer or a job, answered with the attributes asked for.
 struct IppResponse {
     ipp_t* response = nullptr;
-    ~IppResponse() { ippDelete(response); }
+    ~IppResponse() { Cups().ippDelete(response); }
     std::string Text(const char* name, int index = 0) const {
-        ipp_attribute_t* attribute = response ? ippFindAttribute(response, name, IPP_TAG_ZERO) : nullptr;
-        const char* text = attribute ? ippGetString(attribute, index, nullptr) : nullptr;
+        ipp_attribute_t* attribute = response ? Cups().ippFindAttribute(response, name, IPP_TAG_ZERO) : nullptr;
+        const char* text = attribute ? Cups().ippGetString(attribute, index, nullptr) : nullptr;
         return text ? text : "";
     }
     std::string Texts(const char* name) const {
-        ipp_attribute_t* attribute = response ? ippFindAttribute(response, name, IPP_TAG_ZERO) : nullptr;
+        ipp_attribute_t* attribute = response ? Cups().ippFindAttribute(response, name, IPP_TAG_ZERO) : nullptr;
         std::string all;
-        for (int i = 0; attribute && i < ippGetCount(attribute); ++i) {
-            const char* text = ippGetString(attribute, i, nullptr);
+        for (int i = 0; attribute && i < Cups().ippGetCount(attribute); ++i) {
+            const char* text = Cups().ippGetString(attribute, i, nullptr);
             if (!text || std::string_view(text) == "none") continue;
             if (!all.empty()) all += ", ";
             all += text;
@@ -75,26 +77,26 @@ struct IppResponse {
         return all;
     }
     int Integer(const char* name) const {
-        ipp_attribute_t* attribute = response ? ippFindAttribute(response, name, IPP_TAG_ENUM) : nullptr;
-        return attribute ? ippGetInteger(attribute, 0) : 0;
+        ipp_attribute_t* attribute = response ? Cups().ippFindAttribute(response, name, IPP_TAG_ENUM) : nullptr;
+        return attribute ? Cups().ippGetInteger(attribute, 0) : 0;
     }
 };
 
 std::string PrinterUri(const std::string& queue) {
     char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
-                     queue.c_str());
+    Cups().httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", Cups().ippPort(),
+                            "/printers/%s", queue.c_str());
     return uri;
 }
 
 IppResponse Ask(ipp_op_t operation, const std::string& queue, int jobId, std::initializer_list<const char*> wanted) {
-    ipp_t* request = ippNewRequest(operation);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, PrinterUri(queue).c_str());
-    if (jobId > 0) ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", static_cast<int>(wanted.size()),
-                  nullptr, wanted.begin());
-    return {cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/")};
+    ipp_t* request = Cups().ippNewRequest(operation);
+    Cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, PrinterUri(queue).c_str());
+    if (jobId > 0) Cups().ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId);
+    Cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, Cups().cupsUser());
+    Cups().ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                         static_cast<int>(wanted.size()), nullptr, wanted.begin());
+    return {Cups().cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/")};
 }
 
 // Why the job did not complete, or nothing while it still may.
@@ -130,8 +132,8 @@ struct PrintQueue::Handle {
     QMarginsF margins;
 
     ~Handle() {
-        if (info) cupsFreeDestInfo(info);
-        if (dest) cupsFreeDests(1, dest);
+        if (info) Cups().cupsFreeDestInfo(info);
+        if (dest) Cups().cupsFreeDests(1, dest);
     }
 };
 
@@ -148,8 +150,8 @@ std::optional<QMarginsF> PrintQueue::MarginsPointsFor(QSizeF paperPoints) const 
     cups_size_t size{};
     const int width = static_cast<int>(paperPoints.width() * 2540.0 / 72.0 + 0.5);
     const int length = static_cast<int>(paperPoints.height() * 2540.0 / 72.0 + 0.5);
-    if (!cupsGetDestMediaBySize(CUPS_HTTP_DEFAULT, handle_->dest, handle_->info, width, length,
-                                CUPS_MEDIA_FLAGS_DEFAULT, &size))
+    if (!Cups().cupsGetDestMediaBySize(CUPS_HTTP_DEFAULT, handle_->dest, handle_->info, width, length,
+                                       CUPS_MEDIA_FLAGS_DEFAULT, &size))
         return std::nullopt;
     return MarginsOf(size);
 }
@@ -163,18 +165,18 @@ PrintOutcome PrintQueue::SubmitPdf(const QByteArray& pdf, const std::string& tit
     cups_dest_t* dest = handle_->dest;
     cups_dinfo_t* info = handle_->info;
     int jobId = 0;
-    ipp_status_t status = cupsCreateDestJob(CUPS_HTTP_DEFAULT, dest, info, &jobId, title.c_str(), 0, nullptr);
-    if (Failed(status) || jobId <= 0) return PrintOutcome::Failed(Refusal(Name(), cupsLastError()));
+    ipp_status_t status = Cups().cupsCreateDestJob(CUPS_HTTP_DEFAULT, dest, info, &jobId, title.c_str(), 0, nullptr);
+    if (Failed(status) || jobId <= 0) return PrintOutcome::Failed(Refusal(Name(), Cups().cupsLastError()));
 
-    const bool sent = cupsStartDestDocument(CUPS_HTTP_DEFAULT, dest, info, jobId, title.c_str(), CUPS_FORMAT_PDF, 0,
-                                            nullptr, 1) == HTTP_STATUS_CONTINUE &&
-                      cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.constData(), static_cast<size_t>(pdf.size())) ==
-                          HTTP_STATUS_CONTINUE;
-    status = cupsFinishDestDocument(CUPS_HTTP_DEFAULT, dest, info);
+    const bool sent = Cups().cupsStartDestDocument(CUPS_HTTP_DEFAULT, dest, info, jobId, title.c_str(), CUPS_FORMAT_PDF,
+                                                   0, nullptr, 1) == HTTP_STATUS_CONTINUE &&
+                      Cups().cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.constData(),
+                                                  static_cast<size_t>(pdf.size())) == HTTP_STATUS_CONTINUE;
+    status = Cups().cupsFinishDestDocument(CUPS_HTTP_DEFAULT, dest, info);
     if (!sent || Failed(status)) {
-        const std::string why = Refusal(Name(), sent ? status : cupsLastError());
+        const std::string why = Refusal(Name(), sent ? status : Cups().cupsLastError());
         // A job without its document would only wait in the queue.
-        cupsCancelDestJob(CUPS_HTTP_DEFAULT, dest, jobId);
+        Cups().cupsCancelDestJob(CUPS_HTTP_DEFAULT, dest, jobId);
         return PrintOutcome::Failed(why);
     }
     PrintOutcome outcome;
@@ -188,8 +190,12 @@ PrintOutcome PrintQueue::SubmitPdf(const QByteArray& pdf, const std::string& tit
 }
 
 std::optional<PrintQueue> FindPrintQueue(const std::string& name, std::string& why) {
+    if (!Cups().Loaded) {
+        why = Cups().Failure;
+        return std::nullopt;
+    }
     auto handle = std::make_unique<PrintQueue::Handle>();
-    handle->dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.empty() ? nullptr : name.c_str(), nullptr);
+    handle->dest = Cups().cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.empty() ? nullptr : name.c_str(), nullptr);
     if (!handle->dest) {
         why = !ServerAnswers() ? "the print server cannot be reached"
               : name.empty()   ? "there is no default printer"
@@ -197,20 +203,20 @@ std::optional<PrintQueue> FindPrintQueue(const std::string& name, std::string& w
         return std::nullopt;
     }
     handle->name = handle->dest->name;
-    handle->info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, handle->dest);
+    handle->info = Cups().cupsCopyDestInfo(CUPS_HTTP_DEFAULT, handle->dest);
     if (!handle->info) {
-        why = Refusal(handle->name, cupsLastError());
+        why = Refusal(handle->name, Cups().cupsLastError());
         return std::nullopt;
     }
     // The queue's own default paper: libcups's media default would be the
     // client's locale paper where the queue names one of its own.
     cups_size_t size{};
-    ipp_attribute_t* media = cupsFindDestDefault(CUPS_HTTP_DEFAULT, handle->dest, handle->info, "media");
-    const char* mediaName = media ? ippGetString(media, 0, nullptr) : nullptr;
+    ipp_attribute_t* media = Cups().cupsFindDestDefault(CUPS_HTTP_DEFAULT, handle->dest, handle->info, "media");
+    const char* mediaName = media ? Cups().ippGetString(media, 0, nullptr) : nullptr;
     const bool found =
-        (mediaName && cupsGetDestMediaByName(CUPS_HTTP_DEFAULT, handle->dest, handle->info, mediaName,
-                                             CUPS_MEDIA_FLAGS_DEFAULT, &size)) ||
-        cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, handle->dest, handle->info, CUPS_MEDIA_FLAGS_DEFAULT, &size);
+        (mediaName && Cups().cupsGetDestMediaByName(CUPS_HTTP_DEFAULT, handle->dest, handle->info, mediaName,
+                                                    CUPS_MEDIA_FLAGS_DEFAULT, &size)) ||
+        Cups().cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, handle->dest, handle->info, CUPS_MEDIA_FLAGS_DEFAULT, &size);
     if (found && size.width > 0 && size.length > 0) {
         handle->paper = QSizeF(PointsOfHundredthsOfMm(size.width), PointsOfHundredthsOfMm(size.length));
         handle->margins = MarginsOf(size);
@@ -219,11 +225,12 @@ std::optional<PrintQueue> FindPrintQueue(const std::string& name, std::string& w
 }
 
 JobEnd WaitForJobEnd(const std::string& queueName, int jobId, std::chrono::milliseconds limit) {
+    if (!Cups().Loaded) return {false, Cups().Failure};
     const auto deadline = std::chrono::steady_clock::now() + limit;
     for (;;) {
         const IppResponse job = Ask(IPP_OP_GET_JOB_ATTRIBUTES, queueName, jobId,
                                     {"job-state", "job-state-reasons", "job-printer-state-message"});
-        if (Failed(cupsLastError())) return {false, Refusal(queueName, cupsLastError())};
+        if (Failed(Cups().cupsLastError())) return {false, Refusal(queueName, Cups().cupsLastError())};
         const int state = job.Integer("job-state");
         if (state == IPP_JSTATE_COMPLETED) return {true, {}};
         if (std::optional<std::string> stop = JobStop(queueName, jobId, job)) return {false, *stop};
@@ -233,13 +240,13 @@ JobEnd WaitForJobEnd(const std::string& queueName, int jobId, std::chrono::milli
         if (printer.Integer("printer-state") == IPP_PSTATE_STOPPED) {
             std::string said = printer.Text("printer-state-message");
             if (said.empty()) said = printer.Texts("printer-state-reasons");
-            return {false, "the printer " + queueName + " is stopped" + (said.empty() ? "" : ": " + said) +
-                               "; job " + std::to_string(jobId) + " waits"};
+            return {false, "the printer " + queueName + " is stopped" + (said.empty() ? "" : ": " + said) + "; job " +
+                               std::to_string(jobId) + " waits"};
         }
         if (std::chrono::steady_clock::now() >= deadline) {
             const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(limit).count();
-            return {false, "job " + std::to_string(jobId) + " on the printer " + queueName + " is " +
-                               StateName(state) + " after " + std::to_string(seconds) + " s"};
+            return {false, "job " + std::to_string(jobId) + " on the printer " + queueName + " is " + StateName(state) +
+                               " after " + std::to_string(seconds) + " s"};
         }
         std::this_thread::sleep_for(kPollInterval);
     }

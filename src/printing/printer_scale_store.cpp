@@ -6,7 +6,6 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
-
 #include "geometry/number_text.h"
 #include "geometry/numeric_check.h"
 
@@ -81,7 +80,8 @@ RememberedScales ParsePrinterScales(std::string_view text) {
 
 std::string PrinterScalesText(const std::map<std::string, PrinterScale>& scales) {
     std::string text = "# Quillmere's printer scales: queue, factor across, factor down\n";
-    for (const auto& [queue, scale] : scales) text += queue + " " + NumberToText(scale.X) + " " + NumberToText(scale.Y) + "\n";
+    for (const auto& [queue, scale] : scales)
+        text += queue + " " + NumberToText(scale.X) + " " + NumberToText(scale.Y) + "\n";
     return text;
 }
 

@@ -23,7 +23,9 @@ PagedDocument OneLine() {
     PagedDocument document;
     document.PageSize = QPageSize(QPageSize::Letter);
     document.Title = QStringLiteral("Transition pattern");
-    document.PaintPage = [](QPainter& painter, double dpi, int) { painter.drawLine(QPointF(dpi, dpi), QPointF(2 * dpi, dpi)); };
+    document.PaintPage = [](QPainter& painter, double dpi, int) {
+        painter.drawLine(QPointF(dpi, dpi), QPointF(2 * dpi, dpi));
+    };
     return document;
 }
 
@@ -81,10 +83,10 @@ private slots:
         QTest::newRow("a queue that takes the job") << server_.QueueName() << Result::Printed << QString() << true;
         QTest::newRow("a queue that refuses jobs")
             << "refusing" << Result::NotPrinted << "the printer refusing is not accepting jobs" << false;
-        QTest::newRow("a paused queue keeps the job") << "paused" << Result::Waiting << "the printer paused is paused"
-                                                      << false;
-        QTest::newRow("a backend that fails later: accepted first") << "failing" << Result::Printed << QString()
-                                                                    << false;
+        QTest::newRow("a paused queue keeps the job")
+            << "paused" << Result::Waiting << "the printer paused is paused" << false;
+        QTest::newRow("a backend that fails later: accepted first")
+            << "failing" << Result::Printed << QString() << false;
     }
     void SaysWhatCupsAnswered() {
         QFETCH(QString, queue);
@@ -101,8 +103,10 @@ private slots:
             QCOMPARE(QString::fromStdString(outcome.Queue), queue);
             QVERIFY(outcome.JobId > 0);
         }
-        if (received) QTRY_COMPARE_WITH_TIMEOUT(server_.JobFiles(queue).size(), before + 1, kJobTimeoutMs);
-        else QCOMPARE(server_.JobFiles(queue).size(), before);
+        if (received)
+            QTRY_COMPARE_WITH_TIMEOUT(server_.JobFiles(queue).size(), before + 1, kJobTimeoutMs);
+        else
+            QCOMPARE(server_.JobFiles(queue).size(), before);
     }
 
     void FollowsTheJobToItsEnd_data() {

@@ -18,19 +18,19 @@ private slots:
         QTest::addColumn<QStringList>("queues");
         QTest::addColumn<QStringList>("problems");
         QTest::newRow("two queues, a comment and blank lines")
-            << "# remembered\n\nOffice 1.012 0.994\r\n  Hall\t0.98  1.03\n" << QStringList{"Hall", "Office"}
-            << QStringList{};
+            << "# remembered\n\nOffice 1.012 0.994\r\n  Hall\t0.98  1.03\n"
+            << QStringList{"Hall", "Office"} << QStringList{};
         QTest::newRow("not a number") << "Office abc 1\nHall 1 1" << QStringList{"Hall"}
                                       << QStringList{"line 1: \"abc\" is not a number, for Office"};
         QTest::newRow("out of range") << "Office 1 2.5" << QStringList{}
                                       << QStringList{"line 1: the factor 2.5 is not from 0.5 to 2, for Office"};
-        QTest::newRow("a missing factor") << "Office 1.01" << QStringList{}
-                                          << QStringList{"line 1: not a queue name and two factors"};
+        QTest::newRow("a missing factor")
+            << "Office 1.01" << QStringList{} << QStringList{"line 1: not a queue name and two factors"};
         QTest::newRow("a queue named twice counts neither time")
             << "Office 1.01 1\nOffice 1.02 1" << QStringList{}
             << QStringList{"line 2: Office is named again, after line 1"};
-        QTest::newRow("trailing characters are not a number") << "Office 1.01x 1" << QStringList{}
-                                                             << QStringList{"line 1: \"1.01x\" is not a number, for Office"};
+        QTest::newRow("trailing characters are not a number")
+            << "Office 1.01x 1" << QStringList{} << QStringList{"line 1: \"1.01x\" is not a number, for Office"};
     }
     void ReadsGoodLinesAndIgnoresBadOnes() {
         QFETCH(QString, text);
