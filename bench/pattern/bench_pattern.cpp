@@ -12,7 +12,7 @@
 
 #include "exporter/document_output.h"
 #include "exporter/paper.h"
-#include "exporter/recorded_pattern.h"
+#include "exporter/pattern_outline.h"
 #include "exporter/sheet_layout.h"
 #include "exporter/sheet_painter.h"
 #include "geometry/transition.h"
@@ -27,9 +27,9 @@ using namespace quillmere;
 void WritePatternPdf(benchmark::State& state, double d1, double d2, double length, int expectedSheets) {
     for (auto _ : state) {
         const TransitionOutcome outcome = ComputeTransition(d1, d2, length);
-        const RecordedPattern pattern = RecordPattern(outcome->Theta, outcome->R1Text, outcome->R2Text);
-        const SheetPlan plan = PlanSheets(pattern.InkBounds, PaperInches(Paper::Letter), {});
-        const SheetDrawing drawing{plan, pattern, nullptr, true};
+        const PatternOutline outline = MakePatternOutline(outcome->Theta, outcome->R1Shown, outcome->R2Shown, 1);
+        const SheetPlan plan = PlanSheets(outline.Bounds, PaperInches(Paper::Letter), {});
+        const SheetDrawing drawing{plan, outline, nullptr, true};
         PagedDocument document;
         document.PageSize = PageSizeOf(Paper::Letter);
         document.Landscape = plan.Landscape;

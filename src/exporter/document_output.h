@@ -1,8 +1,9 @@
 #pragma once
 
-// Where the drawn sheets go: a PDF file or an SVG file; and the paper of a
-// print queue, for sheets that go to a printer. A file is written whole or not at all: it appears under its name
-// only once every page is drawn, and a failure leaves what was there before.
+// Where the drawn sheets go: a PDF file; and the paper of a print queue, for
+// sheets that go to a printer. A file is written whole or not at all: it
+// appears under its name only once every page is drawn, and a failure leaves
+// what was there before.
 
 #include <QPageSize>
 #include <QSizeF>
@@ -17,9 +18,6 @@
 namespace quillmere {
 
 bool WritePdfFile(const QString& fileName, const PagedDocument& document, std::string& why);
-
-// One canvas of the size in inches: the first page of the document only.
-bool WriteSvgFile(const QString& fileName, QSizeF canvasInches, const PagedDocument& document, std::string& why);
 
 // The paper of a print queue, its own or the one wanted, and the widest of
 // the margins it cannot print on there.

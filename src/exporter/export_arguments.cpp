@@ -1,7 +1,11 @@
 #include "exporter/export_arguments.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
+#include "exporter/pattern_outline.h"
+#include "exporter/whole_output.h"
 #include "geometry/number_text.h"
 #include "geometry/numeric_check.h"
 
@@ -37,13 +41,17 @@ const char* const kUsageText =
     "diameter D2 and length L at full scale, and prints its values.\n"
     "\n"
     "  -o FILE            write FILE: .pdf on sheets of paper, tiled when the pattern\n"
-    "                     needs more than one; .svg on one canvas of the pattern's size\n"
+    "                     needs more than one; .svg on one canvas of the pattern's size;\n"
+    "                     - writes the PDF to standard output, and the values to\n"
+    "                     standard error\n"
     "  --print            print the sheets on the default printer\n"
     "  --printer NAME     print on the queue NAME instead; with -o FILE, take its paper\n"
     "  --wait             with --print: wait until the job has ended, at most 120 s\n"
     "  --paper P          letter, a4, legal, tabloid or a3 (default: the locale's\n"
     "                     paper; with --print, the printer's)\n"
     "  --unit U           in, mm or cm: the unit of D1, D2 and L (default in)\n"
+    "  --pieces N         cut the pattern into N equal pieces (1 to 12), each with its\n"
+    "                     own glue tab, laid side by side\n"
     "  --marks            scale bars, centre mark, values and chord lengths on every sheet\n"
     "  --calibrate        a sheet with two long bars to measure the printer's scale\n"
     "  --scale-x F        stretch across by F, 0.5 to 2: the bar's length over what it measured\n"
@@ -53,7 +61,10 @@ const char* const kUsageText =
     "                     NAME, or the default one), for every later print on it\n"
     "  --forget-scale     forget the printer's remembered factors\n"
     "  --show-scale       list every printer's remembered factors\n"
-    "  --help             this text\n"
+    "  -h, --help         this text\n"
+    "\n"
+    "D1, D2 and L are numbers of at least 0, with a period as the decimal point;\n"
+    "the smaller diameter is taken as D1 whichever comes first.\n"
     "\n"
     "Exit status: 0 done; 1 the entries give no pattern; 2 a wrong command line;\n"
     "3 the file could not be written, or the printer did not take the job (with\n"
@@ -83,6 +94,18 @@ double InchesPerUnit(LengthUnit unit) {
     return 1;
 }
 
+std::optional<std::string> EntryRefusal(const ExportRequest& request) {
+    const std::pair<const char*, const std::string*> entries[] = {
+        {"D1", &request.D1}, {"D2", &request.D2}, {"L", &request.L}};
+    for (const auto& [name, text] : entries)
+        if (!IsNumericText(*text)) return std::string(name) + " is not a number: '" + *text + "'";
+    for (const auto& [name, text] : entries)
+        if (ParseLeadingNumber(*text) < 0) return std::string(name) + " must not be negative: '" + *text + "'";
+    if (ParseLeadingNumber(request.D1) == ParseLeadingNumber(request.D2))
+        return "D1 and D2 must differ: '" + request.D1 + "' and '" + request.D2 + "' are the same diameter";
+    return std::nullopt;
+}
+
 ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments) {
     ExportRequest request;
     std::vector<std::string> entries;
@@ -91,8 +114,8 @@ ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments) 
 
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        const bool isOption =
-            !optionsEnded && argument.size() > 1 && argument[0] == '-' && (argument[1] == '-' || argument == "-o");
+        const bool isOption = !optionsEnded && argument.size() > 1 && argument[0] == '-' &&
+                              (argument[1] == '-' || argument == "-o" || argument == "-h");
         if (!isOption) {
             entries.push_back(argument);
             continue;
@@ -119,7 +142,7 @@ ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments) 
             return true;
         };
 
-        if (name == "--help") {
+        if (name == "--help" || name == "-h") {
             if (!flag(request.Help)) return fail(name + " takes no value");
         } else if (name == "--print") {
             if (!flag(request.Print)) return fail(name + " takes no value");
@@ -145,6 +168,8 @@ ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments) 
         } else if (name == "-o" || name == "--output") {
             const auto file = value();
             if (!file || file->empty()) return fail(name + " needs a file name");
+            if (request.OutputFile)
+                return fail("one output only: -o " + *request.OutputFile + " and -o " + *file + " both given");
             request.OutputFile = *file;
         } else if (name == "--paper") {
             const auto paper = value();
@@ -166,6 +191,13 @@ ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments) 
             const auto factor = ScaleFactor(text);
             if (!factor) return fail(name + " needs a factor from 0.5 to 2, such as 1.012, not \"" + text + "\"");
             (name == "--scale-x" ? request.ScaleX : request.ScaleY) = *factor;
+        } else if (name == "--pieces") {
+            const std::string text = value().value_or("");
+            const double pieces = IsNumericText(text) ? ParseLeadingNumber(text) : 0;
+            if (!(pieces >= 1 && pieces <= kMostPieces && pieces == std::floor(pieces)))
+                return fail("--pieces needs a whole number from 1 to " + std::to_string(kMostPieces) + ", not \"" +
+                            text + "\"");
+            request.Pieces = int(pieces);
         } else {
             return fail("unknown option " + name);
         }
@@ -190,11 +222,16 @@ ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments) 
         if (request.Marks) return fail("--calibrate and --marks do not go together");
     } else if (entries.size() > 3) {
         return fail("too many entries: D1, D2 and L are three, \"" + entries[3] + "\" is one more");
+    } else if (entries.size() < 3) {
+        static const char* const kNames[] = {"D1", "D2", "L"};
+        return fail(std::string("D1, D2 and L are needed: ") + kNames[entries.size()] + " is missing");
     }
     if (request.Print && request.OutputFile) return fail("choose one: -o FILE or --print");
     if (!request.Print && !request.OutputFile) return fail("say where the pattern goes: -o FILE or --print");
     if (request.Wait && !request.Print) return fail("--wait follows a printed job: it needs --print");
-    if (request.OutputFile) {
+    if (request.OutputFile && *request.OutputFile == kStandardOutputName) {
+        request.Format = OutputFormat::Pdf;
+    } else if (request.OutputFile) {
         const std::string lower = Lower(*request.OutputFile);
         if (EndsWith(lower, ".pdf"))
             request.Format = OutputFormat::Pdf;
@@ -203,7 +240,7 @@ ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments) 
         else
             return fail("cannot tell the format of " + *request.OutputFile + ": name it .pdf or .svg");
     }
-    entries.resize(3);
+    if (request.Calibrate) entries.resize(3);
     request.D1 = entries[0];
     request.D2 = entries[1];
     request.L = entries[2];

@@ -16,8 +16,7 @@ enum class LengthUnit { Inch, Millimetre, Centimetre };
 enum class OutputFormat { Pdf, Svg };
 
 struct ExportRequest {
-    // D1, D2 and L as typed; an entry not given is the empty text, which the
-    // number check refuses as the window does for an empty box.
+    // D1, D2 and L as typed; all three are given unless calibrating.
     std::string D1, D2, L;
     std::optional<std::string> OutputFile;
     OutputFormat Format = OutputFormat::Pdf;
@@ -35,6 +34,7 @@ struct ExportRequest {
     // What to do with the remembered scale of the printer instead of drawing.
     enum class ScaleCommand { None, Remember, Forget, Show };
     ScaleCommand Scale = ScaleCommand::None;
+    int Pieces = 1;  // equal gores, each with its own tab
     bool Help = false;
 };
 
@@ -46,6 +46,10 @@ struct ParsedArguments {
 
 // The arguments after the program's name.
 ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments);
+
+// What is wrong with the entries, naming the one at fault, before any
+// geometry: "D1 is not a number: 'abc'", "L must not be negative: '-1'".
+std::optional<std::string> EntryRefusal(const ExportRequest& request);
 
 const char* UnitName(LengthUnit unit);  // "in", "mm", "cm"
 double InchesPerUnit(LengthUnit unit);

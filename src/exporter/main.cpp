@@ -3,6 +3,8 @@
 
 #include <QGuiApplication>
 
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -21,11 +23,25 @@ void QuietQtNotes(QtMsgType type, const QMessageLogContext&, const QString& mess
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Taken before Qt sees them: Qt removes the options it knows, such as -platform.
+    // Taken before Qt could see them; Qt is given none, so that an argument
+    // such as -platform cannot choose a display either.
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    // No window is ever shown: a display is not needed, and none is looked for.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // No window is ever shown, so no display is needed: whatever platform the
+    // environment names (xcb over ssh or from cron, with no display), the
+    // exporter draws offscreen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(QuietQtNotes);
-    QGuiApplication application(argc, argv);
-    return quillmere::RunPatternExport(arguments, std::cout, std::cerr);
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QGuiApplication application(qtArgc, qtArgv);
+    int status = quillmere::RunPatternExport(arguments, std::cout, std::cerr);
+    // What could not be written to standard output is a failure like any other.
+    errno = 0;
+    std::cout.flush();
+    if (!std::cout) {
+        std::cerr << "quillmere-pattern: cannot write standard output" << (errno ? ": " : "")
+                  << (errno ? std::strerror(errno) : "") << "\n";
+        status = quillmere::kExitNotWritten;
+    }
+    return status;
 }

@@ -8,10 +8,12 @@
 
 #include "exporter/document_output.h"
 #include "exporter/export_arguments.h"
-#include "exporter/recorded_pattern.h"
+#include "exporter/pattern_outline.h"
+#include "exporter/pattern_svg.h"
 #include "exporter/scale_commands.h"
 #include "exporter/sheet_layout.h"
 #include "exporter/sheet_painter.h"
+#include "exporter/whole_output.h"
 #include "geometry/calculation.h"
 #include "geometry/number_text.h"
 #include "printing/document_print.h"
@@ -74,25 +76,23 @@ PrinterScale ScaleFor(const ExportRequest& request, const Destination& destinati
     return ScaleForQueue(request, destination.Queue->Name(), err);
 }
 
-PrintOutcome Deliver(const ExportRequest& request, const Destination& destination, const PagedDocument& document,
-                     QSizeF canvasInches) {
+PrintOutcome Deliver(const ExportRequest& request, const Destination& destination, const PagedDocument& document) {
     if (request.Print) return PrintDocument(document, *destination.Queue);
-    const QString file = QString::fromStdString(*request.OutputFile);
     std::string why;
-    const bool written = request.Format == OutputFormat::Svg ? WriteSvgFile(file, canvasInches, document, why)
-                                                             : WritePdfFile(file, document, why);
-    return written ? PrintOutcome{} : PrintOutcome::Failed(why);
+    return WritePdfFile(QString::fromStdString(*request.OutputFile), document, why) ? PrintOutcome{}
+                                                                                   : PrintOutcome::Failed(why);
 }
 
 std::string Where(const ExportRequest& request, const PrintOutcome& outcome) {
-    if (!request.Print) return *request.OutputFile;
+    if (!request.Print)
+        return *request.OutputFile == kStandardOutputName ? std::string("standard output") : *request.OutputFile;
     return "printer " + outcome.Queue + " as job " + std::to_string(outcome.JobId);
 }
 
 // Delivers the document; false when nothing was delivered, which is then said.
 bool DeliverOrReport(const ExportRequest& request, const Destination& destination, const PagedDocument& document,
-                     QSizeF canvasInches, const char* what, std::ostream& err, PrintOutcome& outcome) {
-    outcome = Deliver(request, destination, document, canvasInches);
+                     const char* what, std::ostream& err, PrintOutcome& outcome) {
+    outcome = Deliver(request, destination, document);
     if (!outcome) {
         err << kProgram << ": " << NotPrinted(request, what) << outcome.Reason << "\n";
         return false;
@@ -131,7 +131,7 @@ int Calibrate(const ExportRequest& request, std::ostream& out, std::ostream& err
         PaintCalibrationSheet(painter, dpi, inches, scaleX, scaleY);
     };
     PrintOutcome outcome;
-    if (!DeliverOrReport(request, *destination, document, inches, kWhat, err, outcome)) return kExitNotWritten;
+    if (!DeliverOrReport(request, *destination, document, kWhat, err, outcome)) return kExitNotWritten;
     const CalibrationBars bars = CalibrationBarsFor(inches, scaleX, scaleY);
     out << "Calibration sheet with a bar of " << bars.AcrossMm << " mm across and one of " << bars.DownMm
         << " mm down, on " << PaperText(*paper).toStdString() << " paper, to " << Where(request, outcome) << "\n";
@@ -165,36 +165,81 @@ std::string InchText(const std::string& shownText, double shownValue, LengthUnit
 }
 
 PatternMarks MarksFor(const ExportRequest& request, const std::string& d1, const std::string& d2,
-                      const TransitionResult& result, double r1Inches, double r2Inches, QPointF centre) {
+                      const TransitionResult& result) {
     const std::string unit = UnitName(request.Unit);
     PatternMarks marks;
     marks.Values =
         QString::fromStdString("D1 " + d1 + " " + unit + "   D2 " + d2 + " " + unit + "   L " + request.L + " " + unit +
                                "   \u03c6 " + result.PhiText + "\u00b0   \u03b8 " + result.ThetaText + "\u00b0   r1 " +
                                result.R1Text + " " + unit + "   r2 " + result.R2Text + " " + unit);
-    const double half = static_cast<double>(result.Theta) / 2;
-    auto chord = [&](double radiusInches, double radiusShown) {
-        auto at = [&](double angle) {
-            return QPointF(centre.x() + radiusInches * std::cos(angle), centre.y() - radiusInches * std::sin(angle));
-        };
-        const double length = 2 * radiusShown * std::sin(half);
-        marks.Chords.push_back(
-            {QLineF(at(kPrintQuarterTurn - half), at(kPrintQuarterTurn + half)),
-             QString::fromStdString("this line measures " +
-                                    FormatFixed(length, FixedPattern::UpToTwoDecimals, ValuePrecision::Double) + " " +
-                                    unit)});
-    };
-    chord(r2Inches, result.R2Shown);
-    if (r1Inches > 0) chord(r1Inches, result.R1Shown);
+    marks.Unit = UnitName(request.Unit);
+    marks.UnitsPerInch = 1 / InchesPerUnit(request.Unit);
     return marks;
 }
 
+// Why the tab cannot be glued where it lies, with the way out; empty when it can.
+std::string TabOverPattern(const TransitionResult& result, double r1, double r2, int pieces) {
+    const std::optional<double> over = TabOverlap(result.Theta, r1, r2, pieces);
+    if (!over) return {};
+    std::string text = "the glue tab would lie over the pattern: \u03b8 is " + result.ThetaText + "\u00b0";
+    if (pieces > 1) text += " in " + NumberToText(pieces) + " pieces";
+    text += ", and the tab reaches " +
+            FormatFixed(*over * 180 / M_PI, FixedPattern::OneDecimal, ValuePrecision::Double) +
+            "\u00b0 over its start";
+    const int fewest = FewestClearPieces(result.Theta, r1, r2);
+    if (!TabOverlap(result.Theta, r1, r2, fewest))
+        text += "; cut it into pieces, each with its own tab: --pieces " + NumberToText(fewest);
+    return text;
+}
+
+// The window's texts: the boxes after the swap, the four results, the size.
+void WriteValues(const ExportRequest& request, const std::string& d1, const std::string& d2,
+                 const TransitionResult& result, std::ostream& out) {
+    const std::string unitMark =
+        request.Unit == LengthUnit::Inch ? std::string("\"") : " " + std::string(UnitName(request.Unit)) + " ";
+    out << "D1 " << d1 << "\nD2 " << d2 << "\nL " << request.L << "\n";
+    out << "\u03c6 " << result.PhiText << "\n\u03b8 " << result.ThetaText << "\nr1 " << result.R1Text << "\nr2 "
+        << result.R2Text << "\n";
+    out << std::string_view(SizeSentence(result, unitMark)).substr(1) << "\n";  // without its leading blank
+}
+
+int ExportSvg(const ExportRequest& request, const PatternOutline& outline, const PatternMarks& marks,
+              const PrinterScale& scale, const TransitionResult& result, const std::string& d1, const std::string& d2, std::ostream& out,
+              std::ostream& err) {
+    SvgOptions options;
+    options.Unit = UnitName(request.Unit);
+    options.UnitsPerInch = 1 / InchesPerUnit(request.Unit);
+    options.ScaleX = scale.X;
+    options.ScaleY = scale.Y;
+    options.Marks = request.Marks ? &marks : nullptr;
+    options.Title = QStringLiteral("Transition pattern");
+    std::string why;
+    if (!WriteWholeOutput(QString::fromStdString(*request.OutputFile), PatternSvg(outline, options), why)) {
+        err << kProgram << ": " << why << "\n";
+        return kExitNotWritten;
+    }
+    WriteValues(request, d1, d2, result, out);
+    const QSizeF canvas = SvgCanvasInches(outline, options) * options.UnitsPerInch;
+    out << "One canvas of " << FormatFixed(canvas.width(), FixedPattern::UpToTwoDecimals, ValuePrecision::Double)
+        << " by " << FormatFixed(canvas.height(), FixedPattern::UpToTwoDecimals, ValuePrecision::Double) << " "
+        << options.Unit << ", " << outline.PieceCount() << (outline.PieceCount() == 1 ? " piece" : " pieces")
+        << ", to " << Where(request, PrintOutcome{}) << "\n";
+    return kExitDone;
+}
+
 int ExportPattern(const ExportRequest& request, std::ostream& out, std::ostream& err) {
-    const Calculation plan = PlanCalculation(request.D1, request.D2, request.L);
-    if (plan.failure != CalculationFailure::None) {
-        err << kErrorTitle << ": " << plan.message << "\n";
+    if (const std::optional<std::string> refusal = EntryRefusal(request)) {
+        err << kProgram << ": " << *refusal << "\n";
         return kExitNoPattern;
     }
+    const Calculation plan = PlanCalculation(request.D1, request.D2, request.L);
+    if (plan.failure != CalculationFailure::None) {
+        err << kProgram << ": " << plan.message << "\n";
+        return kExitNoPattern;
+    }
+    if (plan.swapDiameters)
+        err << kProgram << ": D1 " << request.D1 << " is larger than D2 " << request.D2 << ": taken as D1 "
+            << request.D2 << " and D2 " << plan.d2TextAfterSwap << "\n";
     const TransitionResult& result = **plan.outcome;
     const std::string d1 = plan.swapDiameters ? request.D2 : request.D1;
     const std::string d2 = plan.swapDiameters ? plan.d2TextAfterSwap : request.D2;
@@ -204,12 +249,16 @@ int ExportPattern(const ExportRequest& request, std::ostream& out, std::ostream&
     if (!destination) return kExitNotWritten;
     const QPageSize* paper = &destination->Paper.Size;
 
-    const std::string r1Text = InchText(result.R1Text, result.R1Shown, request.Unit);
-    const std::string r2Text = InchText(result.R2Text, result.R2Shown, request.Unit);
-    const RecordedPattern pattern = RecordPattern(result.Theta, r1Text, r2Text);
+    const double r1 = ParseLeadingNumber(InchText(result.R1Text, result.R1Shown, request.Unit));
+    const double r2 = ParseLeadingNumber(InchText(result.R2Text, result.R2Shown, request.Unit));
+    if (const std::string overlap = TabOverPattern(result, r1, r2, request.Pieces); !overlap.empty()) {
+        err << kProgram << ": " << overlap << "\n";
+        return kExitNoPattern;
+    }
+    const PatternOutline outline = MakePatternOutline(result.Theta, r1, r2, request.Pieces);
     const PrinterScale scale = ScaleFor(request, *destination, err);
     const SheetOptions options{scale.X, scale.Y, request.Marks, destination->Paper.LargestMarginInches};
-    const QRectF ink = pattern.InkBounds;
+    const QRectF ink = outline.Bounds;
     const bool paged = request.Print || request.Format == OutputFormat::Pdf;
     const std::string tooLarge = paged ? TooManySheets(ink, paper->size(QPageSize::Inch), options)
                                        : TooLargeCanvas(ink);
@@ -217,39 +266,27 @@ int ExportPattern(const ExportRequest& request, std::ostream& out, std::ostream&
         err << kProgram << ": the pattern is too large to draw: " << tooLarge << "\n";
         return kExitNoPattern;
     }
-    const SheetPlan sheets = paged ? PlanSheets(ink, paper->size(QPageSize::Inch), options) : PlanCanvas(ink, options);
+    const PatternMarks marks = MarksFor(request, d1, d2, result);
+    if (!paged) return ExportSvg(request, outline, marks, scale, result, d1, d2, out, err);
+    const SheetPlan sheets = PlanSheets(ink, paper->size(QPageSize::Inch), options);
 
-    const PatternMarks marks =
-        MarksFor(request, d1, d2, result, ParseLeadingNumber(r1Text), ParseLeadingNumber(r2Text), pattern.Centre);
     PagedDocument document;
-    document.PageSize = paged ? *paper : QPageSize(sheets.Paper, QPageSize::Inch, QString(), QPageSize::ExactMatch);
-    document.Landscape = paged && sheets.Landscape;
+    document.PageSize = *paper;
+    document.Landscape = sheets.Landscape;
     document.Pages = sheets.SheetCount();
     document.Title = QStringLiteral("Transition pattern");
-    const SheetDrawing drawing{sheets, pattern, request.Marks ? &marks : nullptr, paged};
+    const SheetDrawing drawing{sheets, outline, request.Marks ? &marks : nullptr, true};
     document.PaintPage = [&](QPainter& painter, double dpi, int page) {
         PaintSheet(painter, dpi, drawing, page / sheets.Columns, page % sheets.Columns);
     };
     PrintOutcome outcome;
-    if (!DeliverOrReport(request, *destination, document, sheets.Paper, kWhat, err, outcome)) return kExitNotWritten;
-    // The window's texts: the boxes after the swap, the four results, the size.
-    const std::string unitMark =
-        request.Unit == LengthUnit::Inch ? std::string("\"") : " " + std::string(UnitName(request.Unit)) + " ";
-    out << "D1 " << d1 << "\nD2 " << d2 << "\nL " << request.L << "\n";
-    out << "\u03c6 " << result.PhiText << "\n\u03b8 " << result.ThetaText << "\nr1 " << result.R1Text << "\nr2 "
-        << result.R2Text << "\n";
-    out << std::string_view(SizeSentence(result, unitMark)).substr(1) << "\n";  // without its leading blank
-
-    if (paged) {
+    if (!DeliverOrReport(request, *destination, document, kWhat, err, outcome)) return kExitNotWritten;
+    WriteValues(request, d1, d2, result, out);
+    {
         out << sheets.SheetCount() << (sheets.SheetCount() == 1 ? " sheet" : " sheets") << " of "
             << PaperText(*paper).toStdString() << " paper, " << (sheets.Landscape ? "landscape" : "portrait") << ", "
             << sheets.Rows << (sheets.Rows == 1 ? " row" : " rows") << " by " << sheets.Columns
             << (sheets.Columns == 1 ? " column" : " columns") << ", to " << Where(request, outcome) << "\n";
-    } else {
-        out << "One canvas of "
-            << FormatFixed(sheets.Paper.width(), FixedPattern::UpToTwoDecimals, ValuePrecision::Double) << " by "
-            << FormatFixed(sheets.Paper.height(), FixedPattern::UpToTwoDecimals, ValuePrecision::Double) << " in, to "
-            << Where(request, outcome) << "\n";
     }
     return FinishPrint(request, outcome, kWhat, err);
 }
@@ -269,8 +306,10 @@ int RunPatternExport(const std::vector<std::string>& arguments, std::ostream& ou
         return kExitDone;
     }
     if (request.Scale != ExportRequest::ScaleCommand::None) return RunScaleCommand(request, out, err);
-    if (request.Calibrate) return Calibrate(request, out, err);
-    return ExportPattern(request, out, err);
+    // The document on standard output leaves standard error for the values.
+    std::ostream& values = request.OutputFile == kStandardOutputName ? err : out;
+    if (request.Calibrate) return Calibrate(request, values, err);
+    return ExportPattern(request, values, err);
 }
 
 }  // namespace quillmere

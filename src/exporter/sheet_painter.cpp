@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "exporter/outline_style.h"
 #include "geometry/number_text.h"
 
 namespace quillmere {
@@ -17,6 +18,7 @@ constexpr double kCentreArmInches = 0.1;
 constexpr double kTickInches = 0.08;
 constexpr double kDashInches = 0.08;
 constexpr double kTextPoints = 8;
+constexpr const char* kTrimColour = "#707070";
 
 QPen Hairline(QColor color = Qt::black) {
     // Width 0 is the cosmetic pen: one device dot on every device.
@@ -24,6 +26,15 @@ QPen Hairline(QColor color = Qt::black) {
     pen.setCosmetic(true);
     return pen;
 }
+
+// A solid pen of the width in points, flat ends, as lines are cut.
+QPen LinePen(const char* colour, double points, double dpi) {
+    QPen pen(QColor(QLatin1String(colour)), points / outline_style::kPointsPerInch * dpi, Qt::SolidLine, Qt::FlatCap,
+             Qt::MiterJoin);
+    return pen;
+}
+
+QPen MarkPen(double dpi) { return LinePen(outline_style::kMarkColour, outline_style::kMarkPoints, dpi); }
 
 QFont TextFont() {
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -34,10 +45,10 @@ QFont TextFont() {
 
 // Dashes of our own: a dash pattern of a cosmetic pen is in device dots,
 // which differ by a factor of ten between a PDF and a screen.
-void DrawDashed(QPainter& painter, QLineF line, double dashDots) {
+void DrawDashed(QPainter& painter, QLineF line, double dashDots, double gapDots) {
     const double length = line.length();
     if (length <= 0) return;
-    for (double at = 0; at < length; at += 2 * dashDots) {
+    for (double at = 0; at < length; at += dashDots + gapDots) {
         const double end = std::min(length, at + dashDots);
         painter.drawLine(line.pointAt(at / length), line.pointAt(end / length));
     }
@@ -92,6 +103,16 @@ void DrawScaleBars(QPainter& painter, double dpi, const SheetPlan& plan) {
 
 }  // namespace
 
+QString ChordText(const OutlineChord& chord, const PatternMarks& marks) {
+    return QStringLiteral("the %1 arc's ends are %2 %3 apart")
+        .arg(chord.Outer ? QStringLiteral("outer") : QStringLiteral("inner"),
+             QString::fromStdString(FormatFixed(chord.Length * marks.UnitsPerInch, FixedPattern::UpToTwoDecimals,
+                                                ValuePrecision::Double)),
+             QString::fromLatin1(marks.Unit));
+}
+
+QString PieceLabel(int piece, int pieces) { return QStringLiteral("%1 of %2").arg(piece + 1).arg(pieces); }
+
 void PaintSheet(QPainter& painter, double dpi, const SheetDrawing& drawing, int row, int column) {
     const SheetPlan& plan = drawing.Plan;
     painter.save();
@@ -100,39 +121,54 @@ void PaintSheet(QPainter& painter, double dpi, const SheetDrawing& drawing, int 
     const QTransform toDots = QTransform::fromScale(dpi, dpi);
     const QTransform tiledToDots = plan.TiledToPaper(row, column) * toDots;
     const QTransform patternToDots = plan.PatternToTiled() * tiledToDots;
+    const QFontMetricsF metrics(painter.font(), painter.device());
 
-    // The sheet's part of the pattern, drawn as Print draws it.
+    // The sheet's part of the pattern: outlines, then folds, then marks.
     painter.setClipRect(QRectF(plan.Frame.topLeft() * dpi, plan.Frame.size() * dpi));
-    for (const DrawnFigure& figure : drawing.Pattern.Figures) {
-        painter.setPen(Hairline(figure.Pen));
-        painter.setBrush(figure.Fill ? QBrush(*figure.Fill) : QBrush());
-        painter.drawPath(patternToDots.map(figure.Outline));
+    const PatternOutline& outline = drawing.Outline;
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(LinePen(outline_style::kCutColour, outline_style::kCutPoints, dpi));
+    for (const OutlinePiece& piece : outline.Pieces) painter.drawPath(patternToDots.map(piece.Cut()));
+    painter.setPen(LinePen(outline_style::kFoldColour, outline_style::kFoldPoints, dpi));
+    for (const OutlinePiece& piece : outline.Pieces)
+        DrawDashed(painter, patternToDots.map(piece.Fold), outline_style::kFoldDashInches * dpi,
+                   outline_style::kFoldGapInches * dpi);
+    painter.setPen(MarkPen(dpi));
+    if (outline.PieceCount() > 1) {
+        for (int k = 0; k < outline.PieceCount(); ++k) {
+            const QString text = PieceLabel(k, outline.PieceCount());
+            const QPointF at = patternToDots.map(outline.Pieces[k].LabelAt);
+            painter.drawText(at + QPointF(-metrics.horizontalAdvance(text) / 2, metrics.ascent() / 2), text);
+        }
     }
-    painter.setBrush(QBrush());
 
-    // Where the sheets meet: the band edges dashed, the crosses solid.
-    painter.setPen(Hairline(Qt::darkGray));
+    if (drawing.Marks) {
+        for (const OutlinePiece& piece : outline.Pieces) {
+            DrawCross(painter, patternToDots.map(piece.Centre), kCentreArmInches * plan.ScaleX * dpi,
+                      kCentreArmInches * plan.ScaleY * dpi);
+            for (const OutlineChord& chord : piece.Chords) {
+                if (chord.Line.isNull()) continue;
+                const QLineF line = patternToDots.map(chord.Line);
+                DrawDashed(painter, line, outline_style::kMarkDashInches * dpi, outline_style::kMarkGapInches * dpi);
+                const QString text = ChordText(chord, *drawing.Marks);
+                const QPointF middle = line.center();
+                painter.drawText(QPointF(middle.x() - metrics.horizontalAdvance(text) / 2,
+                                         middle.y() - metrics.descent() - 0.03 * dpi),
+                                 text);
+            }
+        }
+    }
+
+    // Where the sheets meet: the trim lines dashed, the crosses solid.
+    painter.setPen(LinePen(kTrimColour, outline_style::kMarkPoints, dpi));
     for (const QLineF& edge : plan.BandEdges(row, column))
-        DrawDashed(painter, tiledToDots.map(edge), kDashInches * dpi);
-    painter.setPen(Hairline());
+        DrawDashed(painter, tiledToDots.map(edge), kDashInches * dpi, kDashInches * dpi);
+    painter.setPen(MarkPen(dpi));
     for (const QPointF& cross : plan.Crosses(row, column))
         DrawCross(painter, tiledToDots.map(cross), kCrossArmInches * plan.ScaleX * dpi,
                   kCrossArmInches * plan.ScaleY * dpi);
-
-    if (drawing.Marks) {
-        DrawCross(painter, patternToDots.map(drawing.Pattern.Centre), kCentreArmInches * plan.ScaleX * dpi,
-                  kCentreArmInches * plan.ScaleY * dpi);
-        const QFontMetricsF metrics(painter.font(), painter.device());
-        for (const PatternMarks::Chord& chord : drawing.Marks->Chords) {
-            const QLineF line = patternToDots.map(chord.Line);
-            painter.drawLine(line);
-            const QPointF middle = line.center();
-            painter.drawText(QPointF(middle.x() - metrics.horizontalAdvance(chord.Text) / 2,
-                                     middle.y() - metrics.descent() - 0.03 * dpi),
-                             chord.Text);
-        }
-    }
     painter.setClipping(false);
+    painter.setPen(Hairline());
 
     if (drawing.Marks) {
         DrawScaleBars(painter, dpi, plan);

@@ -2,8 +2,9 @@
 
 // Drawing one sheet of a plan on a painter whose device units are dots of
 // the given resolution, origin at the paper's top-left corner: the sheet's
-// part of the pattern, the registration crosses and band edges, the label,
-// and with marks the scale bars, the centre mark, the values and the chords.
+// part of the pattern's outline and fold lines, the registration crosses and
+// trim lines, the label, and with marks the scale bars, the centre mark, the
+// values and the chords.
 
 #include <QLineF>
 #include <QPainter>
@@ -11,24 +12,26 @@
 
 #include <vector>
 
-#include "exporter/recorded_pattern.h"
+#include "exporter/pattern_outline.h"
 #include "exporter/sheet_layout.h"
 
 namespace quillmere {
 
 // What a printout carries so that it checks itself.
 struct PatternMarks {
-    struct Chord {
-        QLineF Line;   // pattern inches
-        QString Text;  // "this line measures 5.69 in"
-    };
     QString Values;  // D1, D2, L, phi, theta, r1 and r2 as shown
-    std::vector<Chord> Chords;
+    const char* Unit = "in";
+    double UnitsPerInch = 1;
 };
+
+// "the arc's ends are 5.69 in apart"
+QString ChordText(const OutlineChord& chord, const PatternMarks& marks);
+// "2 of 3"
+QString PieceLabel(int piece, int pieces);
 
 struct SheetDrawing {
     const SheetPlan& Plan;
-    const RecordedPattern& Pattern;
+    const PatternOutline& Outline;
     const PatternMarks* Marks = nullptr;  // none without marks
     bool Label = true;                    // the sheet's row, column and count
 };

@@ -8,10 +8,14 @@
 
 namespace quillmere::testing {
 
-ProgramRun RunPatternProgram(const QStringList& arguments, const QString& workingFolder) {
+QString PatternProgramPath() { return QStringLiteral(QUILLMERE_PATTERN_PROGRAM); }
+
+ProgramRun RunPatternProgram(const QStringList& arguments, const QString& workingFolder,
+                             const std::function<void(QProcess&)>& prepare) {
     QProcess program;
     program.setWorkingDirectory(workingFolder);
-    program.start(QStringLiteral(QUILLMERE_PATTERN_PROGRAM), arguments);
+    if (prepare) prepare(program);
+    program.start(PatternProgramPath(), arguments);
     ProgramRun run;
     if (!program.waitForFinished(60000) || program.exitStatus() != QProcess::NormalExit) return run;
     run.ExitCode = program.exitCode();

@@ -4,9 +4,12 @@
 // of what it wrote. Dark pixels are ink; the grey of the band edges is not.
 
 #include <QImage>
+#include <QProcess>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace quillmere::testing {
 
@@ -16,7 +19,12 @@ struct ProgramRun {
     QString Err;
 };
 
-ProgramRun RunPatternProgram(const QStringList& arguments, const QString& workingFolder);
+// prepare, when given, sets up the process before it starts: its
+// environment, its standard streams, limits for the child.
+ProgramRun RunPatternProgram(const QStringList& arguments, const QString& workingFolder,
+                             const std::function<void(QProcess&)>& prepare = {});
+// The program's path, for a test that runs it its own way.
+QString PatternProgramPath();
 
 // The exit status, with what the program wrote on standard error when it is
 // not the one expected: a failed run then says why.

@@ -14,7 +14,7 @@
 #include <cmath>
 
 #include "exporter/paper.h"
-#include "exporter/recorded_pattern.h"
+#include "exporter/pattern_outline.h"
 #include "exporter/sheet_layout.h"
 #include "exporter_run.h"
 #include "page_measure.h"
@@ -27,15 +27,20 @@ using namespace quillmere::testing;
 namespace {
 
 constexpr double kDpi = kRasterDpi;
+// Cut lines are half a point wide: the ink reaches half of that past the line.
+constexpr double kCutLineDots = 0.5 / 72 * kDpi;
 
 // The width of the pattern's ink with its tab, worked out from the shown
-// radii and theta: the right edge at q - theta/2, the tab's edge at
-// q + theta/2 + alpha, the outer arc between (for theta below a half turn).
+// radii and theta: the right edge at q - theta/2; on the left the corners of
+// the tab, a strip a quarter inch wide beside the edge at q + theta/2, or the
+// outer arc where it runs past the left (for theta below a half turn).
 double ExpectedInkWidthInches(double r1, double r2, double theta) {
-    const double alpha = std::atan(0.5 / (r1 + r2));
-    const double half = theta / 2;
-    const double left = half + alpha <= M_PI / 2 ? r2 * std::sin(half + alpha) : r2;
-    return r2 * std::sin(half) + left;
+    const double q = M_PI / 2;
+    const double edge = q + theta / 2;
+    const double outerCorner = edge + std::asin(0.25 / r2);
+    const double innerCorner = edge + std::asin(0.25 / r1);
+    const double left = outerCorner >= M_PI ? -r2 : std::min(r2 * std::cos(outerCorner), r1 * std::cos(innerCorner));
+    return r2 * std::cos(q - theta / 2) - left;
 }
 
 // The ink's horizontal extent in dots, above the given row.
@@ -129,7 +134,7 @@ private slots:
         // Above the sheet's label.
         const int labelTop = int((8.5 - kSheetMarginInches - kLabelBandInches) * kDpi);
         QVERIFY(std::fabs(InkWidthAbove(pages[0], labelTop) -
-                          ExpectedInkWidthInches(r1Inches, r2Inches, theta) * kDpi) <= 2);
+                          (ExpectedInkWidthInches(r1Inches, r2Inches, theta) * kDpi + kCutLineDots)) <= 2);
         pages[0].save(
             QDir(qEnvironmentVariable("QUILLMERE_TEST_OUTPUT_DIR"))
                 .filePath(QStringLiteral("exporter-one-sheet-%1.png").arg(QTest::currentDataTag()).replace(' ', '-')));
@@ -149,8 +154,8 @@ private slots:
 
         // Where the bands lie on each sheet.
         const TransitionOutcome outcome = ComputeTransition(1, 12, 10);
-        const RecordedPattern pattern = RecordPattern(outcome->Theta, outcome->R1Text, outcome->R2Text);
-        const SheetPlan plan = PlanSheets(pattern.InkBounds, PaperInches(Paper::Letter), {});
+        const PatternOutline outline = MakePatternOutline(outcome->Theta, outcome->R1Shown, outcome->R2Shown, 1);
+        const SheetPlan plan = PlanSheets(outline.Bounds, PaperInches(Paper::Letter), {});
         QCOMPARE(plan.SheetCount(), 6);
         const QTransform toDots = QTransform::fromScale(kDpi, kDpi);
 
@@ -189,8 +194,9 @@ private slots:
                                              .arg(seam.rowB * plan.Columns + seam.columnB + 1)));
                 }
             }
-            // At least the two crosses of the band: two arms of 0.3 in each.
-            QVERIFY2(compared > 4 * 0.3 * kDpi, qPrintable(QString::number(compared)));
+            // At least the two crosses of the band: two arms of 0.3 in each,
+            // within a dot of each arm's ends.
+            QVERIFY2(compared > 4 * (0.3 * kDpi - 1), qPrintable(QString::number(compared)));
         }
     }
 
@@ -221,8 +227,8 @@ private slots:
         QVERIFY(HasRunOf(down, 100 / 25.4 * scaleY * kDpi + 1, 1.5));
         const QString text = PdfText(File("marks.pdf"));
         QVERIFY2(text.contains("D1 1 in D2 2 in L 2 in φ 14.0° θ 87.3° r1 2.06 in r2 4.12 in"), qPrintable(text));
-        QVERIFY(text.contains("this line measures 5.69 in"));
-        QVERIFY(text.contains("this line measures 2.84 in"));
+        QVERIFY(text.contains("the outer arc's ends are 5.69 in apart"));
+        QVERIFY(text.contains("the inner arc's ends are 2.84 in apart"));
         pages[0].save(QDir(qEnvironmentVariable("QUILLMERE_TEST_OUTPUT_DIR"))
                           .filePath(QStringLiteral("exporter-marks-%1-%2.png").arg(scaleX).arg(scaleY)));
     }
@@ -266,7 +272,8 @@ private slots:
         QSvgRenderer svg(File("whole.svg"));
         QVERIFY(svg.isValid());
         const QRectF box = svg.viewBoxF();
-        QImage picture((box.size() / 1200 * kDpi).toSize(), QImage::Format_Grayscale8);
+        // The canvas is in inches, as the entries.
+        QImage picture((box.size() * kDpi).toSize(), QImage::Format_Grayscale8);
         picture.fill(Qt::white);
         {
             QPainter painter(&picture);
@@ -274,24 +281,44 @@ private slots:
         }
         const TransitionOutcome outcome = ComputeTransition(1, 12, 10);
         QVERIFY(std::fabs(InkWidthAbove(picture, picture.height()) -
-                          ExpectedInkWidthInches(outcome->R1Shown, outcome->R2Shown, outcome->Theta) * kDpi) <= 3);
+                          (ExpectedInkWidthInches(outcome->R1Shown, outcome->R2Shown, outcome->Theta) * kDpi + kCutLineDots)) <= 3);
     }
 
     void RefusesWhatGivesNoPattern_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("message");
-        const QString notNumeric = "Error: Please enter values for all input values (D1, D2, and L)\n";
-        QTest::newRow("empty D1") << QStringList{"", "2", "2", "-o", "p.pdf"} << 1 << notNumeric;
-        QTest::newRow("D2 12abc") << QStringList{"1", "12abc", "2", "-o", "p.pdf"} << 1 << notNumeric;
-        QTest::newRow("L not given") << QStringList{"1", "2", "-o", "p.pdf"} << 1 << notNumeric;
+        QTest::newRow("empty D1") << QStringList{"", "2", "2", "-o", "p.pdf"} << 1 << "D1 is not a number: ''\n";
+        QTest::newRow("D1 abc") << QStringList{"abc", "2", "2", "-o", "p.pdf"} << 1 << "D1 is not a number: 'abc'\n";
+        QTest::newRow("D2 12abc") << QStringList{"1", "12abc", "2", "-o", "p.pdf"} << 1
+                                  << "D2 is not a number: '12abc'\n";
+        QTest::newRow("L 1,5") << QStringList{"1", "2", "1,5", "-o", "p.pdf"} << 1 << "L is not a number: '1,5'\n";
+        QTest::newRow("negative D1 and D2") << QStringList{"-1", "-2", "2", "-o", "p.pdf"} << 1
+                                            << "D1 must not be negative: '-1'\n";
+        QTest::newRow("negative D2") << QStringList{"1", "-2", "2", "-o", "p.pdf"} << 1
+                                     << "D2 must not be negative: '-2'\n";
+        QTest::newRow("negative L") << QStringList{"1", "2", "-1", "-o", "p.pdf"} << 1
+                                    << "L must not be negative: '-1'\n";
         QTest::newRow("D1 2 and D2 2.0") << QStringList{"2", "2.0", "2", "-o", "p.pdf"} << 1
-                                         << "Error: D1 and D2 can not be equal!\n";
+                                         << "D1 and D2 must differ: '2' and '2.0' are the same diameter\n";
         QTest::newRow("L 0: no geometry")
-            << QStringList{"1", "2", "0", "-o", "p.pdf"} << 1 << "Error: L is too short for these diameters";
+            << QStringList{"1", "2", "0", "-o", "p.pdf"} << 1 << "L is too short for these diameters";
+        QTest::newRow("theta 359.9: the tab over the pattern")
+            << QStringList{"1", "2", "0.01", "-o", "p.pdf"} << 1
+            << "the glue tab would lie over the pattern: θ is 359.9°, and the tab reaches 29.9° over "
+               "its start; cut it into pieces, each with its own tab: --pieces 2\n";
+        QTest::newRow("L not given") << QStringList{"1", "2", "-o", "p.pdf"} << 2
+                                     << "D1, D2 and L are needed: L is missing\n";
+        QTest::newRow("nothing given") << QStringList{"-o", "p.pdf"} << 2 << "D1, D2 and L are needed: D1 is missing\n";
+        QTest::newRow("-o twice") << QStringList{"1", "2", "2", "-o", "a.pdf", "-o", "b.pdf"} << 2
+                                  << "one output only: -o a.pdf and -o b.pdf both given\n";
+        QTest::newRow("pieces 13") << QStringList{"1", "2", "2", "--pieces", "13", "-o", "p.pdf"} << 2
+                                   << "--pieces needs a whole number from 1 to 12, not \"13\"";
+        QTest::newRow("pieces 1.5") << QStringList{"1", "2", "2", "--pieces", "1.5", "-o", "p.pdf"} << 2
+                                    << "--pieces needs a whole number from 1 to 12, not \"1.5\"";
         QTest::newRow("too large for the sheets")
             << QStringList{"1", "2000", "2000", "-o", "p.pdf"} << 1
-            << "the pattern is too large to draw: it would need 140526 sheets, and at most 500 are drawn";
+            << "the pattern is too large to draw: it would need 140748 sheets, and at most 500 are drawn";
         QTest::newRow("too large for one canvas")
             << QStringList{"1", "2000", "2000", "-o", "p.svg"} << 1
             << "the pattern is too large to draw: its canvas would be ";
@@ -315,6 +342,19 @@ private slots:
         QVERIFY2(run.Err.contains(message), qPrintable(run.Err));
         QCOMPARE(run.Out, QString());
         QCOMPARE(QDir(folder_.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    // A swap of the diameters is said on standard error; the values show it.
+    void SaysWhenItSwapsTheDiameters() {
+        const ProgramRun run = RunPatternProgram({"3", "1", "0.5", "-o", "p.pdf"}, folder_.path());
+        QUILLMERE_COMPARE_EXIT(run, 0);
+        QCOMPARE(run.Err, QStringLiteral("quillmere-pattern: D1 3 is larger than D2 1: taken as D1 1 and D2 3\n"));
+    }
+
+    void ShortHelp() {
+        const ProgramRun run = RunPatternProgram({"-h"}, folder_.path());
+        QUILLMERE_COMPARE_EXIT(run, 0);
+        QVERIFY(run.Out.startsWith("Usage: quillmere-pattern D1 D2 L"));
     }
 
     // With no print server nothing can be printed: said, and nothing sent.

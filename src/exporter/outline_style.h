@@ -1,0 +1,25 @@
+#pragma once
+
+// How each kind of line of the exporter's pattern looks, the same in the PDF
+// and the SVG: cut lines solid black, the fold dashed in blue, and every
+// mark thinner, dotted and green, so that none is taken for a cut.
+
+namespace quillmere::outline_style {
+
+inline constexpr const char* kCutColour = "#000000";
+inline constexpr const char* kFoldColour = "#0050d0";
+inline constexpr const char* kMarkColour = "#008a3e";
+
+inline constexpr double kCutPoints = 0.5;
+inline constexpr double kFoldPoints = 0.35;
+inline constexpr double kMarkPoints = 0.25;
+
+// Dash and gap lengths, inches.
+inline constexpr double kFoldDashInches = 0.12;
+inline constexpr double kFoldGapInches = 0.06;
+inline constexpr double kMarkDashInches = 0.02;
+inline constexpr double kMarkGapInches = 0.04;
+
+inline constexpr double kPointsPerInch = 72;
+
+}  // namespace quillmere::outline_style

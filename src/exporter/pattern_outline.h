@@ -1,0 +1,76 @@
+#pragma once
+
+// The exporter's pattern as a cutter needs it: for each piece one closed
+// outline around the sector and its glue tab, from r1, r2 and the sector
+// angle; the fold line between sector and tab apart; and the marks (label,
+// chords, centre) that must never be taken for a cut. Lengths in inches, y
+// growing downward, angles counter-clockwise as seen on the page.
+//
+// The glue tab is a strip of constant width along the counter-clockwise
+// straight edge, bounded by the two arcs. With --pieces the sector is cut
+// into equal gores, each with its own tab, laid side by side.
+
+#include <QLineF>
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quillmere {
+
+inline constexpr double kGlueTabInches = 0.25;
+inline constexpr int kMostPieces = 12;
+
+// One step of an outline from the point where the previous one ended: a
+// straight line, or an arc about Centre from StartAngle through Sweep
+// (radians, positive counter-clockwise).
+struct OutlineStep {
+    QPointF To;
+    bool Arc = false;
+    QPointF Centre;
+    double Radius = 0;
+    double StartAngle = 0;
+    double Sweep = 0;
+};
+
+struct OutlineChord {
+    QLineF Line;       // kept clear of the cut line at both ends
+    double Length = 0;  // between the arc's ends, inches
+    bool Outer = true;
+};
+
+struct OutlinePiece {
+    QPointF Start;                  // where the closed outline begins and ends
+    std::vector<OutlineStep> Steps;
+    QLineF Fold;                    // between sector and tab
+    QPointF Centre;                 // the centre of the arcs
+    QPointF LabelAt;                // inside the piece, between the arcs
+    std::vector<OutlineChord> Chords;
+
+    QPainterPath Cut() const;       // closed
+};
+
+struct PatternOutline {
+    std::vector<OutlinePiece> Pieces;  // left to right
+    QRectF Bounds;                     // of every cut outline
+
+    int PieceCount() const { return int(Pieces.size()); }
+};
+
+// The pattern of sector angle theta (radians) and radii r1 <= r2 (inches),
+// cut into the number of pieces (1 to kMostPieces).
+PatternOutline MakePatternOutline(double theta, double r1, double r2, int pieces);
+
+// When a piece's tab would lie over the piece itself (theta so near a full
+// turn that the sector's own edges close in on the tab): how far it reaches
+// over, in radians at the inner arc; nothing when it does not.
+std::optional<double> TabOverlap(double theta, double r1, double r2, int pieces);
+
+// The fewest pieces whose tabs lie clear of their pieces.
+int FewestClearPieces(double theta, double r1, double r2);
+
+}  // namespace quillmere
