@@ -113,6 +113,18 @@ int FinishPrint(const ExportRequest& request, const PrintOutcome& outcome, const
     return kExitNotWritten;
 }
 
+std::string InchesText(double inches) {
+    return FormatFixed(inches, FixedPattern::UpToTwoDecimals, ValuePrecision::Double);
+}
+
+std::string PaperTooSmall(const QPageSize& paper, const SheetOptions& options) {
+    const QSizeF inches = paper.size(QPageSize::Inch);
+    return "the paper, " + PaperText(paper).toStdString() + " of " + InchesText(inches.width()) + " by " +
+           InchesText(inches.height()) + " in, is too small: margins of " + InchesText(options.MarginInches) +
+           " in and bands of " + InchesText(kOverlapInches) + " in shared by the sheets leave less than " +
+           InchesText(kSmallestFrameInches) + " in for the pattern";
+}
+
 int Calibrate(const ExportRequest& request, std::ostream& out, std::ostream& err) {
     constexpr const char* kWhat = "calibration sheet";
     const std::optional<Destination> destination = DestinationOrReport(request, kWhat, err);
@@ -130,9 +142,14 @@ int Calibrate(const ExportRequest& request, std::ostream& out, std::ostream& err
     document.PaintPage = [&](QPainter& painter, double dpi, int) {
         PaintCalibrationSheet(painter, dpi, inches, scaleX, scaleY);
     };
+    const CalibrationBars bars = CalibrationBarsFor(inches, scaleX, scaleY);
+    if (bars.AcrossMm <= 0 || bars.DownMm <= 0) {
+        err << kProgram << ": the paper, " << PaperText(*paper).toStdString() << " of " << InchesText(inches.width())
+            << " by " << InchesText(inches.height()) << " in, is too small for the calibration bars\n";
+        return kExitNotWritten;
+    }
     PrintOutcome outcome;
     if (!DeliverOrReport(request, *destination, document, kWhat, err, outcome)) return kExitNotWritten;
-    const CalibrationBars bars = CalibrationBarsFor(inches, scaleX, scaleY);
     out << "Calibration sheet with a bar of " << bars.AcrossMm << " mm across and one of " << bars.DownMm
         << " mm down, on " << PaperText(*paper).toStdString() << " paper, to " << Where(request, outcome) << "\n";
     return FinishPrint(request, outcome, kWhat, err);
@@ -260,6 +277,10 @@ int ExportPattern(const ExportRequest& request, std::ostream& out, std::ostream&
     const SheetOptions options{scale.X, scale.Y, request.Marks, destination->Paper.LargestMarginInches};
     const QRectF ink = outline.Bounds;
     const bool paged = request.Print || request.Format == OutputFormat::Pdf;
+    if (paged && !PaperHoldsSheets(paper->size(QPageSize::Inch), options)) {
+        err << kProgram << ": " << PaperTooSmall(*paper, options) << "\n";
+        return kExitNotWritten;
+    }
     const std::string tooLarge = paged ? TooManySheets(ink, paper->size(QPageSize::Inch), options)
                                        : TooLargeCanvas(ink);
     if (!tooLarge.empty()) {
@@ -268,25 +289,37 @@ int ExportPattern(const ExportRequest& request, std::ostream& out, std::ostream&
     }
     const PatternMarks marks = MarksFor(request, d1, d2, result);
     if (!paged) return ExportSvg(request, outline, marks, scale, result, d1, d2, out, err);
-    const SheetPlan sheets = PlanSheets(ink, paper->size(QPageSize::Inch), options);
+    SheetPlan sheets = PlanSheets(ink, paper->size(QPageSize::Inch), options);
+    QPainterPath shape;
+    for (const OutlinePiece& piece : outline.Pieces) shape.addPath(piece.Cut());
+    SkipBlankSheets(sheets, shape);
+    const std::vector<std::pair<int, int>> printed = sheets.PrintedSheets();
+    const bool withMap = printed.size() > 1;
 
     PagedDocument document;
     document.PageSize = *paper;
     document.Landscape = sheets.Landscape;
-    document.Pages = sheets.SheetCount();
+    document.Pages = int(printed.size()) + (withMap ? 1 : 0);
     document.Title = QStringLiteral("Transition pattern");
     const SheetDrawing drawing{sheets, outline, request.Marks ? &marks : nullptr, true};
     document.PaintPage = [&](QPainter& painter, double dpi, int page) {
-        PaintSheet(painter, dpi, drawing, page / sheets.Columns, page % sheets.Columns);
+        if (withMap && page == 0) return PaintLayoutMap(painter, dpi, drawing);
+        const auto [row, column] = printed[std::size_t(page - (withMap ? 1 : 0))];
+        PaintSheet(painter, dpi, drawing, row, column);
     };
     PrintOutcome outcome;
     if (!DeliverOrReport(request, *destination, document, kWhat, err, outcome)) return kExitNotWritten;
     WriteValues(request, d1, d2, result, out);
     {
-        out << sheets.SheetCount() << (sheets.SheetCount() == 1 ? " sheet" : " sheets") << " of "
+        const std::size_t blank = std::size_t(sheets.SheetCount()) - printed.size();
+        out << printed.size() << (printed.size() == 1 ? " sheet" : " sheets") << " of "
             << PaperText(*paper).toStdString() << " paper, " << (sheets.Landscape ? "landscape" : "portrait") << ", "
             << sheets.Rows << (sheets.Rows == 1 ? " row" : " rows") << " by " << sheets.Columns
-            << (sheets.Columns == 1 ? " column" : " columns") << ", to " << Where(request, outcome) << "\n";
+            << (sheets.Columns == 1 ? " column" : " columns");
+        if (blank > 0)
+            out << " (" << blank << (blank == 1 ? " sheet" : " sheets") << " without any of the pattern left out)";
+        if (withMap) out << ", after a page with their layout";
+        out << ", to " << Where(request, outcome) << "\n";
     }
     return FinishPrint(request, outcome, kWhat, err);
 }

@@ -83,43 +83,69 @@ QTransform SheetPlan::PatternToTiled() const {
     return QTransform::fromTranslate(Offset.x() - InkBounds.left(), Offset.y() - InkBounds.top());
 }
 
+bool SheetPlan::IsPrinted(int row, int column) const {
+    if (row < 0 || column < 0 || row >= Rows || column >= Columns) return false;
+    const std::size_t index = std::size_t(row) * std::size_t(Columns) + std::size_t(column);
+    return index >= Printed.size() || Printed[index];
+}
+
+std::vector<std::pair<int, int>> SheetPlan::PrintedSheets() const {
+    std::vector<std::pair<int, int>> sheets;
+    for (int row = 0; row < Rows; ++row)
+        for (int column = 0; column < Columns; ++column)
+            if (IsPrinted(row, column)) sheets.emplace_back(row, column);
+    return sheets;
+}
+
 std::vector<QPointF> SheetPlan::Crosses(int row, int column) const {
     const QRectF tile = TileRect(row, column);
     std::vector<QPointF> crosses;
     const double alongY[] = {tile.top() + tile.height() / 4, tile.top() + tile.height() * 3 / 4};
     const double alongX[] = {tile.left() + tile.width() / 4, tile.left() + tile.width() * 3 / 4};
     const double band = kOverlapInches / 2;
-    if (column > 0)
+    if (IsPrinted(row, column - 1))
         for (double y : alongY) crosses.emplace_back(tile.left() + band, y);
-    if (column + 1 < Columns)
+    if (IsPrinted(row, column + 1))
         for (double y : alongY) crosses.emplace_back(tile.right() - band, y);
-    if (row > 0)
+    if (IsPrinted(row - 1, column))
         for (double x : alongX) crosses.emplace_back(x, tile.top() + band);
-    if (row + 1 < Rows)
+    if (IsPrinted(row + 1, column))
         for (double x : alongX) crosses.emplace_back(x, tile.bottom() - band);
     return crosses;
 }
 
-std::vector<QLineF> SheetPlan::BandEdges(int row, int column) const {
+std::vector<QLineF> SheetPlan::TrimLines(int row, int column) const {
     const QRectF tile = TileRect(row, column);
-    std::vector<QLineF> edges;
-    if (column > 0) {
-        const double x = tile.left() + kOverlapInches;
-        edges.emplace_back(x, tile.top(), x, tile.bottom());
+    std::vector<QLineF> lines;
+    const double band = kOverlapInches / 2;
+    if (IsPrinted(row, column + 1)) {
+        const double x = tile.right() - band;
+        lines.emplace_back(x, tile.top(), x, tile.bottom());
     }
-    if (column + 1 < Columns) {
-        const double x = tile.right() - kOverlapInches;
-        edges.emplace_back(x, tile.top(), x, tile.bottom());
+    if (IsPrinted(row + 1, column)) {
+        const double y = tile.bottom() - band;
+        lines.emplace_back(tile.left(), y, tile.right(), y);
     }
-    if (row > 0) {
-        const double y = tile.top() + kOverlapInches;
-        edges.emplace_back(tile.left(), y, tile.right(), y);
+    return lines;
+}
+
+void SkipBlankSheets(SheetPlan& plan, const QPainterPath& shape) {
+    const QPainterPath tiled = plan.PatternToTiled().map(shape);
+    plan.Printed.assign(std::size_t(plan.SheetCount()), false);
+    for (int row = 0; row < plan.Rows; ++row)
+        for (int column = 0; column < plan.Columns; ++column)
+            plan.Printed[std::size_t(row) * std::size_t(plan.Columns) + std::size_t(column)] =
+                tiled.intersects(plan.TileRect(row, column));
+}
+
+bool PaperHoldsSheets(QSizeF portraitPaper, const SheetOptions& options) {
+    for (const QSizeF paper : {portraitPaper, QSizeF(portraitPaper.height(), portraitPaper.width())}) {
+        const QRectF frame = AreasOn(paper, options.Marks, options.MarginInches).Frame;
+        if (!(frame.width() / options.ScaleX >= kSmallestFrameInches &&
+              frame.height() / options.ScaleY >= kSmallestFrameInches))
+            return false;
     }
-    if (row + 1 < Rows) {
-        const double y = tile.bottom() - kOverlapInches;
-        edges.emplace_back(tile.left(), y, tile.right(), y);
-    }
-    return edges;
+    return true;
 }
 
 double SheetsNeeded(QRectF inkBounds, QSizeF portraitPaper, const SheetOptions& options) {
@@ -134,24 +160,6 @@ SheetPlan PlanSheets(QRectF inkBounds, QSizeF portraitPaper, const SheetOptions&
     // Print lays its page in landscape; so does a tie here.
     if (portraitSheets < landscapeSheets) return PlanOn(inkBounds, portraitPaper, false, options);
     return PlanOn(inkBounds, landscape, true, options);
-}
-
-SheetPlan PlanCanvas(QRectF inkBounds, const SheetOptions& options) {
-    const Areas empty = AreasOn(QSizeF(0, 0), options.Marks, options.MarginInches);
-    // The frame's insets on a paper of no size are negative sizes: take them off.
-    const double insetX = -empty.Frame.width();
-    const double insetY = -empty.Frame.height();
-    // A margin of a band's width around the ink, inside the frame.
-    const QSizeF frame(inkBounds.width() * options.ScaleX + 2 * kOverlapInches,
-                       inkBounds.height() * options.ScaleY + 2 * kOverlapInches);
-    double width = frame.width() + insetX;
-    double height = frame.height() + insetY;
-    // The bars need their length along the bands.
-    if (options.Marks) {
-        width = std::max(width, insetX + 4.5 * options.ScaleX);
-        height = std::max(height, insetY + 4.5 * options.ScaleY);
-    }
-    return PlanOn(inkBounds, QSizeF(width, height), width > height, options);
 }
 
 }  // namespace quillmere

@@ -10,6 +10,7 @@
 // all sheets. A printer that is off scale is corrected by drawing the tiled
 // plane scaled by ScaleX and ScaleY onto the paper.
 
+#include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
@@ -25,6 +26,9 @@ inline constexpr double kOverlapInches = 0.5;      // shared by neighbouring she
 inline constexpr double kMarksBottomInches = 1.0;  // horizontal bars and values
 inline constexpr double kMarksLeftInches = 0.7;    // vertical bars
 inline constexpr double kMostSheets = 500;
+// Less than this across or down, after the margins, holds no useful part of
+// a pattern between the bands that the sheets share.
+inline constexpr double kSmallestFrameInches = 1.0;
 
 struct SheetOptions {
     double ScaleX = 1;
@@ -49,8 +53,14 @@ struct SheetPlan {
     QSizeF Tile;         // tiled plane: the part of the pattern on one sheet
     QPointF Offset;      // tiled plane: where the pattern's ink box begins
     QRectF InkBounds;    // pattern plane: the box of the pattern's ink
+    // Row by row: whether the sheet holds a part of the pattern. A sheet
+    // that holds none is not printed, and the others keep their places.
+    std::vector<bool> Printed;
 
     int SheetCount() const { return Rows * Columns; }
+    bool IsPrinted(int row, int column) const;
+    // The printed sheets in reading order, as (row, column).
+    std::vector<std::pair<int, int>> PrintedSheets() const;
     double StepX() const { return Tile.width() - kOverlapInches; }
     double StepY() const { return Tile.height() - kOverlapInches; }
     // The part of the tiled plane that the sheet shows.
@@ -58,10 +68,14 @@ struct SheetPlan {
     QTransform TiledToPaper(int row, int column) const;
     QTransform PatternToTiled() const;
     // Centres of the registration crosses on the sheet, in the tiled plane:
-    // two in the middle of each band it shares with a neighbour.
+    // two on the middle line of each band it shares with a printed
+    // neighbour. Both sheets of a band show them at the same place.
     std::vector<QPointF> Crosses(int row, int column) const;
-    // The inner edges of the bands the sheet shares, in the tiled plane.
-    std::vector<QLineF> BandEdges(int row, int column) const;
+    // Where the sheet is trimmed, in the tiled plane: the middle lines of
+    // the bands it shares with a printed neighbour to its right and below,
+    // through the crosses. The trimmed edge then lies over the neighbour,
+    // its half crosses on the neighbour's whole ones.
+    std::vector<QLineF> TrimLines(int row, int column) const;
 };
 
 // Plans the sheets for a pattern whose ink fills the box (pattern inches) on
@@ -70,8 +84,13 @@ struct SheetPlan {
 // when that is more than kMostSheets; the caller refuses such a plan.
 SheetPlan PlanSheets(QRectF inkBounds, QSizeF portraitPaper, const SheetOptions& options);
 
-// One canvas just large enough for the whole pattern, for files without pages.
-SheetPlan PlanCanvas(QRectF inkBounds, const SheetOptions& options);
+// Leaves printed only the sheets whose part of the tiled plane the shape
+// (pattern plane, closed) reaches.
+void SkipBlankSheets(SheetPlan& plan, const QPainterPath& shape);
+
+// Whether paper of the size (portrait inches) leaves room for a pattern
+// inside the margins and the bands, in both orientations.
+bool PaperHoldsSheets(QSizeF portraitPaper, const SheetOptions& options);
 
 // The number of sheets the plan needs, without the int limit.
 double SheetsNeeded(QRectF inkBounds, QSizeF portraitPaper, const SheetOptions& options);

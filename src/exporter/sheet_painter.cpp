@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPen>
 
+#include <algorithm>
 #include <cmath>
 
 #include "exporter/outline_style.h"
@@ -32,6 +33,13 @@ QPen LinePen(const char* colour, double points, double dpi) {
     QPen pen(QColor(QLatin1String(colour)), points / outline_style::kPointsPerInch * dpi, Qt::SolidLine, Qt::FlatCap,
              Qt::MiterJoin);
     return pen;
+}
+
+// The part of a tile that shows once the sheets are trimmed and joined:
+// from the trim line of the sheet before to its own.
+QRectF JoinedPart(const QRectF& tile, const SheetPlan& plan) {
+    const double band = kOverlapInches / 2;
+    return QRectF(tile.left() + band, tile.top() + band, plan.StepX(), plan.StepY());
 }
 
 QPen MarkPen(double dpi) { return LinePen(outline_style::kMarkColour, outline_style::kMarkPoints, dpi); }
@@ -161,7 +169,7 @@ void PaintSheet(QPainter& painter, double dpi, const SheetDrawing& drawing, int 
 
     // Where the sheets meet: the trim lines dashed, the crosses solid.
     painter.setPen(LinePen(kTrimColour, outline_style::kMarkPoints, dpi));
-    for (const QLineF& edge : plan.BandEdges(row, column))
+    for (const QLineF& edge : plan.TrimLines(row, column))
         DrawDashed(painter, tiledToDots.map(edge), kDashInches * dpi, kDashInches * dpi);
     painter.setPen(MarkPen(dpi));
     for (const QPointF& cross : plan.Crosses(row, column))
@@ -178,22 +186,95 @@ void PaintSheet(QPainter& painter, double dpi, const SheetDrawing& drawing, int 
                          drawing.Marks->Values);
     }
     if (drawing.Label) {
+        const std::vector<std::pair<int, int>> printed = plan.PrintedSheets();
+        const auto at = std::find(printed.begin(), printed.end(), std::make_pair(row, column));
         QString label = QStringLiteral("Sheet %1 of %2: row %3 of %4, column %5 of %6.")
-                            .arg(row * plan.Columns + column + 1)
-                            .arg(plan.SheetCount())
+                            .arg(at - printed.begin() + 1)
+                            .arg(printed.size())
                             .arg(row + 1)
                             .arg(plan.Rows)
                             .arg(column + 1)
                             .arg(plan.Columns);
-        if (plan.SheetCount() > 1)
-            label += QStringLiteral(" Overlap %1 in: trim at a dashed line, lay crosses on crosses, glue.")
-                         .arg(kOverlapInches);
         const QFontMetricsF metrics(painter.font(), painter.device());
-        painter.drawText(QPointF(plan.LabelBand.left() * dpi, plan.LabelBand.center().y() * dpi + metrics.ascent() / 2),
-                         label);
+        const double top = plan.LabelBand.top() * dpi;
+        painter.drawText(QPointF(plan.LabelBand.left() * dpi, top + metrics.ascent()), label);
+        if (printed.size() > 1)
+            painter.drawText(QPointF(plan.LabelBand.left() * dpi, top + metrics.lineSpacing() + metrics.ascent()),
+                             QStringLiteral("Trim at the dashed lines, through the crosses; lay each trimmed edge "
+                                            "over the next sheet, half crosses on whole crosses; glue."));
     }
     painter.restore();
 }
+
+void PaintLayoutMap(QPainter& painter, double dpi, const SheetDrawing& drawing) {
+    const SheetPlan& plan = drawing.Plan;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setFont(TextFont());
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    const std::vector<std::pair<int, int>> printed = plan.PrintedSheets();
+    const QString title = QStringLiteral("Layout of the %1 sheets: %2 rows by %3 columns%4. The number in each is "
+                                         "its sheet; the grid shows where the trimmed sheets meet.")
+                              .arg(printed.size())
+                              .arg(plan.Rows)
+                              .arg(plan.Columns)
+                              .arg(std::size_t(plan.SheetCount()) > printed.size()
+                                       ? QStringLiteral(", %1 without any of the pattern left out")
+                                             .arg(std::size_t(plan.SheetCount()) - printed.size())
+                                       : QString());
+    painter.setPen(Hairline());
+    painter.drawText(QPointF(plan.Frame.left() * dpi, plan.Frame.top() * dpi + metrics.ascent()), title);
+
+    // The tiled plane in miniature, below the title, as large as the frame allows.
+    const QRectF area(plan.Frame.left(), plan.Frame.top() + 0.4, plan.Frame.width(), plan.Frame.height() - 0.4);
+    const double spanX = plan.Columns * plan.StepX() + kOverlapInches;
+    const double spanY = plan.Rows * plan.StepY() + kOverlapInches;
+    const double scale = std::min(area.width() / spanX, area.height() / spanY);
+    QTransform tiledToDots;
+    tiledToDots.translate(area.left() * dpi, area.top() * dpi);
+    tiledToDots.scale(scale * dpi, scale * dpi);
+    const QTransform patternToDots = plan.PatternToTiled() * tiledToDots;
+
+    painter.setPen(LinePen(kTrimColour, outline_style::kMarkPoints, dpi));
+    for (int row = 0; row < plan.Rows; ++row) {
+        for (int column = 0; column < plan.Columns; ++column) {
+            const QRectF tile = plan.TileRect(row, column);
+            const QRectF cell = tiledToDots.mapRect(JoinedPart(tile, plan));
+            painter.drawRect(cell);
+        }
+    }
+    painter.setPen(LinePen(outline_style::kCutColour, outline_style::kCutPoints, dpi));
+    for (const OutlinePiece& piece : drawing.Outline.Pieces) painter.drawPath(patternToDots.map(piece.Cut()));
+    painter.setPen(MarkPen(dpi));
+    for (std::size_t k = 0; k < printed.size(); ++k) {
+        const QRectF tile = plan.TileRect(printed[k].first, printed[k].second);
+        const QRectF cell = tiledToDots.mapRect(JoinedPart(tile, plan));
+        const QString number = QString::number(k + 1);
+        painter.drawText(cell.center() + QPointF(-metrics.horizontalAdvance(number) / 2, metrics.ascent() / 2),
+                         number);
+    }
+    painter.restore();
+}
+
+namespace {
+
+// What one bar measures, and the factor to use when it measures otherwise:
+// a sheet drawn with a factor already folds that factor into the formula.
+QString BarText(const QString& direction, const QString& option, int mm, double factor) {
+    const QString length = QString::fromStdString(NumberToText(mm));
+    const QString inches =
+        QString::fromStdString(FormatFixed(mm / kMmPerInch, FixedPattern::UpToTwoDecimals, ValuePrecision::Double));
+    if (factor == 1)
+        return QStringLiteral("The bar %1 measures %2 mm (%3 in) on a printer true to scale;\n"
+                              "if it measures M mm, use %4 with %2 / M.")
+            .arg(direction, length, inches, option);
+    const QString drawn = QString::fromStdString(NumberToText(factor));
+    return QStringLiteral("The bar %1, drawn with %2 %3, measures %4 mm (%5 in) when that factor is right;\n"
+                          "if it measures M mm, use %2 with %3 \u00d7 %4 / M.")
+        .arg(direction, option, drawn, length, inches);
+}
+
+}  // namespace
 
 CalibrationBars CalibrationBarsFor(QSizeF paper, double scaleX, double scaleY) {
     // The bar across starts an inch in and leaves an inch; the bar down
@@ -211,27 +292,22 @@ void PaintCalibrationSheet(QPainter& painter, double dpi, QSizeF paper, double s
     const CalibrationBars bars = CalibrationBarsFor(paper, scaleX, scaleY);
     const QFontMetricsF metrics(painter.font(), painter.device());
     const double line = metrics.lineSpacing();
-    const auto mmText = [](int mm) { return QString::fromStdString(NumberToText(mm)); };
-    const auto inchText = [](int mm) {
-        return QString::fromStdString(
-            FormatFixed(mm / kMmPerInch, FixedPattern::UpToTwoDecimals, ValuePrecision::Double));
-    };
     const QStringList texts = {
         QStringLiteral("Calibration sheet. Print it at full size (no fitting to the page), then measure both bars "
                        "from end tick to end tick."),
-        QStringLiteral("The bar across measures %1 mm (%2 in) on a printer true to scale; if it measures M mm, "
-                       "use --scale-x with %1 / M.")
-            .arg(mmText(bars.AcrossMm), inchText(bars.AcrossMm)),
-        QStringLiteral("The bar down measures %1 mm (%2 in) on a printer true to scale; if it measures M mm, "
-                       "use --scale-y with %1 / M.")
-            .arg(mmText(bars.DownMm), inchText(bars.DownMm)),
+        BarText(QStringLiteral("across"), QStringLiteral("--scale-x"), bars.AcrossMm, scaleX),
+        BarText(QStringLiteral("down"), QStringLiteral("--scale-y"), bars.DownMm, scaleY),
         QStringLiteral("Drawn with --scale-x %1 --scale-y %2.")
             .arg(QString::fromStdString(NumberToText(scaleX)), QString::fromStdString(NumberToText(scaleY))),
     };
     double y = 1.0 * dpi;
     for (const QString& text : texts) {
-        painter.drawText(QPointF(1.0 * dpi, y), text);
-        y += line * 1.5;
+        const QStringList lines = text.split('\n');
+        for (const QString& part : lines) {
+            painter.drawText(QPointF(1.0 * dpi, y), part);
+            y += line;
+        }
+        y += line * 0.5;
     }
 
     const double small = 0.06 * dpi;

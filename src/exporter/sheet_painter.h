@@ -38,6 +38,10 @@ struct SheetDrawing {
 
 void PaintSheet(QPainter& painter, double dotsPerInch, const SheetDrawing& drawing, int row, int column);
 
+// The first page of a pattern on several sheets: the outline in miniature
+// over the grid of the sheets, each printed sheet numbered.
+void PaintLayoutMap(QPainter& painter, double dotsPerInch, const SheetDrawing& drawing);
+
 // The calibration sheet on paper of the size (inches, as laid): a long bar
 // across and one down, with what they measure when the printer is true, and
 // how to derive the factors from what they measure instead. The bars are

@@ -148,15 +148,17 @@ private slots:
             RunPatternProgram({"1", "12", "10", "--paper", "letter", "-o", "tiles.pdf"}, folder_.path());
         QUILLMERE_COMPARE_EXIT(run, 0);
         QVERIFY2(run.Out.contains("6 sheets of letter paper, landscape, 2 rows by 3 columns"), qPrintable(run.Out));
-        const QList<QImage> pages = RasterisePdfPages(File("tiles.pdf"));
-        QCOMPARE(pages.size(), 6);
+        QList<QImage> pages = RasterisePdfPages(File("tiles.pdf"));
+        QCOMPARE(pages.size(), 7);
+        pages.removeFirst();  // the layout
         QVERIFY(PdfText(File("tiles.pdf")).contains("Sheet 5 of 6: row 2 of 2, column 2 of 3."));
 
         // Where the bands lie on each sheet.
         const TransitionOutcome outcome = ComputeTransition(1, 12, 10);
         const PatternOutline outline = MakePatternOutline(outcome->Theta, outcome->R1Shown, outcome->R2Shown, 1);
-        const SheetPlan plan = PlanSheets(outline.Bounds, PaperInches(Paper::Letter), {});
-        QCOMPARE(plan.SheetCount(), 6);
+        SheetPlan plan = PlanSheets(outline.Bounds, PaperInches(Paper::Letter), {});
+        SkipBlankSheets(plan, outline.Pieces[0].Cut());
+        QCOMPARE(plan.PrintedSheets().size(), std::size_t(6));
         const QTransform toDots = QTransform::fromScale(kDpi, kDpi);
 
         struct Seam {
@@ -239,8 +241,14 @@ private slots:
         QTest::addColumn<double>("scaleY");
         QTest::addColumn<int>("acrossMm");
         QTest::addColumn<int>("downMm");
-        QTest::newRow("a4, true to scale") << "a4" << 1.0 << 1.0 << 150 << 190;
-        QTest::newRow("letter, corrected 2 % across and -2 % down") << "letter" << 1.02 << 0.98 << 160 << 180;
+        QTest::addColumn<QStringList>("formulas");
+        QTest::newRow("a4, true to scale")
+            << "a4" << 1.0 << 1.0 << 150 << 190
+            << QStringList{"use --scale-x with 150 / M.", "use --scale-y with 190 / M."};
+        QTest::newRow("letter, corrected 2 % across and -2 % down")
+            << "letter" << 1.02 << 0.98 << 160 << 180
+            << QStringList{"The bar across, drawn with --scale-x 1.02, measures 160 mm",
+                           "use --scale-x with 1.02 \u00d7 160 / M.", "use --scale-y with 0.98 \u00d7 180 / M."};
     }
     void CalibrationBarsMeasureOnThePage() {
         QFETCH(QString, paper);
@@ -248,6 +256,7 @@ private slots:
         QFETCH(double, scaleY);
         QFETCH(int, acrossMm);
         QFETCH(int, downMm);
+        QFETCH(QStringList, formulas);
         const ProgramRun run = RunPatternProgram({"--calibrate", "--paper", paper, "--scale-x", QString::number(scaleX),
                                                   "--scale-y", QString::number(scaleY), "-o", "calibration.pdf"},
                                                  folder_.path());
@@ -263,6 +272,8 @@ private slots:
         QVERIFY(std::fabs(*std::max_element(across.begin(), across.end()) - (acrossMm / 25.4 * scaleX * kDpi + 1)) <=
                 1.5);
         QVERIFY(std::fabs(*std::max_element(down.begin(), down.end()) - (downMm / 25.4 * scaleY * kDpi + 1)) <= 1.5);
+        const QString text = PdfText(File("calibration.pdf"));
+        for (const QString& formula : formulas) QVERIFY2(text.contains(formula), qPrintable(text));
     }
 
     // SVG holds the whole pattern on one canvas of its own, at full scale.

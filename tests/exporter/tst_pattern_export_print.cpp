@@ -38,7 +38,8 @@ private slots:
         QVERIFY2(server_.Start(why), qPrintable("the test's CUPS server did not start: " + why));
         using Kind = CupsServer::QueueKind;
         for (const auto& [name, kind] : {std::pair{"Office", Kind::CaptureA4}, std::pair{"refusing", Kind::Capture},
-                                         std::pair{"paused", Kind::Capture}, std::pair{"failing", Kind::Failing}}) {
+                                         std::pair{"paused", Kind::Capture}, std::pair{"failing", Kind::Failing},
+                                         std::pair{"labels", Kind::LabelPrinter}}) {
             QVERIFY2(server_.AddQueue(name, kind, why), qPrintable(why));
         }
         for (const auto& [program, queue] : {std::pair{"cupsreject", "refusing"}, std::pair{"cupsdisable", "paused"}})
@@ -191,11 +192,12 @@ private slots:
         const ProgramRun run = RunPatternProgram({"1", "12", "10", "--print"}, folder_.path());
         QUILLMERE_COMPARE_EXIT(run, 0);
         QVERIFY2(run.Out.contains(QRegularExpression(
-                     "6 sheets of letter paper, landscape, 2 rows by 3 columns, to printer pattern-capture as job \\d+\n")),
+                     "6 sheets of letter paper, landscape, 2 rows by 3 columns, after a page with their layout, to printer "
+                     "pattern-capture as job \\d+\n")),
                  qPrintable(run.Out + run.Err));
         QTRY_COMPARE_WITH_TIMEOUT(server_.JobFiles().size(), before + 1, 30000);
         const QList<QImage> pages = RasterisePdfPages(server_.JobFiles().last());
-        QCOMPARE(pages.size(), 6);
+        QCOMPARE(pages.size(), 7);  // the layout, then the sheets
         // The queue cannot print within its hardware margins, the widest of
         // which is kept clear on every side; the frame ends on that margin,
         // whose dot it may touch.
@@ -207,6 +209,28 @@ private slots:
                     if (x < clear || y < clear || x >= page.width() - clear || y >= page.height() - clear)
                         if (IsBlackInk(page, x, y)) QFAIL(qPrintable(QStringLiteral("ink at (%1, %2)").arg(x).arg(y)));
         }
+    }
+
+    // A label printer: its paper cannot hold the margins and bands, nor the
+    // calibration bars. Refused, and nothing is sent.
+    void LabelPrinterPaperIsRefused_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a pattern") << QStringList{"1", "2", "2", "--print", "--printer", "labels"}
+                                   << "in shared by the sheets leave less than 1.0 in for the pattern\n";
+        QTest::newRow("the calibration sheet") << QStringList{"--calibrate", "--print", "--printer", "labels"}
+                                               << "in, is too small for the calibration bars\n";
+    }
+    void LabelPrinterPaperIsRefused() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        const qsizetype before = server_.JobFiles("labels").size();
+        const ProgramRun run = RunPatternProgram(arguments, folder_.path());
+        QUILLMERE_COMPARE_EXIT(run, 3);
+        QVERIFY2(run.Err.startsWith("quillmere-pattern: the paper, ") && run.Err.endsWith(message), qPrintable(run.Err));
+        QCOMPARE(run.Out, QString());
+        QTest::qWait(500);
+        QCOMPARE(server_.JobFiles("labels").size(), before);
     }
 };
 

@@ -218,6 +218,9 @@ bool CupsServer::AddQueue(const QString& name, QueueKind kind, QString& why) {
         case QueueKind::GenericPostScript:
             arguments << "-v" << "capture:" + jobs << "-m" << "drv:///sample.drv/generic.ppd";
             break;
+        case QueueKind::LabelPrinter:
+            arguments << "-v" << "capture:" + jobs << "-m" << "drv:///sample.drv/dymo.ppd";
+            break;
         case QueueKind::Failing:
             arguments << "-v" << "failing:/" << "-P" << Path("capture.ppd") << "-o" << "printer-error-policy=abort-job";
             break;

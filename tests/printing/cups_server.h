@@ -45,8 +45,9 @@ public:
     // More queues: another capture queue, on Letter or on A4; one with Debian's Generic PostScript
     // Printer driver, whose jobs run through CUPS's own filters and arrive as
     // PostScript on Letter; and one whose backend fails every job, which
-    // CUPS then aborts.
-    enum class QueueKind { Capture, CaptureA4, GenericPostScript, Failing };
+    // CUPS then aborts; and a label printer with Debian's DYMO driver, whose
+    // paper is a label about an inch wide.
+    enum class QueueKind { Capture, CaptureA4, GenericPostScript, Failing, LabelPrinter };
     bool AddQueue(const QString& name, QueueKind kind, QString& why);
     // A CUPS client program (lpadmin, cupsreject, cupsdisable, ...) run on
     // this server; false, with what it said, when it fails.
