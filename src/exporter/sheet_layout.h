@@ -26,9 +26,10 @@ inline constexpr double kOverlapInches = 0.5;      // shared by neighbouring she
 inline constexpr double kMarksBottomInches = 1.0;  // horizontal bars and values
 inline constexpr double kMarksLeftInches = 0.7;    // vertical bars
 inline constexpr double kMostSheets = 500;
-// Less than this across or down, after the margins, holds no useful part of
-// a pattern between the bands that the sheets share.
-inline constexpr double kSmallestFrameInches = 1.0;
+// Less than this across or down, after the margins, leaves so little
+// between the bands that the sheets share that a pattern would take sheets
+// by the dozen: a label printer's paper, say.
+inline constexpr double kSmallestFrameInches = 3.0;
 
 struct SheetOptions {
     double ScaleX = 1;

@@ -217,7 +217,7 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("message");
         QTest::newRow("a pattern") << QStringList{"1", "2", "2", "--print", "--printer", "labels"}
-                                   << "in shared by the sheets leave less than 1.0 in for the pattern\n";
+                                   << "in shared by the sheets leave less than 3.0 in for the pattern\n";
         QTest::newRow("the calibration sheet") << QStringList{"--calibrate", "--print", "--printer", "labels"}
                                                << "in, is too small for the calibration bars\n";
     }
