@@ -120,6 +120,13 @@ private slots:
         const QList<QDomElement> folds = Children(layers[1].Element);
         QCOMPARE(cuts.size(), pieces);
         QCOMPARE(folds.size(), pieces);
+        // Each of several pieces labelled k of N, on the marks layer.
+        QStringList pieceLabels;
+        for (const QDomElement& mark : Children(layers[2].Element))
+            if (mark.tagName() == QLatin1String("text") && mark.text().contains(" of ")) pieceLabels.append(mark.text());
+        QStringList expectedLabels;
+        for (int k = 1; pieces > 1 && k <= pieces; ++k) expectedLabels.append(QStringLiteral("%1 of %2").arg(k).arg(pieces));
+        QCOMPARE(pieceLabels, expectedLabels);
 
         QSvgRenderer renderer(bytes);
         QVERIFY(renderer.isValid());
