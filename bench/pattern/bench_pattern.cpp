@@ -12,9 +12,9 @@
 
 #include "exporter/document_output.h"
 #include "exporter/paper.h"
-#include "exporter/pattern_outline.h"
-#include "exporter/sheet_layout.h"
-#include "exporter/sheet_painter.h"
+#include "printing/pattern_outline.h"
+#include "printing/sheet_layout.h"
+#include "printing/sheet_painter.h"
 #include "geometry/transition.h"
 #include "ratio_reporter.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "exporter/pattern_outline.h"
+#include "printing/pattern_outline.h"
 #include "exporter/whole_output.h"
 #include "geometry/number_text.h"
 #include "geometry/numeric_check.h"

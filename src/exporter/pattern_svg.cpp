@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "exporter/outline_style.h"
+#include "printing/outline_style.h"
 
 namespace quillmere {
 namespace {

@@ -12,8 +12,8 @@
 #include <QSizeF>
 #include <QString>
 
-#include "exporter/pattern_outline.h"
-#include "exporter/sheet_painter.h"
+#include "printing/pattern_outline.h"
+#include "printing/sheet_painter.h"
 
 namespace quillmere {
 

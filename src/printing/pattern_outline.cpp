@@ -1,4 +1,4 @@
-#include "exporter/pattern_outline.h"
+#include "printing/pattern_outline.h"
 
 #include <algorithm>
 #include <cmath>

@@ -12,8 +12,8 @@
 
 #include <vector>
 
-#include "exporter/pattern_outline.h"
-#include "exporter/sheet_layout.h"
+#include "printing/pattern_outline.h"
+#include "printing/sheet_layout.h"
 
 namespace quillmere {
 

@@ -1,4 +1,4 @@
-#include "exporter/sheet_layout.h"
+#include "printing/sheet_layout.h"
 
 #include <QLineF>
 

@@ -1,4 +1,4 @@
-#include "exporter/sheet_painter.h"
+#include "printing/sheet_painter.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "exporter/outline_style.h"
+#include "printing/outline_style.h"
 #include "geometry/number_text.h"
 
 namespace quillmere {
