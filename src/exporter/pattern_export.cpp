@@ -13,6 +13,7 @@
 #include "exporter/scale_commands.h"
 #include "printing/sheet_layout.h"
 #include "printing/sheet_painter.h"
+#include "printing/tiled_pattern.h"
 #include "exporter/whole_output.h"
 #include "geometry/calculation.h"
 #include "geometry/number_text.h"
@@ -289,24 +290,12 @@ int ExportPattern(const ExportRequest& request, std::ostream& out, std::ostream&
     }
     const PatternMarks marks = MarksFor(request, d1, d2, result);
     if (!paged) return ExportSvg(request, outline, marks, scale, result, d1, d2, out, err);
-    SheetPlan sheets = PlanSheets(ink, paper->size(QPageSize::Inch), options);
-    QPainterPath shape;
-    for (const OutlinePiece& piece : outline.Pieces) shape.addPath(piece.Cut());
-    SkipBlankSheets(sheets, shape);
-    const std::vector<std::pair<int, int>> printed = sheets.PrintedSheets();
-    const bool withMap = printed.size() > 1;
-
-    PagedDocument document;
-    document.PageSize = *paper;
-    document.Landscape = sheets.Landscape;
-    document.Pages = int(printed.size()) + (withMap ? 1 : 0);
-    document.Title = QStringLiteral("Transition pattern");
-    const SheetDrawing drawing{sheets, outline, request.Marks ? &marks : nullptr, true};
-    document.PaintPage = [&](QPainter& painter, double dpi, int page) {
-        if (withMap && page == 0) return PaintLayoutMap(painter, dpi, drawing);
-        const auto [row, column] = printed[std::size_t(page - (withMap ? 1 : 0))];
-        PaintSheet(painter, dpi, drawing, row, column);
-    };
+    const TiledPattern tiles(outline, *paper, options,
+                             request.Marks ? std::optional<PatternMarks>(marks) : std::nullopt);
+    const SheetPlan& sheets = tiles.Plan();
+    const std::vector<std::pair<int, int>>& printed = tiles.PrintedSheets();
+    const bool withMap = tiles.WithMap();
+    const PagedDocument document = tiles.Document();
     PrintOutcome outcome;
     if (!DeliverOrReport(request, *destination, document, kWhat, err, outcome)) return kExitNotWritten;
     WriteValues(request, d1, d2, result, out);

@@ -3,12 +3,13 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 
 #include "about/frm_about.h"
 #include "geometry/calculation.h"
-#include "printing/default_printer.h"
+#include "printing/pattern_or_tiles.h"
 #include "resources/pictures.h"
 #include "toolkit/application_info.h"
 #include "toolkit/command_button.h"
@@ -165,8 +166,16 @@ void Form1::Command3_Click() {
 // theta as stored. The window stays as it is, also when nothing was printed.
 // A job that the printer took says nothing, unless it waits in a paused queue.
 void Form1::cmdPrint_Click() {
-    const PrintOutcome outcome =
-        PrintPatternOnDefaultPrinter(theta_, lblr1->text().toStdString(), lblr2->text().toStdString());
+    // A pattern larger than the paper is printed on several sheets only when
+    // the user says yes; no prints nothing.
+    const auto askToTile = [this](const std::string& question) {
+        return QMessageBox::question(this, QStringLiteral("Quillmere"), FromUtf8(question),
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+    };
+    const std::optional<PrintOutcome> printed =
+        PrintPatternOrTiles(theta_, lblr1->text().toStdString(), lblr2->text().toStdString(), askToTile);
+    if (!printed) return;
+    const PrintOutcome& outcome = *printed;
     switch (outcome.State) {
         case PrintOutcome::Result::Printed: break;
         case PrintOutcome::Result::Waiting:

@@ -14,8 +14,8 @@
 #include <cmath>
 
 #include "exporter/paper.h"
-#include "exporter/pattern_outline.h"
-#include "exporter/sheet_layout.h"
+#include "printing/pattern_outline.h"
+#include "printing/sheet_layout.h"
 #include "exporter_run.h"
 #include "page_measure.h"
 #include "geometry/number_text.h"

@@ -16,8 +16,8 @@
 #include <map>
 
 #include "exporter/paper.h"
-#include "exporter/pattern_outline.h"
-#include "exporter/sheet_layout.h"
+#include "printing/pattern_outline.h"
+#include "printing/sheet_layout.h"
 #include "exporter_run.h"
 #include "geometry/transition.h"
 #include "page_measure.h"

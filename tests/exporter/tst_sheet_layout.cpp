@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "exporter/paper.h"
-#include "exporter/sheet_layout.h"
+#include "printing/sheet_layout.h"
 
 using namespace quillmere;
 

@@ -11,7 +11,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -20,8 +22,11 @@
 #include "modal_box_reader.h"
 #include "page_measure.h"
 #include "printing/default_printer.h"
+#include "printing/paged_document.h"
+#include "printing/pattern_outline.h"
 #include "printing/print_queue.h"
 #include "printing/printer_scale_store.h"
+#include "printing/tiled_pattern.h"
 
 using namespace quillmere;
 using namespace quillmere::testing;
@@ -323,6 +328,80 @@ private slots:
         QCOMPARE(Child<QLabel>("lblr1")->text(), r1);
         QCOMPARE(Child<QLabel>("Label8")->text(), note);
         QVERIFY(Child<QPushButton>("cmdPrint")->isEnabled());
+    }
+
+    // A pattern larger than the queue's Letter paper: Print asks first, in a
+    // box titled Quillmere with Yes and No, how many sheets of which paper.
+    // Yes prints the sheets exactly as the exporter tiles them (the same
+    // pages as the tiling code writes to a PDF); No prints nothing.
+    void LargePatternAsksBeforeTiling_data() {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("yes: tiled") << true;
+        QTest::newRow("no: nothing printed") << false;
+    }
+    void LargePatternAsksBeforeTiling() {
+        QFETCH(bool, yes);
+        Calculate(4, 16, 8);
+        const float theta = form_->Theta();
+        const float r1 = Child<QLabel>("lblr1")->text().toFloat();
+        const float r2 = Child<QLabel>("lblr2")->text().toFloat();
+        // The tiling of the queue's paper, inside its widest hardware margin.
+        SheetOptions options;
+        options.MarginInches = CupsServer::kMarginTopPoints / 72;
+        const TiledPattern tiles(MakePatternOutline(theta, r1, r2, 1), QPageSize(QPageSize::Letter), options,
+                                 std::nullopt);
+        const int pages = int(tiles.PrintedSheets().size()) + 1;
+        QVERIFY(pages > 2);
+
+        const qsizetype before = server_.JobFiles().size();
+        QString text, title;
+        bool yesAndNo = false;
+        int boxes = 0;
+        QTimer answerer;
+        answerer.setInterval(10);
+        int ticks = 500;
+        connect(&answerer, &QTimer::timeout, [&] {
+            if (--ticks <= 0) return answerer.stop();
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            ++boxes;
+            text = box->text();
+            title = box->windowTitle();
+            yesAndNo = box->buttons().size() == 2 && box->button(QMessageBox::Yes) && box->button(QMessageBox::No);
+            box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+        answerer.start();
+        QTest::mouseClick(Child<QPushButton>("cmdPrint"), Qt::LeftButton);
+        QTRY_VERIFY(boxes > 0);
+        QCOMPARE(title, QStringLiteral("Quillmere"));
+        QVERIFY(yesAndNo);
+        QCOMPARE(text, QStringLiteral("The pattern does not fit on one sheet of Letter paper. It needs %1 sheets of "
+                                      "Letter paper, tiled, after a page that maps them. Print it on %2 pages?")
+                           .arg(pages - 1)
+                           .arg(pages));
+        if (!yes) {
+            QTest::qWait(1500);
+            QCOMPARE(server_.JobFiles().size(), before);
+            QCOMPARE(boxes, 1);
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(server_.JobFiles().size(), before + 1, kJobTimeoutMs);
+        QTest::qWait(300);
+        QCOMPARE(boxes, 1);  // a printed job says nothing more
+        const QString job = server_.JobFiles().last();
+        QCOMPARE(PdfPageCount(job), pages);
+        QTemporaryDir folder;
+        QFile expected(folder.filePath("tiles.pdf"));
+        QVERIFY(expected.open(QIODevice::WriteOnly));
+        std::string why;
+        QVERIFY2(WritePdf(expected, tiles.Document(), why), why.c_str());
+        expected.close();
+        const QList<QImage> printed = RasterisePdfPages(job, 50);
+        const QList<QImage> written = RasterisePdfPages(expected.fileName(), 50);
+        QCOMPARE(printed.size(), pages);
+        QCOMPARE(written.size(), pages);
+        for (int page = 0; page < pages; ++page)
+            QVERIFY2(printed[page] == written[page], qPrintable(QStringLiteral("page %1 differs").arg(page + 1)));
     }
 
     // Last: the server goes away, and Print says that nothing was printed.
