@@ -152,8 +152,11 @@ void PaintSheet(QPainter& painter, double dpi, const SheetDrawing& drawing, int 
 
     if (drawing.Marks) {
         for (const OutlinePiece& piece : outline.Pieces) {
-            DrawCross(painter, patternToDots.map(piece.Centre), kCentreArmInches * plan.ScaleX * dpi,
-                      kCentreArmInches * plan.ScaleY * dpi);
+            // The centre of a cone's pattern is a corner of its cut line:
+            // no mark there.
+            if (QLineF(piece.Centre, piece.Start).length() > 2 * kCentreArmInches)
+                DrawCross(painter, patternToDots.map(piece.Centre), kCentreArmInches * plan.ScaleX * dpi,
+                          kCentreArmInches * plan.ScaleY * dpi);
             for (const OutlineChord& chord : piece.Chords) {
                 if (chord.Line.isNull()) continue;
                 const QLineF line = patternToDots.map(chord.Line);
