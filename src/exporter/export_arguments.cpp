@@ -45,6 +45,7 @@ const char* const kUsageText =
     "  --scale-x F        stretch across by F, 0.5 to 2: the bar's length over what it measured\n"
     "  --scale-y F        stretch down by F, the same way\n"
     "  --help             this text\n"
+    "  --version          the program's version\n"
     "\n"
     "Exit status: 0 done; 1 the entries give no pattern; 2 a wrong command line;\n"
     "3 the file or the printer could not be written.\n";
@@ -111,6 +112,8 @@ ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments) 
 
         if (name == "--help") {
             if (!flag(request.Help)) return fail(name + " takes no value");
+        } else if (name == "--version") {
+            if (!flag(request.Version)) return fail(name + " takes no value");
         } else if (name == "--print") {
             if (!flag(request.Print)) return fail(name + " takes no value");
         } else if (name == "--marks") {
@@ -146,7 +149,7 @@ ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments) 
         }
     }
 
-    if (request.Help) return {request, {}};
+    if (request.Help || request.Version) return {request, {}};
     if (request.Calibrate) {
         if (!entries.empty()) return fail("--calibrate draws its own sheet and takes no D1, D2 and L");
         if (request.Marks) return fail("--calibrate and --marks do not go together");

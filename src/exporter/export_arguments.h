@@ -28,6 +28,7 @@ struct ExportRequest {
     double ScaleX = 1;
     double ScaleY = 1;
     bool Help = false;
+    bool Version = false;
 };
 
 // A factor that corrects a printer 1-3 % off scale lies well inside this.

@@ -12,6 +12,7 @@
 #include "geometry/calculation.h"
 #include "geometry/number_text.h"
 #include "printing/pattern_print.h"
+#include "quillmere/build_info.h"
 
 namespace quillmere {
 namespace {
@@ -136,6 +137,16 @@ PatternMarks MarksFor(const ExportRequest& request, const std::string& d1, const
     return marks;
 }
 
+// The unit after a size: 2.5" in inches, 2.5 mm otherwise. Appended piece by
+// piece: GCC 12 at -O3 takes " " + std::string(...) for overlapping copies.
+std::string UnitMark(LengthUnit unit) {
+    if (unit == LengthUnit::Inch) return "\"";
+    std::string mark = " ";
+    mark += UnitName(unit);
+    mark += ' ';
+    return mark;
+}
+
 int ExportPattern(const ExportRequest& request, std::ostream& out, std::ostream& err) {
     const Calculation plan = PlanCalculation(request.D1, request.D2, request.L);
     if (plan.failure != CalculationFailure::None) {
@@ -181,8 +192,7 @@ int ExportPattern(const ExportRequest& request, std::ostream& out, std::ostream&
         return kExitNotWritten;
     }
     // The window's texts: the boxes after the swap, the four results, the size.
-    const std::string unitMark =
-        request.Unit == LengthUnit::Inch ? std::string("\"") : " " + std::string(UnitName(request.Unit)) + " ";
+    const std::string unitMark = UnitMark(request.Unit);
     out << "D1 " << d1 << "\nD2 " << d2 << "\nL " << request.L << "\n";
     out << "\u03c6 " << result.PhiText << "\n\u03b8 " << result.ThetaText << "\nr1 " << result.R1Text << "\nr2 "
         << result.R2Text << "\n";
@@ -214,6 +224,10 @@ int RunPatternExport(const std::vector<std::string>& arguments, std::ostream& ou
     const ExportRequest& request = *parsed.Request;
     if (request.Help) {
         out << kUsageText;
+        return kExitDone;
+    }
+    if (request.Version) {
+        out << kProgram << " " << build_info::kDisplayVersion << "\n";
         return kExitDone;
     }
     if (request.Calibrate) return Calibrate(request, out, err);
