@@ -41,7 +41,9 @@ void AlignWithPixels(QPainter& painter) {
 }
 
 QPen LinePen(const QPainter& painter, const QColor& colour) {
-    return QPen(colour, PictureScale(painter) == 1 ? 0 : 1);
+    if (PictureScale(painter) == 1) return QPen(colour, 0);
+    // Square corners, as the one-pixel lines of the 1x picture have.
+    return QPen(colour, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
 }
 
 void DrawPixelArrowhead(QPainter& painter, QPoint tip, Towards towards) {
