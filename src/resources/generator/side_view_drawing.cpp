@@ -81,8 +81,9 @@ Surface SurfaceAt(double px, double py) {
     return Surface::None;
 }
 
-// Each device pixel takes the surface at its point of the 1x picture: at 1x
-// its own corner, at 2x the same place within its smaller square.
+// Each device pixel shows the surface at its centre, in the coordinates of
+// the 1x picture less half a 1x pixel: the 1x picture samples its pixel x at
+// x, as it always has, and the 2x one samples its finer pixels alike.
 void PaintBodies(QImage& image) {
     const double scale = image.devicePixelRatio();
     auto at = [scale](int device) { return (device + 0.5) / scale - 0.5; };
