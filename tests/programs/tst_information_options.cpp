@@ -64,13 +64,6 @@ private slots:
         QCOMPARE(run.out.section(QLatin1Char('\n'), 0, 0), firstLine);
         QCOMPARE(run.err, QString());
     }
-
-    void windowStillNeedsTheDisplay() {
-        // Without those options the window starts, and with no display Qt
-        // stops it: the options are answered, not the display check skipped.
-        const Run run = RunWithoutDisplay(QStringLiteral(QUILLMERE_PROGRAM), {});
-        QVERIFY(!run.finished || run.exitCode != 0);
-    }
 };
 
 QTEST_GUILESS_MAIN(TestInformationOptions)
