@@ -45,7 +45,7 @@ frmAbout::frmAbout(QWidget* owner, Registry& registry, ProgramStarter& starter, 
     toolkit::SetFixedDialogFrame(this, 5730, 3555);
     toolkit::SetNoTitleBarIcon(this);
 
-    picIcon = new toolkit::PictureBox(this, QStringLiteral("picIcon"), resources::RocketIconImage());
+    picIcon = new toolkit::PictureBox(this, QStringLiteral("picIcon"), &resources::RocketIconImage);
     toolkit::MoveToTwips(picIcon, 240, 240);
 
     lblTitle = toolkit::CreateLabel(this, QStringLiteral("lblTitle"), {},

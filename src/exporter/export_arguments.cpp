@@ -62,6 +62,7 @@ const char* const kUsageText =
     "  --forget-scale     forget the printer's remembered factors\n"
     "  --show-scale       list every printer's remembered factors\n"
     "  -h, --help         this text\n"
+    "  --version          the program's version\n"
     "\n"
     "D1, D2 and L are numbers of at least 0, with a period as the decimal point;\n"
     "the smaller diameter is taken as D1 whichever comes first.\n"
@@ -144,6 +145,8 @@ ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments) 
 
         if (name == "--help" || name == "-h") {
             if (!flag(request.Help)) return fail(name + " takes no value");
+        } else if (name == "--version") {
+            if (!flag(request.Version)) return fail(name + " takes no value");
         } else if (name == "--print") {
             if (!flag(request.Print)) return fail(name + " takes no value");
         } else if (name == "--wait") {
@@ -203,7 +206,7 @@ ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments) 
         }
     }
 
-    if (request.Help) return {request, {}};
+    if (request.Help || request.Version) return {request, {}};
     if (request.Scale != ExportRequest::ScaleCommand::None) {
         if (!entries.empty() || request.Print || request.OutputFile || request.Calibrate || request.Marks)
             return fail("--remember-scale, --forget-scale and --show-scale draw nothing: they take only "

@@ -36,6 +36,7 @@ struct ExportRequest {
     ScaleCommand Scale = ScaleCommand::None;
     int Pieces = 1;  // equal gores, each with its own tab
     bool Help = false;
+    bool Version = false;
 };
 
 

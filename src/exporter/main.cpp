@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "exporter/export_arguments.h"
 #include "exporter/pattern_export.h"
 
 namespace {
@@ -20,12 +21,26 @@ void QuietQtNotes(QtMsgType type, const QMessageLogContext&, const QString& mess
     if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << "\n";
 }
 
+// What could not be written to standard output is a failure like any other.
+int WithStandardOutputChecked(int status) {
+    errno = 0;
+    std::cout.flush();
+    if (std::cout) return status;
+    std::cerr << "quillmere-pattern: cannot write standard output" << (errno ? ": " : "")
+              << (errno ? std::strerror(errno) : "") << "\n";
+    return quillmere::kExitNotWritten;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     // Taken before Qt could see them; Qt is given none, so that an argument
     // such as -platform cannot choose a display either.
     const std::vector<std::string> arguments(argv + 1, argv + argc);
+    // --help and --version need nothing of Qt, not even a platform plugin.
+    if (const quillmere::ParsedArguments parsed = quillmere::ParseExportArguments(arguments);
+        parsed.Request && (parsed.Request->Help || parsed.Request->Version))
+        return WithStandardOutputChecked(quillmere::RunPatternExport(arguments, std::cout, std::cerr));
     // No window is ever shown, so no display is needed: whatever platform the
     // environment names (xcb over ssh or from cron, with no display), the
     // exporter draws offscreen.
@@ -34,14 +49,5 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QGuiApplication application(qtArgc, qtArgv);
-    int status = quillmere::RunPatternExport(arguments, std::cout, std::cerr);
-    // What could not be written to standard output is a failure like any other.
-    errno = 0;
-    std::cout.flush();
-    if (!std::cout) {
-        std::cerr << "quillmere-pattern: cannot write standard output" << (errno ? ": " : "")
-                  << (errno ? std::strerror(errno) : "") << "\n";
-        status = quillmere::kExitNotWritten;
-    }
-    return status;
+    return WithStandardOutputChecked(quillmere::RunPatternExport(arguments, std::cout, std::cerr));
 }

@@ -20,6 +20,7 @@
 #include "printing/document_print.h"
 #include "printing/pattern_print.h"
 #include "printing/print_queue.h"
+#include "quillmere/build_info.h"
 
 namespace quillmere {
 namespace {
@@ -195,6 +196,16 @@ PatternMarks MarksFor(const ExportRequest& request, const std::string& d1, const
     return marks;
 }
 
+// The unit after a size: 2.5" in inches, 2.5 mm otherwise. Appended piece by
+// piece: GCC 12 at -O3 takes " " + std::string(...) for overlapping copies.
+std::string UnitMark(LengthUnit unit) {
+    if (unit == LengthUnit::Inch) return "\"";
+    std::string mark = " ";
+    mark += UnitName(unit);
+    mark += ' ';
+    return mark;
+}
+
 // Why the tab cannot be glued where it lies, with the way out; empty when it can.
 std::string TabOverPattern(const TransitionResult& result, double r1, double r2, int pieces) {
     const std::optional<double> over = TabOverlap(result.Theta, r1, r2, pieces);
@@ -213,8 +224,7 @@ std::string TabOverPattern(const TransitionResult& result, double r1, double r2,
 // The window's texts: the boxes after the swap, the four results, the size.
 void WriteValues(const ExportRequest& request, const std::string& d1, const std::string& d2,
                  const TransitionResult& result, std::ostream& out) {
-    const std::string unitMark =
-        request.Unit == LengthUnit::Inch ? std::string("\"") : " " + std::string(UnitName(request.Unit)) + " ";
+    const std::string unitMark = UnitMark(request.Unit);
     out << "D1 " << d1 << "\nD2 " << d2 << "\nL " << request.L << "\n";
     out << "\u03c6 " << result.PhiText << "\n\u03b8 " << result.ThetaText << "\nr1 " << result.R1Text << "\nr2 "
         << result.R2Text << "\n";
@@ -325,6 +335,10 @@ int RunPatternExport(const std::vector<std::string>& arguments, std::ostream& ou
     const ExportRequest& request = *parsed.Request;
     if (request.Help) {
         out << kUsageText;
+        return kExitDone;
+    }
+    if (request.Version) {
+        out << kProgram << " " << build_info::kDisplayVersion << "\n";
         return kExitDone;
     }
     if (request.Scale != ExportRequest::ScaleCommand::None) return RunScaleCommand(request, out, err);

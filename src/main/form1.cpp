@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include <utility>
+
 #include "about/frm_about.h"
 #include "geometry/calculation.h"
 #include "printing/pattern_or_tiles.h"
@@ -64,8 +66,9 @@ QPushButton* Button(QWidget* parent, const QString& name, const QString& caption
     return button;
 }
 
-toolkit::PictureBox* Picture(QWidget* parent, const QString& name, const QImage& picture, int left, int top) {
-    auto* box = new toolkit::PictureBox(parent, name, picture);
+toolkit::PictureBox* Picture(QWidget* parent, const QString& name, toolkit::PictureForRatio picture, int left,
+                             int top) {
+    auto* box = new toolkit::PictureBox(parent, name, std::move(picture));
     toolkit::MoveToTwips(box, left, top);
     return box;
 }
@@ -76,8 +79,11 @@ Form1::Form1() {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(toolkit::ReadApplicationInfo().title);
     // The 32 x 32 picture itself: the larger renderings would each cost a
-    // decode at start, for a title bar that shows the small one.
-    setWindowIcon(QIcon(QPixmap::fromImage(resources::RocketIconImage())));
+    // decode at start, for a title bar that shows the small one. A denser
+    // screen gets the rendering at its density beside it.
+    QIcon icon(QPixmap::fromImage(resources::RocketIconImage()));
+    if (devicePixelRatioF() > 1) icon.addPixmap(QPixmap::fromImage(resources::RocketIconImage(devicePixelRatioF())));
+    setWindowIcon(icon);
     setFont(toolkit::WindowFont());
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
@@ -90,7 +96,7 @@ Form1::Form1() {
 }
 
 void Form1::CreateControls() {
-    Picture1 = Picture(this, QStringLiteral("Picture1"), resources::SideViewDiagram(), 840, 240);
+    Picture1 = Picture(this, QStringLiteral("Picture1"), &resources::SideViewDiagram, 840, 240);
     Label2 = SymbolLabel(this, QStringLiteral("Label2"), QStringLiteral("D1"), 13.5, 600, 2760);
     Label3 = SymbolLabel(this, QStringLiteral("Label3"), QStringLiteral("D2"), 13.5, 600, 3360);
     Label4 = SymbolLabel(this, QStringLiteral("Label4"), QStringLiteral("L"), 13.5, 840, 3960);
@@ -107,7 +113,7 @@ void Form1::CreateControls() {
     lblTheta = ResultLabel(this, QStringLiteral("lblTheta"), QStringLiteral("\u03B8"), QPalette::Base, 6120, 4560);
     lblr1 = ResultLabel(this, QStringLiteral("lblr1"), QStringLiteral("r1"), QPalette::Base, 6120, 5160);
     lblr2 = ResultLabel(this, QStringLiteral("lblr2"), QStringLiteral("r2"), QPalette::Base, 6120, 5760);
-    Picture2 = Picture(this, QStringLiteral("Picture2"), resources::FlatPatternDiagram(), 5640, 240);
+    Picture2 = Picture(this, QStringLiteral("Picture2"), &resources::FlatPatternDiagram, 5640, 240);
     Command2 = Button(this, QStringLiteral("Command2"), QStringLiteral("&Quit"), 7920, 5160, 855);
     cmdPrint = Button(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"), 2880, 3960, 2055, /*enabled=*/false);
     Label8 = toolkit::CreateLabel(this, QStringLiteral("Label8"), FromUtf8(kNote),

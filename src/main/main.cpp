@@ -1,10 +1,16 @@
 #include <QApplication>
 
+#include <iostream>
+#include <string>
+#include <vector>
+
 #include "main/form1.h"
+#include "main/information_options.h"
 #include "toolkit/application_info.h"
 #include "toolkit/window_frame.h"
 
 int main(int argc, char** argv) {
+    if (const auto status = quillmere::AnswerInformationOption({argv + 1, argv + argc}, std::cout)) return *status;
     QApplication app(argc, argv);
     quillmere::toolkit::ApplyApplicationInfo();
     quillmere::Form1 form;

@@ -33,15 +33,32 @@ QImage ReadPicture(const char* name, const char* format) {
     return reader.read();
 }
 
-QImage DiagramImage(const char* name) { return ReadPicture(name, "BMP").convertToFormat(QImage::Format_RGB888); }
+// A screen denser than 1x gets the 2x rendering, which Qt fits to any ratio.
+bool WantsDenser(qreal devicePixelRatio) { return devicePixelRatio > 1; }
+
+QImage DenserPicture(const char* name, const char* format, QImage::Format pixels) {
+    QImage image = ReadPicture(name, format).convertToFormat(pixels);
+    image.setDevicePixelRatio(2);
+    return image;
+}
+
+QImage DiagramImage(const char* name, const char* denserName, qreal devicePixelRatio) {
+    if (WantsDenser(devicePixelRatio)) return DenserPicture(denserName, "PNG", QImage::Format_RGB888);
+    return ReadPicture(name, "BMP").convertToFormat(QImage::Format_RGB888);
+}
 
 }  // namespace
 
-QImage SideViewDiagram() { return DiagramImage("side_view.bmp"); }
+QImage SideViewDiagram(qreal devicePixelRatio) {
+    return DiagramImage("side_view.bmp", "side_view@2x.png", devicePixelRatio);
+}
 
-QImage FlatPatternDiagram() { return DiagramImage("flat_pattern.bmp"); }
+QImage FlatPatternDiagram(qreal devicePixelRatio) {
+    return DiagramImage("flat_pattern.bmp", "flat_pattern@2x.png", devicePixelRatio);
+}
 
-QImage RocketIconImage() {
+QImage RocketIconImage(qreal devicePixelRatio) {
+    if (WantsDenser(devicePixelRatio)) return DenserPicture("rocket_64.png", "PNG", QImage::Format_ARGB32);
     return ReadPicture("rocket_32.png", "PNG").convertToFormat(QImage::Format_ARGB32);
 }
 

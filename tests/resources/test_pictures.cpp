@@ -40,35 +40,47 @@ private slots:
 
 void TestPictures::diagramHasItsSizeFormatAndFrame_data() {
     QTest::addColumn<QImage>("diagram");
+    QTest::addColumn<int>("scale");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("frameTop");
     QTest::addColumn<int>("frameBottom");
     QTest::addColumn<int>("frameLeft");
     QTest::addColumn<int>("frameRight");
-    QTest::newRow("side view") << quillmere::resources::SideViewDiagram() << QSize(248, 125) << 2 << 122 << 3 << 245;
-    QTest::newRow("flat pattern") << quillmere::resources::FlatPatternDiagram() << QSize(223, 269) << 3 << 265 << 3
-                                  << 218;
+    using namespace quillmere::resources;
+    QTest::newRow("side view") << SideViewDiagram() << 1 << QSize(248, 125) << 2 << 122 << 3 << 245;
+    QTest::newRow("flat pattern") << FlatPatternDiagram() << 1 << QSize(223, 269) << 3 << 265 << 3 << 218;
+    QTest::newRow("side view at 2x") << SideViewDiagram(2) << 2 << QSize(248, 125) << 2 << 122 << 3 << 245;
+    QTest::newRow("flat pattern at 2x") << FlatPatternDiagram(2) << 2 << QSize(223, 269) << 3 << 265 << 3 << 218;
 }
 
 void TestPictures::diagramHasItsSizeFormatAndFrame() {
     QFETCH(QImage, diagram);
+    QFETCH(int, scale);
     QFETCH(QSize, size);
     QFETCH(int, frameTop);
     QFETCH(int, frameBottom);
     QFETCH(int, frameLeft);
     QFETCH(int, frameRight);
-    QCOMPARE(diagram.size(), size);
+    QCOMPARE(diagram.size(), size * scale);
+    QCOMPARE(diagram.devicePixelRatio(), double(scale));
     QCOMPARE(diagram.format(), QImage::Format_RGB888);
-    // The frame is one pixel wide on exactly its rows and columns, on white.
-    for (int x = frameLeft; x <= frameRight; ++x) {
-        QVERIFY2(IsBlack(diagram, x, frameTop) && IsBlack(diagram, x, frameBottom), qPrintable(QString::number(x)));
+    // The frame is one 1x pixel wide on exactly its rows and columns, on
+    // white: at 2x the square of 2 x 2 device pixels of each.
+    for (int x = frameLeft * scale; x < (frameRight + 1) * scale; ++x) {
+        for (int row = 0; row < scale; ++row) {
+            QVERIFY2(IsBlack(diagram, x, frameTop * scale + row) && IsBlack(diagram, x, frameBottom * scale + row),
+                     qPrintable(QString::number(x)));
+        }
     }
-    for (int y = frameTop; y <= frameBottom; ++y) {
-        QVERIFY2(IsBlack(diagram, frameLeft, y) && IsBlack(diagram, frameRight, y), qPrintable(QString::number(y)));
+    for (int y = frameTop * scale; y < (frameBottom + 1) * scale; ++y) {
+        for (int column = 0; column < scale; ++column) {
+            QVERIFY2(IsBlack(diagram, frameLeft * scale + column, y) && IsBlack(diagram, frameRight * scale + column, y),
+                     qPrintable(QString::number(y)));
+        }
     }
     QCOMPARE(diagram.pixel(0, 0), qRgb(255, 255, 255));
-    QCOMPARE(diagram.pixel(frameLeft + 1, frameTop + 1), qRgb(255, 255, 255));
-    QCOMPARE(diagram.pixel(frameRight - 1, frameBottom - 1), qRgb(255, 255, 255));
+    QCOMPARE(diagram.pixel((frameLeft + 1) * scale, (frameTop + 1) * scale), qRgb(255, 255, 255));
+    QCOMPARE(diagram.pixel(frameRight * scale - 1, frameBottom * scale - 1), qRgb(255, 255, 255));
 }
 
 void TestPictures::iconIsSixteenColoursOnATransparentGround() {

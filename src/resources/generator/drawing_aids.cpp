@@ -25,9 +25,33 @@ void DrawArrowhead(QPainter& painter, QPointF tip, QPointF towards) {
     painter.restore();
 }
 
+QImage BlankPicture(int width, int height, int scale) {
+    QImage image(width * scale, height * scale, QImage::Format_RGB888);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::white);
+    return image;
+}
+
+int PictureScale(const QPainter& painter) {
+    return static_cast<int>(std::lround(painter.device()->devicePixelRatio()));
+}
+
+void AlignWithPixels(QPainter& painter) {
+    if (PictureScale(painter) != 1) painter.translate(0.5, 0.5);
+}
+
+QPen LinePen(const QPainter& painter, const QColor& colour) {
+    if (PictureScale(painter) == 1) return QPen(colour, 0);
+    // Square corners, as the one-pixel lines of the 1x picture have.
+    return QPen(colour, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+}
+
 void DrawPixelArrowhead(QPainter& painter, QPoint tip, Towards towards) {
-    // Half-widths of the rows from the tip back: 6 long, 5 wide.
+    // Half-widths of the rows from the tip back, in device pixels beside the
+    // line: 6 long and 5 wide at 1x, 12 long and 10 wide (the line's two
+    // pixels and 4 on either side) at 2x, there widening in finer steps.
     static constexpr std::array<int, 6> kHalfWidths{0, 0, 1, 1, 2, 2};
+    static constexpr std::array<int, 12> kFineHalfWidths{0, 0, 0, 1, 1, 2, 2, 2, 3, 3, 4, 4};
     QPoint back;
     QPoint side;
     switch (towards) {
@@ -38,11 +62,25 @@ void DrawPixelArrowhead(QPainter& painter, QPoint tip, Towards towards) {
     }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(Qt::black, 0));
-    for (std::size_t row = 0; row < kHalfWidths.size(); ++row) {
-        const QPoint centre = tip + back * static_cast<int>(row);
-        const int half = kHalfWidths[row];
-        painter.drawLine(centre - side * half, centre + side * half);
+    if (PictureScale(painter) == 1) {
+        painter.setPen(QPen(Qt::black, 0));
+        for (std::size_t row = 0; row < kHalfWidths.size(); ++row) {
+            const QPoint centre = tip + back * static_cast<int>(row);
+            const int half = kHalfWidths[row];
+            painter.drawLine(centre - side * half, centre + side * half);
+        }
+    } else {
+        // On the device pixels: the tip pixel is the two of the line's width
+        // at the tip's end of its 2 x 2 block.
+        painter.setWorldTransform(QTransform::fromScale(0.5, 0.5));
+        const QPoint block = tip * 2;
+        const QPoint start = block + QPoint(back.x() < 0 ? 1 : 0, back.y() < 0 ? 1 : 0);
+        for (std::size_t row = 0; row < kFineHalfWidths.size(); ++row) {
+            const QPoint centre = start + back * static_cast<int>(row);
+            const int half = kFineHalfWidths[row];
+            const QSize across = side.x() != 0 ? QSize(2 + 2 * half, 1) : QSize(1, 2 + 2 * half);
+            painter.fillRect(QRect(centre - side * half, across), Qt::black);
+        }
     }
     painter.restore();
 }

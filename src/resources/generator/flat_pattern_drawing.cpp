@@ -27,10 +27,11 @@ QPointF Direction(double angle) { return QPointF(std::cos(angle), std::sin(angle
 
 QPointF OnRadius(double angle, double radius) { return kCentre + Direction(angle) * radius; }
 
-// Points of the arc of `radius` from angle `from` to `to`.
-QPolygonF Arc(double radius, double from, double to) {
+// Points of the arc of `radius` from angle `from` to `to`, a step about every
+// two device pixels.
+QPolygonF Arc(double radius, double from, double to, int scale) {
     QPolygonF points;
-    const int steps = std::max(8, static_cast<int>(std::abs(to - from) * radius / 2.0));
+    const int steps = std::max(8, static_cast<int>(std::abs(to - from) * radius * scale / 2.0));
     for (int i = 0; i <= steps; ++i) points << OnRadius(from + (to - from) * i / steps, radius);
     return points;
 }
@@ -43,8 +44,8 @@ void DrawCentreCross(QPainter& painter) {
 void DrawSector(QPainter& painter) {
     painter.drawLine(kCentre, OnRadius(-kHalfAngle, kOuterRadius));
     painter.drawLine(kCentre, OnRadius(kHalfAngle, kOuterRadius));
-    painter.drawPolyline(Arc(kInnerRadius, -kHalfAngle, kHalfAngle));
-    painter.drawPolyline(Arc(kOuterRadius, -kHalfAngle, kHalfAngle));
+    painter.drawPolyline(Arc(kInnerRadius, -kHalfAngle, kHalfAngle, PictureScale(painter)));
+    painter.drawPolyline(Arc(kOuterRadius, -kHalfAngle, kHalfAngle, PictureScale(painter)));
 }
 
 void DrawGlueTab(QPainter& painter) {
@@ -76,8 +77,8 @@ void DrawSectorAngle(QPainter& painter) {
     const QRect label = DrawCentredText(painter, theta, font, QPointF(kCentre.x() + kThetaRadius, kCentre.y()));
     // The arc stops short of the label on both sides.
     const double gap = std::asin((label.height() / 2.0 + 3.0) / kThetaRadius);
-    painter.drawPolyline(Arc(kThetaRadius, -kHalfAngle, -gap));
-    painter.drawPolyline(Arc(kThetaRadius, gap, kHalfAngle));
+    painter.drawPolyline(Arc(kThetaRadius, -kHalfAngle, -gap, PictureScale(painter)));
+    painter.drawPolyline(Arc(kThetaRadius, gap, kHalfAngle, PictureScale(painter)));
     // Arrowheads touch the edges, pointing along the arc.
     DrawArrowhead(painter, OnRadius(-kHalfAngle, kThetaRadius), Direction(-kHalfAngle - std::numbers::pi / 2));
     DrawArrowhead(painter, OnRadius(kHalfAngle, kThetaRadius), Direction(kHalfAngle + std::numbers::pi / 2));
@@ -120,11 +121,11 @@ void DrawRadii(QPainter& painter) {
 
 }  // namespace
 
-QImage DrawFlatPattern() {
-    QImage image(kWidth, kHeight, QImage::Format_RGB888);
-    image.fill(Qt::white);
+QImage DrawFlatPattern(int scale) {
+    QImage image = BlankPicture(kWidth, kHeight, scale);
     QPainter painter(&image);
-    painter.setPen(QPen(Qt::black, 0));
+    AlignWithPixels(painter);
+    painter.setPen(LinePen(painter));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(3, 3, 218 - 3, 265 - 3);
     DrawCentreCross(painter);

@@ -42,6 +42,9 @@ bool SaveBytes(const std::optional<QByteArray>& bytes, const QDir& folder, const
 bool DrawAll(const QDir& folder) {
     bool written = SaveImage(DrawSideView(), folder, QStringLiteral("side_view.bmp"));
     written = SaveImage(DrawFlatPattern(), folder, QStringLiteral("flat_pattern.bmp")) && written;
+    // The same diagrams drawn for screens of twice the density.
+    written = SaveImage(DrawSideView(2), folder, QStringLiteral("side_view@2x.png")) && written;
+    written = SaveImage(DrawFlatPattern(2), folder, QStringLiteral("flat_pattern@2x.png")) && written;
 
     const QImage rocket = DrawRocketIcon32();
     written = SaveImage(ToIndexedSixteenColours(rocket), folder, QStringLiteral("rocket_32.png")) && written;

@@ -52,9 +52,8 @@ double BreakWave(double y) { return 1.3 * std::sin((y - kSmallTop) * 2.0 * std::
 
 enum class Surface { None, Metal, Face, Bore };
 
-Surface SurfaceAt(int x, int y) {
-    const double px = x;
-    const double py = y;
+// What is seen at the point (px, py) of the 1x picture.
+Surface SurfaceAt(double px, double py) {
     if (px >= kSmallLeft - 2 && px < kConeSmallEnd + 0.5) {
         const double halfHeight = (kSmallBottom - kSmallTop) / 2.0;
         const double wave = BreakWave(py);
@@ -82,10 +81,15 @@ Surface SurfaceAt(int x, int y) {
     return Surface::None;
 }
 
+// Each device pixel shows the surface at its centre, in the coordinates of
+// the 1x picture less half a 1x pixel: the 1x picture samples its pixel x at
+// x, as it always has, and the 2x one samples its finer pixels alike.
 void PaintBodies(QImage& image) {
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            const Surface surface = SurfaceAt(x, y);
+    const double scale = image.devicePixelRatio();
+    auto at = [scale](int device) { return (device + 0.5) / scale - 0.5; };
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const Surface surface = SurfaceAt(at(x), at(y));
             if (surface == Surface::None) continue;
             QColor colour;
             if (surface == Surface::Bore) {
@@ -93,8 +97,8 @@ void PaintBodies(QImage& image) {
             } else if (surface == Surface::Face) {
                 colour = QColor(200, 200, 200);  // the cut wall of the tube
             } else {
-                const double top = TopEdgeAt(x);
-                colour = MetalShade((y - top) / (BottomEdgeAt(x) - top));
+                const double top = TopEdgeAt(at(x));
+                colour = MetalShade((at(y) - top) / (BottomEdgeAt(at(x)) - top));
             }
             image.setPixelColor(x, y, colour);
         }
@@ -102,7 +106,7 @@ void PaintBodies(QImage& image) {
 }
 
 void OutlineBodies(QPainter& painter) {
-    painter.setPen(QPen(Qt::black, 0));
+    painter.setPen(LinePen(painter));
     // Top and bottom edges of tubes and cone.
     painter.drawLine(QPointF(kSmallEndCentre, kSmallTop), QPointF(kConeSmallEnd, kSmallTop));
     painter.drawLine(QPointF(kSmallEndCentre, kSmallBottom), QPointF(kConeSmallEnd, kSmallBottom));
@@ -114,14 +118,18 @@ void OutlineBodies(QPainter& painter) {
     painter.drawLine(QPointF(kConeSmallEnd, kSmallTop), QPointF(kConeSmallEnd, kSmallBottom));
     painter.drawLine(QPointF(kConeLargeEnd, kLargeTop), QPointF(kConeLargeEnd, kLargeBottom));
 
-    // The broken-off small end: both sides of its face follow the wave.
+    // The broken-off small end: both sides of its face follow the wave, a
+    // point on each row of device pixels.
     const double halfHeight = (kSmallBottom - kSmallTop) / 2.0;
+    const int scale = PictureScale(painter);
+    auto onPixel = [scale](double x) { return std::round(x * scale) / scale; };
     QPolygonF left;
     QPolygonF right;
-    for (int y = kSmallTop; y <= kSmallBottom; ++y) {
+    for (int row = kSmallTop * scale; row <= kSmallBottom * scale; ++row) {
+        const double y = static_cast<double>(row) / scale;
         const double half = EllipseHalfWidth(kSmallEndHalfWidth, halfHeight, y);
-        left << QPointF(std::round(kSmallEndCentre - half + BreakWave(y)), y);
-        right << QPointF(std::round(kSmallEndCentre + half + BreakWave(y)), y);
+        left << QPointF(onPixel(kSmallEndCentre - half + BreakWave(y)), y);
+        right << QPointF(onPixel(kSmallEndCentre + half + BreakWave(y)), y);
     }
     painter.drawPolyline(left);
     painter.drawPolyline(right);
@@ -133,7 +141,7 @@ void OutlineBodies(QPainter& painter) {
 
 void DrawExtensionLine(QPainter& painter, QPointF from, QPointF to) {
     painter.save();
-    painter.setPen(QPen(kExtensionGrey, 0));
+    painter.setPen(LinePen(painter, kExtensionGrey));
     painter.drawLine(from, to);
     painter.restore();
 }
@@ -141,7 +149,7 @@ void DrawExtensionLine(QPainter& painter, QPointF from, QPointF to) {
 // A vertical dimension from y `top` to y `bottom` at x, arrows at both ends
 // pointing outwards, broken between `gapTop` and `gapBottom` for its label.
 void DrawVerticalDimension(QPainter& painter, int x, int top, int bottom, int gapTop, int gapBottom) {
-    painter.setPen(QPen(Qt::black, 0));
+    painter.setPen(LinePen(painter));
     painter.drawLine(x, top, x, gapTop - 1);
     painter.drawLine(x, gapBottom + 1, x, bottom);
     DrawPixelArrowhead(painter, QPoint(x, top), Towards::Up);
@@ -166,7 +174,7 @@ void DrawRadialStep(QPainter& painter) {
     // Y: from the small tube's bottom edge down to the large tube's.
     DrawExtensionLine(painter, QPointF(14, 96), QPointF(141, 96));
     DrawCentredText(painter, QStringLiteral("Y"), LetteringFont(10), QPointF(19.5, 88.5));
-    painter.setPen(QPen(Qt::black, 0));
+    painter.setPen(LinePen(painter));
     painter.drawLine(19, 101, 19, 109);
     DrawPixelArrowhead(painter, QPoint(19, 97), Towards::Up);
 }
@@ -176,7 +184,7 @@ void DrawLengthMark(QPainter& painter) {
     DrawExtensionLine(painter, QPointF(kConeLargeEnd, kLargeBottom + 3), QPointF(kConeLargeEnd, 118));
     const QRect label = DrawCentredText(painter, QStringLiteral("L"), LetteringFont(10),
                                         QPointF((kConeSmallEnd + kConeLargeEnd) / 2.0 + 0.5, 109.5));
-    painter.setPen(QPen(Qt::black, 0));
+    painter.setPen(LinePen(painter));
     painter.drawLine(kConeSmallEnd + 1, 109, label.left() - 3, 109);
     painter.drawLine(label.right() + 3, 109, kConeLargeEnd - 1, 109);
     DrawPixelArrowhead(painter, QPoint(kConeSmallEnd + 1, 109), Towards::Left);
@@ -204,11 +212,11 @@ void DrawConeAngle(QPainter& painter) {
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(Qt::black, 0));
+    painter.setPen(LinePen(painter));
     QPolygonF arc;
-    constexpr int kSteps = 40;
-    for (int i = 0; i <= kSteps; ++i) {
-        arc << pointAt(leaderTop + (phi - leaderTop) * i / kSteps);
+    const int steps = 40 * PictureScale(painter);
+    for (int i = 0; i <= steps; ++i) {
+        arc << pointAt(leaderTop + (phi - leaderTop) * i / steps);
     }
     painter.drawPolyline(arc);
     painter.restore();
@@ -227,17 +235,17 @@ void DrawConeAngle(QPainter& painter) {
 
 }  // namespace
 
-QImage DrawSideView() {
-    QImage image(kWidth, kHeight, QImage::Format_RGB888);
-    image.fill(Qt::white);
+QImage DrawSideView(int scale) {
+    QImage image = BlankPicture(kWidth, kHeight, scale);
     PaintBodies(image);
     QPainter painter(&image);
+    AlignWithPixels(painter);
     OutlineBodies(painter);
     DrawDiameterMarks(painter);
     DrawRadialStep(painter);
     DrawLengthMark(painter);
     DrawConeAngle(painter);
-    painter.setPen(QPen(Qt::black, 0));
+    painter.setPen(LinePen(painter));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(3, 2, 245 - 3, 122 - 2);
     painter.end();
