@@ -142,7 +142,8 @@ int Calibrate(const ExportRequest& request, std::ostream& out, std::ostream& err
     const double scaleX = scale.X;
     const double scaleY = scale.Y;
     document.PaintPage = [&](QPainter& painter, double dpi, int) {
-        PaintCalibrationSheet(painter, dpi, inches, scaleX, scaleY);
+        PaintCalibrationSheet(painter, dpi, inches, scaleX, scaleY,
+                              destination->Queue ? destination->Queue->Name() : std::string());
     };
     const CalibrationBars bars = CalibrationBarsFor(inches, scaleX, scaleY);
     if (bars.AcrossMm <= 0 || bars.DownMm <= 0) {

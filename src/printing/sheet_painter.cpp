@@ -287,7 +287,8 @@ CalibrationBars CalibrationBarsFor(QSizeF paper, double scaleX, double scaleY) {
     return {int(std::floor(acrossInches * kMmPerInch / 10)) * 10, int(std::floor(downInches * kMmPerInch / 10)) * 10};
 }
 
-void PaintCalibrationSheet(QPainter& painter, double dpi, QSizeF paper, double scaleX, double scaleY) {
+void PaintCalibrationSheet(QPainter& painter, double dpi, QSizeF paper, double scaleX, double scaleY,
+                           const std::string& printerName) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setFont(TextFont());
@@ -302,6 +303,10 @@ void PaintCalibrationSheet(QPainter& painter, double dpi, QSizeF paper, double s
         BarText(QStringLiteral("down"), QStringLiteral("--scale-y"), bars.DownMm, scaleY),
         QStringLiteral("Drawn with --scale-x %1 --scale-y %2.")
             .arg(QString::fromStdString(NumberToText(scaleX)), QString::fromStdString(NumberToText(scaleY))),
+        QStringLiteral("To use the two results X and Y on every print on this printer, type:\n"
+                       "quillmere-pattern --remember-scale --scale-x X --scale-y Y %1")
+            .arg(printerName.empty() ? QStringLiteral("[--printer NAME]")
+                                     : "--printer " + QString::fromStdString(printerName)),
     };
     double y = 1.0 * dpi;
     for (const QString& text : texts) {

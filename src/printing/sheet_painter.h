@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QString>
 
+#include <string>
 #include <vector>
 
 #include "printing/pattern_outline.h"
@@ -46,7 +47,10 @@ void PaintLayoutMap(QPainter& painter, double dotsPerInch, const SheetDrawing& d
 // across and one down, with what they measure when the printer is true, and
 // how to derive the factors from what they measure instead. The bars are
 // drawn with the factors given, so that a corrected printer can be checked.
-void PaintCalibrationSheet(QPainter& painter, double dotsPerInch, QSizeF paper, double scaleX, double scaleY);
+// The command that remembers the measured factors names the printer the
+// sheet is for, when one is known.
+void PaintCalibrationSheet(QPainter& painter, double dotsPerInch, QSizeF paper, double scaleX, double scaleY,
+                           const std::string& printerName);
 
 // The bar lengths that the calibration sheet draws, in whole centimetres'
 // worth of millimetres: the longest that fit the paper with the factors.

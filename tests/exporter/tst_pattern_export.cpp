@@ -244,7 +244,9 @@ private slots:
         QTest::addColumn<QStringList>("formulas");
         QTest::newRow("a4, true to scale")
             << "a4" << 1.0 << 1.0 << 150 << 190
-            << QStringList{"use --scale-x with 150 / M.", "use --scale-y with 190 / M."};
+            << QStringList{"The bar across measures 150 mm (5.91 in)", "use --scale-x with 150 / M.",
+                           "use --scale-y with 190 / M.",
+                           "quillmere-pattern --remember-scale --scale-x X --scale-y Y [--printer NAME]"};
         QTest::newRow("letter, corrected 2 % across and -2 % down")
             << "letter" << 1.02 << 0.98 << 160 << 180
             << QStringList{"The bar across, drawn with --scale-x 1.02, measures 160 mm",
