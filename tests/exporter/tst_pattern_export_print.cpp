@@ -36,14 +36,10 @@ private slots:
         server_.UseForThisProcess();
         QString why;
         QVERIFY2(server_.Start(why), qPrintable("the test's CUPS server did not start: " + why));
-        using Kind = CupsServer::QueueKind;
-        for (const auto& [name, kind] : {std::pair{"Office", Kind::CaptureA4}, std::pair{"refusing", Kind::Capture},
-                                         std::pair{"paused", Kind::Capture}, std::pair{"failing", Kind::Failing},
-                                         std::pair{"labels", Kind::LabelPrinter}}) {
-            QVERIFY2(server_.AddQueue(name, kind, why), qPrintable(why));
-        }
-        for (const auto& [program, queue] : {std::pair{"cupsreject", "refusing"}, std::pair{"cupsdisable", "paused"}})
-            QVERIFY2(server_.Run(program, {queue}, why), qPrintable(why));
+        QVERIFY2(server_.AddTroubledQueues(why), qPrintable(why));
+        // Office's paper is A4, the default queue's Letter.
+        QVERIFY2(server_.AddQueue("Office", CupsServer::QueueKind::CaptureA4, why), qPrintable(why));
+        QVERIFY2(server_.AddQueue("labels", CupsServer::QueueKind::LabelPrinter, why), qPrintable(why));
     }
 
     void SaysWhatThePrinterAnswered_data() {

@@ -116,14 +116,8 @@ private slots:
         QString why;
         QVERIFY2(server_.Start(why), qPrintable("the test's CUPS server did not start: " + why));
         QCOMPARE(DefaultQueue(), server_.QueueName());
-        using Kind = CupsServer::QueueKind;
-        for (const auto& [name, kind] : {std::pair{"refusing", Kind::Capture}, std::pair{"paused", Kind::Capture},
-                                         std::pair{"failing", Kind::Failing},
-                                         std::pair{"postscript", Kind::GenericPostScript}}) {
-            QVERIFY2(server_.AddQueue(name, kind, why), qPrintable(why));
-        }
-        Run("cupsreject", {"refusing"});
-        Run("cupsdisable", {"paused"});
+        QVERIFY2(server_.AddTroubledQueues(why), qPrintable(why));
+        QVERIFY2(server_.AddQueue("postscript", CupsServer::QueueKind::GenericPostScript, why), qPrintable(why));
     }
 
     void init() {

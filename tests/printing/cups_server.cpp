@@ -228,6 +228,12 @@ bool CupsServer::AddQueue(const QString& name, QueueKind kind, QString& why) {
     return RunLpadmin(arguments, why);
 }
 
+bool CupsServer::AddTroubledQueues(QString& why) {
+    return AddQueue("refusing", QueueKind::Capture, why) && Run("cupsreject", {"refusing"}, why) &&
+           AddQueue("paused", QueueKind::Capture, why) && Run("cupsdisable", {"paused"}, why) &&
+           AddQueue("failing", QueueKind::Failing, why);
+}
+
 bool CupsServer::RunLpadmin(const QStringList& arguments, QString& why) const {
     return Run(QStringLiteral("lpadmin"), arguments, why);
 }

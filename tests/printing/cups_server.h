@@ -49,6 +49,10 @@ public:
     // paper is a label about an inch wide.
     enum class QueueKind { Capture, CaptureA4, GenericPostScript, Failing, LabelPrinter };
     bool AddQueue(const QString& name, QueueKind kind, QString& why);
+    // The queues that go wrong, each named for what it does: "refusing"
+    // refuses jobs, "paused" keeps them waiting, "failing" takes them and
+    // then fails each one.
+    bool AddTroubledQueues(QString& why);
     // A CUPS client program (lpadmin, cupsreject, cupsdisable, ...) run on
     // this server; false, with what it said, when it fails.
     bool Run(const QString& program, const QStringList& arguments, QString& why) const;

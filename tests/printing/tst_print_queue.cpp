@@ -36,23 +36,12 @@ class PrintQueueTest : public QObject {
 
     CupsServer server_;
 
-    void Run(const QString& program, const QStringList& arguments) {
-        QString why;
-        QVERIFY2(server_.Run(program, arguments, why), qPrintable(why));
-    }
-
 private slots:
     void initTestCase() {
         server_.UseForThisProcess();
         QString why;
         QVERIFY2(server_.Start(why), qPrintable("the test's CUPS server did not start: " + why));
-        using Kind = CupsServer::QueueKind;
-        for (const auto& [name, kind] : {std::pair{"refusing", Kind::Capture}, std::pair{"paused", Kind::Capture},
-                                         std::pair{"failing", Kind::Failing}}) {
-            QVERIFY2(server_.AddQueue(name, kind, why), qPrintable(why));
-        }
-        Run("cupsreject", {"refusing"});
-        Run("cupsdisable", {"paused"});
+        QVERIFY2(server_.AddTroubledQueues(why), qPrintable(why));
     }
 
     void LooksUpTheDefaultQueueWithItsPaper() {
