@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "printing/pattern_outline.h"
+#include "printing/sheet_layout.h"
 #include "exporter/whole_output.h"
 #include "geometry/number_text.h"
 #include "geometry/numeric_check.h"
@@ -47,8 +48,10 @@ const char* const kUsageText =
     "  --print            print the sheets on the default printer\n"
     "  --printer NAME     print on the queue NAME instead; with -o FILE, take its paper\n"
     "  --wait             with --print: wait until the job has ended, at most 120 s\n"
-    "  --paper P          letter, a4, legal, tabloid or a3 (default: the locale's\n"
-    "                     paper; with --print, the printer's)\n"
+    "  --paper P          letter, legal, tabloid (ansi-b, ledger), ansi-c, ansi-d,\n"
+    "                     ansi-e, a0 to a6, b0 to b6, or a size WxH with in, mm or cm\n"
+    "                     such as 24x36in or 610x914mm (default: the locale's paper;\n"
+    "                     with --print, the printer's)\n"
     "  --unit U           in, mm or cm: the unit of D1, D2 and L (default in)\n"
     "  --pieces N         cut the pattern into N equal pieces (1 to 12), each with its\n"
     "                     own glue tab, laid side by side\n"
@@ -178,7 +181,11 @@ ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments) 
             const auto paper = value();
             request.PaperChoice = paper ? PaperFromName(*paper) : std::nullopt;
             if (!request.PaperChoice)
-                return fail("--paper needs letter, a4, legal, tabloid or a3, not \"" + paper.value_or("") + "\"");
+                return fail(std::string("--paper needs ") + kPaperNames + ", not \"" + paper.value_or("") + "\"");
+            if (!PaperHoldsSheets(PaperInches(*request.PaperChoice), SheetOptions{}))
+                return fail("--paper " + *paper + " is too small: margins of " + NumberToText(kSheetMarginInches) +
+                            " in and bands of " + NumberToText(kOverlapInches) + " in leave less than " +
+                            NumberToText(kSmallestFrameInches) + " in for the pattern; take one of " + kPaperNames);
         } else if (name == "--unit") {
             const std::string unit = Lower(value().value_or(""));
             if (unit == "in")

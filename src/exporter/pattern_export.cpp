@@ -66,8 +66,7 @@ std::optional<Destination> DestinationOrReport(const ExportRequest& request, con
 }
 
 QString PaperText(const QPageSize& paper) {
-    for (Paper kind : {Paper::Letter, Paper::A4, Paper::Legal, Paper::Tabloid, Paper::A3})
-        if (paper.isEquivalentTo(PageSizeOf(kind))) return QString::fromLatin1(PaperName(kind));
+    if (const std::optional<std::string> name = PaperNameOf(paper)) return QString::fromStdString(*name);
     return paper.name();
 }
 

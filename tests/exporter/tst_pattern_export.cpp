@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -156,7 +157,7 @@ private slots:
         // Where the bands lie on each sheet.
         const TransitionOutcome outcome = ComputeTransition(1, 12, 10);
         const PatternOutline outline = MakePatternOutline(outcome->Theta, outcome->R1Shown, outcome->R2Shown, 1);
-        SheetPlan plan = PlanSheets(outline.Bounds, PaperInches(Paper::Letter), {});
+        SheetPlan plan = PlanSheets(outline.Bounds, PaperInches(Paper::Letter()), {});
         SkipBlankSheets(plan, outline.Pieces[0].Cut());
         QCOMPARE(plan.PrintedSheets().size(), std::size_t(6));
         const QTransform toDots = QTransform::fromScale(kDpi, kDpi);
@@ -233,6 +234,48 @@ private slots:
         QVERIFY(text.contains("the inner arc's ends are 2.84 in apart"));
         pages[0].save(QDir(qEnvironmentVariable("QUILLMERE_TEST_OUTPUT_DIR"))
                           .filePath(QStringLiteral("exporter-marks-%1-%2.png").arg(scaleX).arg(scaleY)));
+    }
+
+    // Named papers and sizes of the user's own, as the written PDF's pages.
+    void PaperSizesInPoints_data() {
+        QTest::addColumn<QString>("paper");
+        QTest::addColumn<double>("widthPoints");
+        QTest::addColumn<double>("heightPoints");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("a0") << "a0" << 2383.9 << 3370.4 << "a0";
+        QTest::newRow("a1") << "A1" << 1683.8 << 2383.9 << "a1";
+        QTest::newRow("a2") << "a2" << 1190.6 << 1683.8 << "a2";
+        QTest::newRow("a6") << "a6" << 297.6 << 419.5 << "a6";
+        QTest::newRow("b0") << "b0" << 2834.6 << 4008.2 << "b0";
+        QTest::newRow("b3") << "b3" << 1000.6 << 1417.3 << "b3";
+        QTest::newRow("b6") << "b6" << 354.3 << 498.9 << "b6";
+        QTest::newRow("ansi-b is tabloid") << "ansi-b" << 792.0 << 1224.0 << "tabloid";
+        QTest::newRow("ledger is tabloid") << "ledger" << 792.0 << 1224.0 << "tabloid";
+        QTest::newRow("ansi-c") << "ansi-c" << 1224.0 << 1584.0 << "ansi-c";
+        QTest::newRow("ansi-d") << "ansi-d" << 1584.0 << 2448.0 << "ansi-d";
+        QTest::newRow("ansi-e") << "ansi-e" << 2448.0 << 3168.0 << "ansi-e";
+        QTest::newRow("inches") << "24x36in" << 1728.0 << 2592.0 << "24x36in";
+        QTest::newRow("millimetres") << "610x914mm" << 1729.1 << 2590.9 << "610x914mm";
+        QTest::newRow("centimetres, wider than high") << "90x60cm" << 2551.2 << 1700.8 << "90x60cm";
+        QTest::newRow("fractions of an inch") << "8.5x5.5in" << 612.0 << 396.0 << "8.5x5.5in";
+    }
+    void PaperSizesInPoints() {
+        QFETCH(QString, paper);
+        QFETCH(double, widthPoints);
+        QFETCH(double, heightPoints);
+        QFETCH(QString, named);
+        const ProgramRun run = RunPatternProgram({"1", "2", "1", "--paper", paper, "-o", "p.pdf"}, folder_.path());
+        QUILLMERE_COMPARE_EXIT(run, 0);
+        QVERIFY2(run.Out.contains("1 sheet of " + named + " paper, "), qPrintable(run.Out));
+        const QString info = PdfInfo(File("p.pdf"));
+        const QRegularExpressionMatch size =
+            QRegularExpression(QStringLiteral("Page size: +([0-9.]+) x ([0-9.]+) pts")).match(info);
+        QVERIFY2(size.hasMatch(), qPrintable(info));
+        // The sheet may be laid in landscape: the sides, whichever way.
+        const double shorter = std::min(size.captured(1).toDouble(), size.captured(2).toDouble());
+        const double longer = std::max(size.captured(1).toDouble(), size.captured(2).toDouble());
+        QVERIFY2(std::fabs(shorter - std::min(widthPoints, heightPoints)) <= 1, qPrintable(info));
+        QVERIFY2(std::fabs(longer - std::max(widthPoints, heightPoints)) <= 1, qPrintable(info));
     }
 
     void CalibrationBarsMeasureOnThePage_data() {
@@ -336,8 +379,16 @@ private slots:
         QTest::newRow("unknown ending") << QStringList{"1", "2", "2", "-o", "p.png"} << 2
                                         << "cannot tell the format of p.png: name it .pdf or .svg";
         QTest::newRow("nowhere to go") << QStringList{"1", "2", "2"} << 2 << "-o FILE or --print";
-        QTest::newRow("unknown paper") << QStringList{"1", "2", "2", "--paper", "b5", "-o", "p.pdf"} << 2
-                                       << "--paper needs letter, a4, legal, tabloid or a3, not \"b5\"";
+        QTest::newRow("unknown paper") << QStringList{"1", "2", "2", "--paper", "c5", "-o", "p.pdf"} << 2
+                                       << "--paper needs letter, legal, tabloid (or ansi-b, ledger), ansi-c, ansi-d, "
+                                          "ansi-e, a0 to a6, b0 to b6, or WxH with in, mm or cm such as 24x36in or "
+                                          "610x914mm, not \"c5\"";
+        QTest::newRow("size without a unit") << QStringList{"1", "2", "2", "--paper", "24x36", "-o", "p.pdf"} << 2
+                                             << "--paper needs letter, legal, tabloid";
+        QTest::newRow("size too small for the margins and bands")
+            << QStringList{"1", "2", "2", "--paper", "3x5in", "-o", "p.pdf"} << 2
+            << "--paper 3x5in is too small: margins of 0.4 in and bands of 0.5 in leave less than 3 in for the "
+               "pattern; take one of letter, legal";
         QTest::newRow("scale factor off range") << QStringList{"1", "2", "2", "--scale-x", "3", "-o", "p.pdf"} << 2
                                                 << "--scale-x needs a factor from 0.5 to 2";
         QTest::newRow("four entries") << QStringList{"1", "2", "2", "7", "-o", "p.pdf"} << 2 << "too many entries";
