@@ -55,6 +55,8 @@ const char* const kUsageText =
     "  --unit U           in, mm or cm: the unit of D1, D2 and L (default in)\n"
     "  --pieces N         cut the pattern into N equal pieces (1 to 12), each with its\n"
     "                     own glue tab, laid side by side\n"
+    "  --tab W            the glue tab's width in the unit of --unit (default 1/4 in);\n"
+    "                     0: no tab, that edge is cut like the other\n"
     "  --marks            scale bars, centre mark, values and chord lengths on every sheet\n"
     "  --calibrate        a sheet with two long bars to measure the printer's scale\n"
     "  --scale-x F        stretch across by F, 0.5 to 2: the bar's length over what it measured\n"
@@ -96,6 +98,11 @@ double InchesPerUnit(LengthUnit unit) {
             break;
     }
     return 1;
+}
+
+double TabInches(const ExportRequest& request) {
+    if (!request.TabWidth) return kGlueTabInches;
+    return ParseLeadingNumber(*request.TabWidth) * InchesPerUnit(request.Unit);
 }
 
 std::optional<std::string> EntryRefusal(const ExportRequest& request) {
@@ -208,6 +215,11 @@ ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments) 
                 return fail("--pieces needs a whole number from 1 to " + std::to_string(kMostPieces) + ", not \"" +
                             text + "\"");
             request.Pieces = int(pieces);
+        } else if (name == "--tab") {
+            const std::string text = value().value_or("");
+            if (!IsNumericText(text)) return fail("--tab needs the glue tab's width, 0 for none, not \"" + text + "\"");
+            if (ParseLeadingNumber(text) < 0) return fail("--tab must not be negative: \"" + text + "\"");
+            request.TabWidth = text;
         } else {
             return fail("unknown option " + name);
         }
@@ -230,6 +242,7 @@ ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments) 
     if (request.Calibrate) {
         if (!entries.empty()) return fail("--calibrate draws its own sheet and takes no D1, D2 and L");
         if (request.Marks) return fail("--calibrate and --marks do not go together");
+        if (request.TabWidth) return fail("--calibrate draws no pattern: it takes no --tab");
     } else if (entries.size() > 3) {
         return fail("too many entries: D1, D2 and L are three, \"" + entries[3] + "\" is one more");
     } else if (entries.size() < 3) {

@@ -35,6 +35,8 @@ struct ExportRequest {
     enum class ScaleCommand { None, Remember, Forget, Show };
     ScaleCommand Scale = ScaleCommand::None;
     int Pieces = 1;  // equal gores, each with its own tab
+    // The glue tab's width in the unit of Unit, as typed; the default when not given.
+    std::optional<std::string> TabWidth;
     bool Help = false;
     bool Version = false;
 };
@@ -51,6 +53,9 @@ ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments);
 // What is wrong with the entries, naming the one at fault, before any
 // geometry: "D1 is not a number: 'abc'", "L must not be negative: '-1'".
 std::optional<std::string> EntryRefusal(const ExportRequest& request);
+
+// The glue tab's width in inches: the one asked for, else a quarter inch.
+double TabInches(const ExportRequest& request);
 
 const char* UnitName(LengthUnit unit);  // "in", "mm", "cm"
 double InchesPerUnit(LengthUnit unit);

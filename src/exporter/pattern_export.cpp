@@ -206,16 +206,16 @@ std::string UnitMark(LengthUnit unit) {
 }
 
 // Why the tab cannot be glued where it lies, with the way out; empty when it can.
-std::string TabOverPattern(const TransitionResult& result, double r1, double r2, int pieces) {
-    const std::optional<double> over = TabOverlap(result.Theta, r1, r2, pieces);
+std::string TabOverPattern(const TransitionResult& result, double r1, double r2, int pieces, double tab) {
+    const std::optional<double> over = TabOverlap(result.Theta, r1, r2, pieces, tab);
     if (!over) return {};
     std::string text = "the glue tab would lie over the pattern: \u03b8 is " + result.ThetaText + "\u00b0";
     if (pieces > 1) text += " in " + NumberToText(pieces) + " pieces";
     text += ", and the tab reaches " +
             FormatFixed(*over * 180 / M_PI, FixedPattern::OneDecimal, ValuePrecision::Double) +
             "\u00b0 over its start";
-    const int fewest = FewestClearPieces(result.Theta, r1, r2);
-    if (!TabOverlap(result.Theta, r1, r2, fewest))
+    const int fewest = FewestClearPieces(result.Theta, r1, r2, tab);
+    if (!TabOverlap(result.Theta, r1, r2, fewest, tab))
         text += "; cut it into pieces, each with its own tab: --pieces " + NumberToText(fewest);
     return text;
 }
@@ -278,11 +278,11 @@ int ExportPattern(const ExportRequest& request, std::ostream& out, std::ostream&
 
     const double r1 = ParseLeadingNumber(InchText(result.R1Text, result.R1Shown, request.Unit));
     const double r2 = ParseLeadingNumber(InchText(result.R2Text, result.R2Shown, request.Unit));
-    if (const std::string overlap = TabOverPattern(result, r1, r2, request.Pieces); !overlap.empty()) {
+    if (const std::string overlap = TabOverPattern(result, r1, r2, request.Pieces, TabInches(request)); !overlap.empty()) {
         err << kProgram << ": " << overlap << "\n";
         return kExitNoPattern;
     }
-    const PatternOutline outline = MakePatternOutline(result.Theta, r1, r2, request.Pieces);
+    const PatternOutline outline = MakePatternOutline(result.Theta, r1, r2, request.Pieces, TabInches(request));
     const PrinterScale scale = ScaleFor(request, *destination, err);
     const SheetOptions options{scale.X, scale.Y, request.Marks, destination->Paper.LargestMarginInches};
     const QRectF ink = outline.Bounds;

@@ -383,6 +383,10 @@ private slots:
                                        << "--paper needs letter, legal, tabloid (or ansi-b, ledger), ansi-c, ansi-d, "
                                           "ansi-e, a0 to a6, b0 to b6, or WxH with in, mm or cm such as 24x36in or "
                                           "610x914mm, not \"c5\"";
+        QTest::newRow("negative tab") << QStringList{"1", "2", "2", "--tab", "-0.1", "-o", "p.pdf"} << 2
+                                      << "--tab must not be negative: \"-0.1\"";
+        QTest::newRow("tab not a number") << QStringList{"1", "2", "2", "--tab", "wide", "-o", "p.svg"} << 2
+                                          << "--tab needs the glue tab's width, 0 for none, not \"wide\"";
         QTest::newRow("size without a unit") << QStringList{"1", "2", "2", "--paper", "24x36", "-o", "p.pdf"} << 2
                                              << "--paper needs letter, legal, tabloid";
         QTest::newRow("size too small for the margins and bands")
