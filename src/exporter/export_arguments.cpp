@@ -55,6 +55,9 @@ const char* const kUsageText =
     "  --unit U           in, mm or cm: the unit of D1, D2 and L (default in)\n"
     "  --pieces N         cut the pattern into N equal pieces (1 to 12), each with its\n"
     "                     own glue tab, laid side by side\n"
+    "  --thickness T      the material's thickness in the unit of --unit: D1 and D2\n"
+    "                     are the diameters it wraps, and the pattern and its values\n"
+    "                     those of D1 + T and D2 + T, its mid-thickness\n"
     "  --tab W            the glue tab's width in the unit of --unit (default 1/4 in);\n"
     "                     0: no tab, that edge is cut like the other\n"
     "  --marks            scale bars, centre mark, values and chord lengths on every sheet\n"
@@ -98,6 +101,13 @@ double InchesPerUnit(LengthUnit unit) {
             break;
     }
     return 1;
+}
+
+std::pair<std::string, std::string> MidThicknessDiameters(const ExportRequest& request) {
+    if (!request.Thickness) return {request.D1, request.D2};
+    const double thickness = ParseLeadingNumber(*request.Thickness);
+    return {NumberToText(ParseLeadingNumber(request.D1) + thickness),
+            NumberToText(ParseLeadingNumber(request.D2) + thickness)};
 }
 
 double TabInches(const ExportRequest& request) {
@@ -215,6 +225,12 @@ ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments) 
                 return fail("--pieces needs a whole number from 1 to " + std::to_string(kMostPieces) + ", not \"" +
                             text + "\"");
             request.Pieces = int(pieces);
+        } else if (name == "--thickness") {
+            const std::string text = value().value_or("");
+            if (!IsNumericText(text))
+                return fail("--thickness needs the material's thickness, not \"" + text + "\"");
+            if (ParseLeadingNumber(text) < 0) return fail("--thickness must not be negative: \"" + text + "\"");
+            request.Thickness = text;
         } else if (name == "--tab") {
             const std::string text = value().value_or("");
             if (!IsNumericText(text)) return fail("--tab needs the glue tab's width, 0 for none, not \"" + text + "\"");
@@ -242,7 +258,8 @@ ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments) 
     if (request.Calibrate) {
         if (!entries.empty()) return fail("--calibrate draws its own sheet and takes no D1, D2 and L");
         if (request.Marks) return fail("--calibrate and --marks do not go together");
-        if (request.TabWidth) return fail("--calibrate draws no pattern: it takes no --tab");
+        if (request.TabWidth || request.Thickness)
+            return fail("--calibrate draws no pattern: it takes no --tab and no --thickness");
     } else if (entries.size() > 3) {
         return fail("too many entries: D1, D2 and L are three, \"" + entries[3] + "\" is one more");
     } else if (entries.size() < 3) {

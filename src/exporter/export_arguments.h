@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "exporter/paper.h"
@@ -37,6 +38,9 @@ struct ExportRequest {
     int Pieces = 1;  // equal gores, each with its own tab
     // The glue tab's width in the unit of Unit, as typed; the default when not given.
     std::optional<std::string> TabWidth;
+    // The material's thickness in the unit of Unit, as typed: D1 and D2 are
+    // then the diameters it wraps, and the pattern that of its mid-thickness.
+    std::optional<std::string> Thickness;
     bool Help = false;
     bool Version = false;
 };
@@ -53,6 +57,10 @@ ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments);
 // What is wrong with the entries, naming the one at fault, before any
 // geometry: "D1 is not a number: 'abc'", "L must not be negative: '-1'".
 std::optional<std::string> EntryRefusal(const ExportRequest& request);
+
+// The diameters the pattern is drawn for: D1 + T and D2 + T for a material
+// T thick, as texts; D1 and D2 as typed without one.
+std::pair<std::string, std::string> MidThicknessDiameters(const ExportRequest& request);
 
 // The glue tab's width in inches: the one asked for, else a quarter inch.
 double TabInches(const ExportRequest& request);

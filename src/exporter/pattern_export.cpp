@@ -228,6 +228,10 @@ void WriteValues(const ExportRequest& request, const std::string& d1, const std:
     out << "\u03c6 " << result.PhiText << "\n\u03b8 " << result.ThetaText << "\nr1 " << result.R1Text << "\nr2 "
         << result.R2Text << "\n";
     out << std::string_view(SizeSentence(result, unitMark)).substr(1) << "\n";  // without its leading blank
+    if (request.Thickness)
+        out << "Drawn for material " << *request.Thickness << " " << UnitName(request.Unit)
+            << " thick, at its mid-thickness: D1 and D2 are the diameters it wraps plus " << *request.Thickness << " "
+            << UnitName(request.Unit) << "\n";
 }
 
 int ExportSvg(const ExportRequest& request, const PatternOutline& outline, const PatternMarks& marks,
@@ -259,17 +263,20 @@ int ExportPattern(const ExportRequest& request, std::ostream& out, std::ostream&
         err << kProgram << ": " << *refusal << "\n";
         return kExitNoPattern;
     }
-    const Calculation plan = PlanCalculation(request.D1, request.D2, request.L);
+    const auto [drawnD1, drawnD2] = MidThicknessDiameters(request);
+    const Calculation plan = PlanCalculation(drawnD1, drawnD2, request.L);
     if (plan.failure != CalculationFailure::None) {
-        err << kProgram << ": " << plan.message << "\n";
+        err << kProgram << ": " << plan.message;
+        if (request.Thickness) err << " (for D1 " << drawnD1 << " and D2 " << drawnD2 << ", at mid-thickness)";
+        err << "\n";
         return kExitNoPattern;
     }
     if (plan.swapDiameters)
-        err << kProgram << ": D1 " << request.D1 << " is larger than D2 " << request.D2 << ": taken as D1 "
-            << request.D2 << " and D2 " << plan.d2TextAfterSwap << "\n";
+        err << kProgram << ": D1 " << drawnD1 << " is larger than D2 " << drawnD2 << ": taken as D1 " << drawnD2
+            << " and D2 " << plan.d2TextAfterSwap << "\n";
     const TransitionResult& result = **plan.outcome;
-    const std::string d1 = plan.swapDiameters ? request.D2 : request.D1;
-    const std::string d2 = plan.swapDiameters ? plan.d2TextAfterSwap : request.D2;
+    const std::string d1 = plan.swapDiameters ? drawnD2 : drawnD1;
+    const std::string d2 = plan.swapDiameters ? plan.d2TextAfterSwap : drawnD2;
 
     constexpr const char* kWhat = "pattern";
     const std::optional<Destination> destination = DestinationOrReport(request, kWhat, err);

@@ -236,6 +236,45 @@ private slots:
                           .filePath(QStringLiteral("exporter-marks-%1-%2.png").arg(scaleX).arg(scaleY)));
     }
 
+    // For material T thick the pattern is that of D1 + T and D2 + T: the
+    // same values and the same outline as those entries typed.
+    void ThicknessDrawsTheMidThicknessSurface_data() {
+        QTest::addColumn<QStringList>("withThickness");
+        QTest::addColumn<QStringList>("plusThickness");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("card 0.02 in")
+            << QStringList{"1", "2", "2", "--thickness", "0.02"} << QStringList{"1.02", "2.02", "2"}
+            << "Drawn for material 0.02 in thick";
+        QTest::newRow("plastic 0.5 mm, marks")
+            << QStringList{"25", "50", "50", "--unit", "mm", "--thickness", "0.5", "--marks"}
+            << QStringList{"25.5", "50.5", "50", "--unit", "mm", "--marks"} << "Drawn for material 0.5 mm thick";
+        QTest::newRow("cone to its apex, swapped, 0.1 cm")
+            << QStringList{"4", "0", "3", "--unit", "cm", "--thickness", "0.1"}
+            << QStringList{"4.1", "0.1", "3", "--unit", "cm"} << "Drawn for material 0.1 cm thick";
+        QTest::newRow("thickness 0") << QStringList{"1", "2", "2", "--thickness", "0"} << QStringList{"1", "2", "2"}
+                                     << "Drawn for material 0 in thick";
+    }
+    void ThicknessDrawsTheMidThicknessSurface() {
+        QFETCH(QStringList, withThickness);
+        QFETCH(QStringList, plusThickness);
+        QFETCH(QString, said);
+        const ProgramRun thick = RunPatternProgram(withThickness + QStringList{"-o", "thick.svg"}, folder_.path());
+        const ProgramRun plus = RunPatternProgram(plusThickness + QStringList{"-o", "plus.svg"}, folder_.path());
+        QUILLMERE_COMPARE_EXIT(thick, 0);
+        QUILLMERE_COMPARE_EXIT(plus, 0);
+        QVERIFY2(thick.Out.contains(said), qPrintable(thick.Out));
+        QStringList thickLines = thick.Out.split('\n');
+        QStringList plusLines = plus.Out.split('\n');
+        thickLines.removeIf([](const QString& line) { return line.startsWith("Drawn for material"); });
+        // The last line names the file.
+        QCOMPARE(thickLines.size(), plusLines.size());
+        QCOMPARE(thickLines.mid(0, thickLines.size() - 2), plusLines.mid(0, plusLines.size() - 2));
+        QFile thickFile(File("thick.svg"));
+        QFile plusFile(File("plus.svg"));
+        QVERIFY(thickFile.open(QIODevice::ReadOnly) && plusFile.open(QIODevice::ReadOnly));
+        QCOMPARE(thickFile.readAll(), plusFile.readAll());
+    }
+
     // Named papers and sizes of the user's own, as the written PDF's pages.
     void PaperSizesInPoints_data() {
         QTest::addColumn<QString>("paper");
@@ -383,6 +422,13 @@ private slots:
                                        << "--paper needs letter, legal, tabloid (or ansi-b, ledger), ansi-c, ansi-d, "
                                           "ansi-e, a0 to a6, b0 to b6, or WxH with in, mm or cm such as 24x36in or "
                                           "610x914mm, not \"c5\"";
+        QTest::newRow("negative thickness") << QStringList{"1", "2", "2", "--thickness", "-0.02", "-o", "p.pdf"} << 2
+                                            << "--thickness must not be negative: \"-0.02\"";
+        QTest::newRow("thickness not a number")
+            << QStringList{"1", "2", "2", "--thickness", "thin", "-o", "p.svg"} << 2
+            << "--thickness needs the material's thickness, not \"thin\"";
+        QTest::newRow("thickness that leaves no pattern")
+            << QStringList{"1", "2", "2", "--thickness", "1e308", "-o", "p.pdf"} << 1 << "at mid-thickness";
         QTest::newRow("negative tab") << QStringList{"1", "2", "2", "--tab", "-0.1", "-o", "p.pdf"} << 2
                                       << "--tab must not be negative: \"-0.1\"";
         QTest::newRow("tab not a number") << QStringList{"1", "2", "2", "--tab", "wide", "-o", "p.svg"} << 2
