@@ -52,6 +52,9 @@ const char* const kUsageText =
     "                     ansi-e, a0 to a6, b0 to b6, or a size WxH with in, mm or cm\n"
     "                     such as 24x36in or 610x914mm (default: the locale's paper;\n"
     "                     with --print, the printer's)\n"
+    "  --roll WIDTH       one sheet of a roll of the width (24in, 914mm, 61cm), as long\n"
+    "                     as the pattern needs; turned to fit across the roll, and\n"
+    "                     tiled across strips of its width when too wide either way\n"
     "  --unit U           in, mm or cm: the unit of D1, D2 and L (default in)\n"
     "  --pieces N         cut the pattern into N equal pieces (1 to 12), each with its\n"
     "                     own glue tab, laid side by side\n"
@@ -225,6 +228,20 @@ ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments) 
                 return fail("--pieces needs a whole number from 1 to " + std::to_string(kMostPieces) + ", not \"" +
                             text + "\"");
             request.Pieces = int(pieces);
+        } else if (name == "--roll") {
+            const std::string text = Lower(value().value_or(""));
+            const std::string unit = text.size() > 2 ? text.substr(text.size() - 2) : std::string();
+            const double inchesPerUnit = unit == "in" ? 1 : unit == "mm" ? 1 / 25.4 : unit == "cm" ? 1 / 2.54 : 0;
+            const std::string number = text.substr(0, text.size() - unit.size());
+            if (inchesPerUnit == 0 || !IsNumericText(number) || !(ParseLeadingNumber(number) > 0))
+                return fail("--roll needs the roll's width with in, mm or cm, such as 24in or 914mm, not \"" + text +
+                            "\"");
+            const double width = ParseLeadingNumber(number) * inchesPerUnit;
+            if (!(width - SheetBorders(SheetOptions{}).width() >= kSmallestFrameInches))
+                return fail("--roll " + text + " is too narrow: margins of " + NumberToText(kSheetMarginInches) +
+                            " in leave less than " + NumberToText(kSmallestFrameInches) + " in for the pattern");
+            request.RollInches = width;
+            request.RollName = text;
         } else if (name == "--thickness") {
             const std::string text = value().value_or("");
             if (!IsNumericText(text))
@@ -258,6 +275,7 @@ ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments) 
     if (request.Calibrate) {
         if (!entries.empty()) return fail("--calibrate draws its own sheet and takes no D1, D2 and L");
         if (request.Marks) return fail("--calibrate and --marks do not go together");
+        if (request.RollInches) return fail("--calibrate takes a sheet of --paper, not a --roll");
         if (request.TabWidth || request.Thickness)
             return fail("--calibrate draws no pattern: it takes no --tab and no --thickness");
     } else if (entries.size() > 3) {
@@ -266,6 +284,7 @@ ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments) 
         static const char* const kNames[] = {"D1", "D2", "L"};
         return fail(std::string("D1, D2 and L are needed: ") + kNames[entries.size()] + " is missing");
     }
+    if (request.RollInches && request.PaperChoice) return fail("choose one: --paper or --roll");
     if (request.Print && request.OutputFile) return fail("choose one: -o FILE or --print");
     if (!request.Print && !request.OutputFile) return fail("say where the pattern goes: -o FILE or --print");
     if (request.Wait && !request.Print) return fail("--wait follows a printed job: it needs --print");
@@ -280,6 +299,8 @@ ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments) 
         else
             return fail("cannot tell the format of " + *request.OutputFile + ": name it .pdf or .svg");
     }
+    if (request.RollInches && !request.Print && request.Format == OutputFormat::Svg)
+        return fail("--roll lays a sheet of the roll: it needs a PDF or --print, and an SVG is one canvas already");
     if (request.Calibrate) entries.resize(3);
     request.D1 = entries[0];
     request.D2 = entries[1];

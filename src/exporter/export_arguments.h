@@ -38,6 +38,9 @@ struct ExportRequest {
     int Pieces = 1;  // equal gores, each with its own tab
     // The glue tab's width in the unit of Unit, as typed; the default when not given.
     std::optional<std::string> TabWidth;
+    // A roll's width in inches, for one sheet as long as the pattern needs.
+    std::optional<double> RollInches;
+    std::string RollName;  // as typed
     // The material's thickness in the unit of Unit, as typed: D1 and D2 are
     // then the diameters it wraps, and the pattern that of its mid-thickness.
     std::optional<std::string> Thickness;

@@ -46,6 +46,35 @@ std::string NotPrinted(const ExportRequest& request, const char* what) {
     return request.Print ? std::string("the ") + what + " was not printed: " : std::string();
 }
 
+bool IsFinite(const QRectF& box) { return std::isfinite(box.width()) && std::isfinite(box.height()); }
+
+// The sheet cut from a roll for the pattern: the roll's width across, as
+// long as the pattern needs with the margins. Upright when the pattern fits
+// across the roll, else turned when that fits, else in strips of the roll's
+// width, whichever way needs fewer.
+struct RollSheet {
+    QPageSize Paper;
+    bool Turned = false;
+};
+
+RollSheet RollSheetFor(double roll, QRectF ink, const SheetOptions& options) {
+    const QSizeF borders = SheetBorders(options);
+    const double across = ink.width() * options.ScaleX;
+    const double down = ink.height() * options.ScaleY;
+    const double frameAcross = roll - borders.width();
+    // Upright the roll runs down the pattern; turned, across it.
+    const bool uprightFits = across <= frameAcross;
+    const bool turnedFits = down <= roll - borders.height();
+    const bool turned =
+        !uprightFits && (turnedFits || std::ceil(down / (roll - borders.height())) <
+                                           std::ceil(across / frameAcross));
+    // A little over, so that the page's size in hundredths of an inch holds it.
+    constexpr double kSlackInches = 0.02;
+    const double length = turned ? across + borders.width() : down + borders.height();
+    const QSizeF points(roll * 72, (std::ceil(length * 100) / 100 + kSlackInches) * 72);
+    return {QPageSize(points, QPageSize::Point, QStringLiteral("roll"), QPageSize::ExactMatch), turned};
+}
+
 std::optional<Destination> DestinationOrReport(const ExportRequest& request, const char* what, std::ostream& err) {
     const std::optional<QPageSize> wanted =
         request.PaperChoice ? std::optional<QPageSize>(PageSizeOf(*request.PaperChoice)) : std::nullopt;
@@ -156,7 +185,6 @@ int Calibrate(const ExportRequest& request, std::ostream& out, std::ostream& err
     return FinishPrint(request, outcome, kWhat, err);
 }
 
-bool IsFinite(const QRectF& box) { return std::isfinite(box.width()) && std::isfinite(box.height()); }
 
 // Why the sheets cannot hold the pattern; empty when they can.
 std::string TooManySheets(const QRectF& ink, QSizeF paperInches, const SheetOptions& options) {
@@ -291,10 +319,16 @@ int ExportPattern(const ExportRequest& request, std::ostream& out, std::ostream&
     }
     const PatternOutline outline = MakePatternOutline(result.Theta, r1, r2, request.Pieces, TabInches(request));
     const PrinterScale scale = ScaleFor(request, *destination, err);
-    const SheetOptions options{scale.X, scale.Y, request.Marks, destination->Paper.LargestMarginInches};
+    SheetOptions options{scale.X, scale.Y, request.Marks, destination->Paper.LargestMarginInches, std::nullopt};
     const QRectF ink = outline.Bounds;
     const bool paged = request.Print || request.Format == OutputFormat::Pdf;
-    if (paged && !PaperHoldsSheets(paper->size(QPageSize::Inch), options)) {
+    std::optional<RollSheet> roll;
+    if (request.RollInches && IsFinite(ink)) {
+        roll = RollSheetFor(*request.RollInches, ink, options);
+        options.Landscape = roll->Turned;
+        paper = &roll->Paper;
+    }
+    if (paged && !roll && !PaperHoldsSheets(paper->size(QPageSize::Inch), options)) {
         err << kProgram << ": " << PaperTooSmall(*paper, options) << "\n";
         return kExitNotWritten;
     }
@@ -318,7 +352,11 @@ int ExportPattern(const ExportRequest& request, std::ostream& out, std::ostream&
     {
         const std::size_t blank = std::size_t(sheets.SheetCount()) - printed.size();
         out << printed.size() << (printed.size() == 1 ? " sheet" : " sheets") << " of "
-            << PaperText(*paper).toStdString() << " paper, " << (sheets.Landscape ? "landscape" : "portrait") << ", "
+            << (roll ? "a roll " + request.RollName + " wide cut " +
+                           InchesText(paper->size(QPageSize::Inch).height()) + " in long"
+                     : PaperText(*paper).toStdString() + " paper")
+            << ", " << (roll ? (sheets.Landscape ? "turned" : "upright") : (sheets.Landscape ? "landscape" : "portrait"))
+            << ", "
             << sheets.Rows << (sheets.Rows == 1 ? " row" : " rows") << " by " << sheets.Columns
             << (sheets.Columns == 1 ? " column" : " columns");
         if (blank > 0)

@@ -275,6 +275,47 @@ private slots:
         QCOMPARE(thickFile.readAll(), plusFile.readAll());
     }
 
+    // A roll gives sheets of its width, as long as the pattern needs: the
+    // pattern turned when only so it fits across, strips when neither way.
+    void RollSheetsAreTheRollsWidth_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<double>("rollPoints");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("fits upright") << QStringList{"1", "2", "2", "--roll", "24in"} << 1728.0 << 1
+                                      << "1 sheet of a roll 24in wide cut 3.94 in long, upright, 1 row by 1 column";
+        QTest::newRow("fits turned") << QStringList{"4", "16", "8", "--roll", "24in"} << 1728.0 << 1
+                                     << "1 sheet of a roll 24in wide cut 27.48 in long, turned, 1 row by 1 column";
+        QTest::newRow("millimetres, marks")
+            << QStringList{"4", "16", "8", "--roll", "914mm", "--marks"} << 914 / 25.4 * 72 << 1
+            << "1 sheet of a roll 914mm wide cut 19.82 in long, upright";
+        QTest::newRow("too wide either way: strips after their map")
+            << QStringList{"4", "16", "30", "--roll", "12in"} << 864.0 << 5
+            << "4 sheets of a roll 12in wide cut 48.18 in long, turned, 4 rows by 1 column, after a page";
+    }
+    void RollSheetsAreTheRollsWidth() {
+        QFETCH(QStringList, arguments);
+        QFETCH(double, rollPoints);
+        QFETCH(int, pages);
+        QFETCH(QString, said);
+        const ProgramRun run = RunPatternProgram(arguments + QStringList{"-o", "roll.pdf"}, folder_.path());
+        QUILLMERE_COMPARE_EXIT(run, 0);
+        QVERIFY2(run.Out.contains(said), qPrintable(run.Out));
+        QCOMPARE(PdfPageCount(File("roll.pdf")), pages);
+        const QString info = PdfInfo(File("roll.pdf"));
+        const QRegularExpressionMatch size =
+            QRegularExpression(QStringLiteral("Page size: +([0-9.]+) x ([0-9.]+) pts")).match(info);
+        QVERIFY2(size.hasMatch(), qPrintable(info));
+        const double width = size.captured(1).toDouble();
+        const double height = size.captured(2).toDouble();
+        // The roll's width is the page's height when the pattern is turned on it.
+        const bool turned = said.contains("turned");
+        QVERIFY2(std::fabs((turned ? height : width) - rollPoints) <= 1, qPrintable(info));
+        // The rest of the pattern's sheet pages are as long as the words say.
+        const double length = said.section(" cut ", 1).section(" in long", 0, 0).toDouble() * 72;
+        QVERIFY2(std::fabs((turned ? width : height) - length) <= 1, qPrintable(info));
+    }
+
     // Named papers and sizes of the user's own, as the written PDF's pages.
     void PaperSizesInPoints_data() {
         QTest::addColumn<QString>("paper");
@@ -429,6 +470,14 @@ private slots:
             << "--thickness needs the material's thickness, not \"thin\"";
         QTest::newRow("thickness that leaves no pattern")
             << QStringList{"1", "2", "2", "--thickness", "1e308", "-o", "p.pdf"} << 1 << "at mid-thickness";
+        QTest::newRow("roll too narrow") << QStringList{"1", "2", "2", "--roll", "3in", "-o", "p.pdf"} << 2
+                                         << "--roll 3in is too narrow: margins of 0.4 in leave less than 3 in";
+        QTest::newRow("roll without a unit") << QStringList{"1", "2", "2", "--roll", "24", "-o", "p.pdf"} << 2
+                                             << "--roll needs the roll's width with in, mm or cm";
+        QTest::newRow("roll for an SVG") << QStringList{"1", "2", "2", "--roll", "24in", "-o", "p.svg"} << 2
+                                         << "--roll lays a sheet of the roll: it needs a PDF or --print";
+        QTest::newRow("roll and paper") << QStringList{"1", "2", "2", "--roll", "24in", "--paper", "a1", "-o", "p.pdf"}
+                                        << 2 << "choose one: --paper or --roll";
         QTest::newRow("negative tab") << QStringList{"1", "2", "2", "--tab", "-0.1", "-o", "p.pdf"} << 2
                                       << "--tab must not be negative: \"-0.1\"";
         QTest::newRow("tab not a number") << QStringList{"1", "2", "2", "--tab", "wide", "-o", "p.svg"} << 2

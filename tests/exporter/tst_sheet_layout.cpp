@@ -50,7 +50,7 @@ private slots:
         QFETCH(int, rows);
         QFETCH(int, columns);
         const QRectF inkBox(QPointF(-3, 0.2), ink);
-        const SheetPlan plan = PlanSheets(inkBox, PaperInches(Paper::Letter()), {scaleX, 1.0, marks, margin});
+        const SheetPlan plan = PlanSheets(inkBox, PaperInches(Paper::Letter()), {scaleX, 1.0, marks, margin, std::nullopt});
         QCOMPARE(plan.Landscape, landscape);
         QCOMPARE(plan.Rows, rows);
         QCOMPARE(plan.Columns, columns);
