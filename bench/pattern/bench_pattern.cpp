@@ -28,10 +28,10 @@ void WritePatternPdf(benchmark::State& state, double d1, double d2, double lengt
     for (auto _ : state) {
         const TransitionOutcome outcome = ComputeTransition(d1, d2, length);
         const PatternOutline outline = MakePatternOutline(outcome->Theta, outcome->R1Shown, outcome->R2Shown, 1);
-        const SheetPlan plan = PlanSheets(outline.Bounds, PaperInches(Paper::Letter), {});
+        const SheetPlan plan = PlanSheets(outline.Bounds, PaperInches(Paper::Letter()), {});
         const SheetDrawing drawing{plan, outline, nullptr, true};
         PagedDocument document;
-        document.PageSize = PageSizeOf(Paper::Letter);
+        document.PageSize = PageSizeOf(Paper::Letter());
         document.Landscape = plan.Landscape;
         document.Pages = plan.SheetCount();
         document.PaintPage = [&](QPainter& painter, double dpi, int page) {

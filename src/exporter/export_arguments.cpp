@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "printing/pattern_outline.h"
+#include "printing/sheet_layout.h"
 #include "exporter/whole_output.h"
 #include "geometry/number_text.h"
 #include "geometry/numeric_check.h"
@@ -47,11 +48,21 @@ const char* const kUsageText =
     "  --print            print the sheets on the default printer\n"
     "  --printer NAME     print on the queue NAME instead; with -o FILE, take its paper\n"
     "  --wait             with --print: wait until the job has ended, at most 120 s\n"
-    "  --paper P          letter, a4, legal, tabloid or a3 (default: the locale's\n"
-    "                     paper; with --print, the printer's)\n"
+    "  --paper P          letter, legal, tabloid (ansi-b, ledger), ansi-c, ansi-d,\n"
+    "                     ansi-e, a0 to a6, b0 to b6, or a size WxH with in, mm or cm\n"
+    "                     such as 24x36in or 610x914mm (default: the locale's paper;\n"
+    "                     with --print, the printer's)\n"
+    "  --roll WIDTH       one sheet of a roll of the width (24in, 914mm, 61cm), as long\n"
+    "                     as the pattern needs; turned to fit across the roll, and\n"
+    "                     tiled across strips of its width when too wide either way\n"
     "  --unit U           in, mm or cm: the unit of D1, D2 and L (default in)\n"
     "  --pieces N         cut the pattern into N equal pieces (1 to 12), each with its\n"
     "                     own glue tab, laid side by side\n"
+    "  --thickness T      the material's thickness in the unit of --unit: D1 and D2\n"
+    "                     are the diameters it wraps, and the pattern and its values\n"
+    "                     those of D1 + T and D2 + T, its mid-thickness\n"
+    "  --tab W            the glue tab's width in the unit of --unit (default 1/4 in);\n"
+    "                     0: no tab, that edge is cut like the other\n"
     "  --marks            scale bars, centre mark, values and chord lengths on every sheet\n"
     "  --calibrate        a sheet with two long bars to measure the printer's scale\n"
     "  --scale-x F        stretch across by F, 0.5 to 2: the bar's length over what it measured\n"
@@ -93,6 +104,18 @@ double InchesPerUnit(LengthUnit unit) {
             break;
     }
     return 1;
+}
+
+std::pair<std::string, std::string> MidThicknessDiameters(const ExportRequest& request) {
+    if (!request.Thickness) return {request.D1, request.D2};
+    const double thickness = ParseLeadingNumber(*request.Thickness);
+    return {NumberToText(ParseLeadingNumber(request.D1) + thickness),
+            NumberToText(ParseLeadingNumber(request.D2) + thickness)};
+}
+
+double TabInches(const ExportRequest& request) {
+    if (!request.TabWidth) return kGlueTabInches;
+    return ParseLeadingNumber(*request.TabWidth) * InchesPerUnit(request.Unit);
 }
 
 std::optional<std::string> EntryRefusal(const ExportRequest& request) {
@@ -178,7 +201,11 @@ ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments) 
             const auto paper = value();
             request.PaperChoice = paper ? PaperFromName(*paper) : std::nullopt;
             if (!request.PaperChoice)
-                return fail("--paper needs letter, a4, legal, tabloid or a3, not \"" + paper.value_or("") + "\"");
+                return fail(std::string("--paper needs ") + kPaperNames + ", not \"" + paper.value_or("") + "\"");
+            if (!PaperHoldsSheets(PaperInches(*request.PaperChoice), SheetOptions{}))
+                return fail("--paper " + *paper + " is too small: margins of " + NumberToText(kSheetMarginInches) +
+                            " in and bands of " + NumberToText(kOverlapInches) + " in leave less than " +
+                            NumberToText(kSmallestFrameInches) + " in for the pattern; take one of " + kPaperNames);
         } else if (name == "--unit") {
             const std::string unit = Lower(value().value_or(""));
             if (unit == "in")
@@ -201,6 +228,31 @@ ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments) 
                 return fail("--pieces needs a whole number from 1 to " + std::to_string(kMostPieces) + ", not \"" +
                             text + "\"");
             request.Pieces = int(pieces);
+        } else if (name == "--roll") {
+            const std::string text = Lower(value().value_or(""));
+            const std::string unit = text.size() > 2 ? text.substr(text.size() - 2) : std::string();
+            const double inchesPerUnit = unit == "in" ? 1 : unit == "mm" ? 1 / 25.4 : unit == "cm" ? 1 / 2.54 : 0;
+            const std::string number = text.substr(0, text.size() - unit.size());
+            if (inchesPerUnit == 0 || !IsNumericText(number) || !(ParseLeadingNumber(number) > 0))
+                return fail("--roll needs the roll's width with in, mm or cm, such as 24in or 914mm, not \"" + text +
+                            "\"");
+            const double width = ParseLeadingNumber(number) * inchesPerUnit;
+            if (!(width - SheetBorders(SheetOptions{}).width() >= kSmallestFrameInches))
+                return fail("--roll " + text + " is too narrow: margins of " + NumberToText(kSheetMarginInches) +
+                            " in leave less than " + NumberToText(kSmallestFrameInches) + " in for the pattern");
+            request.RollInches = width;
+            request.RollName = text;
+        } else if (name == "--thickness") {
+            const std::string text = value().value_or("");
+            if (!IsNumericText(text))
+                return fail("--thickness needs the material's thickness, not \"" + text + "\"");
+            if (ParseLeadingNumber(text) < 0) return fail("--thickness must not be negative: \"" + text + "\"");
+            request.Thickness = text;
+        } else if (name == "--tab") {
+            const std::string text = value().value_or("");
+            if (!IsNumericText(text)) return fail("--tab needs the glue tab's width, 0 for none, not \"" + text + "\"");
+            if (ParseLeadingNumber(text) < 0) return fail("--tab must not be negative: \"" + text + "\"");
+            request.TabWidth = text;
         } else {
             return fail("unknown option " + name);
         }
@@ -223,12 +275,16 @@ ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments) 
     if (request.Calibrate) {
         if (!entries.empty()) return fail("--calibrate draws its own sheet and takes no D1, D2 and L");
         if (request.Marks) return fail("--calibrate and --marks do not go together");
+        if (request.RollInches) return fail("--calibrate takes a sheet of --paper, not a --roll");
+        if (request.TabWidth || request.Thickness)
+            return fail("--calibrate draws no pattern: it takes no --tab and no --thickness");
     } else if (entries.size() > 3) {
         return fail("too many entries: D1, D2 and L are three, \"" + entries[3] + "\" is one more");
     } else if (entries.size() < 3) {
         static const char* const kNames[] = {"D1", "D2", "L"};
         return fail(std::string("D1, D2 and L are needed: ") + kNames[entries.size()] + " is missing");
     }
+    if (request.RollInches && request.PaperChoice) return fail("choose one: --paper or --roll");
     if (request.Print && request.OutputFile) return fail("choose one: -o FILE or --print");
     if (!request.Print && !request.OutputFile) return fail("say where the pattern goes: -o FILE or --print");
     if (request.Wait && !request.Print) return fail("--wait follows a printed job: it needs --print");
@@ -243,6 +299,8 @@ ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments) 
         else
             return fail("cannot tell the format of " + *request.OutputFile + ": name it .pdf or .svg");
     }
+    if (request.RollInches && !request.Print && request.Format == OutputFormat::Svg)
+        return fail("--roll lays a sheet of the roll: it needs a PDF or --print, and an SVG is one canvas already");
     if (request.Calibrate) entries.resize(3);
     request.D1 = entries[0];
     request.D2 = entries[1];

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "exporter/paper.h"
@@ -35,6 +36,14 @@ struct ExportRequest {
     enum class ScaleCommand { None, Remember, Forget, Show };
     ScaleCommand Scale = ScaleCommand::None;
     int Pieces = 1;  // equal gores, each with its own tab
+    // The glue tab's width in the unit of Unit, as typed; the default when not given.
+    std::optional<std::string> TabWidth;
+    // A roll's width in inches, for one sheet as long as the pattern needs.
+    std::optional<double> RollInches;
+    std::string RollName;  // as typed
+    // The material's thickness in the unit of Unit, as typed: D1 and D2 are
+    // then the diameters it wraps, and the pattern that of its mid-thickness.
+    std::optional<std::string> Thickness;
     bool Help = false;
     bool Version = false;
 };
@@ -51,6 +60,13 @@ ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments);
 // What is wrong with the entries, naming the one at fault, before any
 // geometry: "D1 is not a number: 'abc'", "L must not be negative: '-1'".
 std::optional<std::string> EntryRefusal(const ExportRequest& request);
+
+// The diameters the pattern is drawn for: D1 + T and D2 + T for a material
+// T thick, as texts; D1 and D2 as typed without one.
+std::pair<std::string, std::string> MidThicknessDiameters(const ExportRequest& request);
+
+// The glue tab's width in inches: the one asked for, else a quarter inch.
+double TabInches(const ExportRequest& request);
 
 const char* UnitName(LengthUnit unit);  // "in", "mm", "cm"
 double InchesPerUnit(LengthUnit unit);

@@ -46,6 +46,35 @@ std::string NotPrinted(const ExportRequest& request, const char* what) {
     return request.Print ? std::string("the ") + what + " was not printed: " : std::string();
 }
 
+bool IsFinite(const QRectF& box) { return std::isfinite(box.width()) && std::isfinite(box.height()); }
+
+// The sheet cut from a roll for the pattern: the roll's width across, as
+// long as the pattern needs with the margins. Upright when the pattern fits
+// across the roll, else turned when that fits, else in strips of the roll's
+// width, whichever way needs fewer.
+struct RollSheet {
+    QPageSize Paper;
+    bool Turned = false;
+};
+
+RollSheet RollSheetFor(double roll, QRectF ink, const SheetOptions& options) {
+    const QSizeF borders = SheetBorders(options);
+    const double across = ink.width() * options.ScaleX;
+    const double down = ink.height() * options.ScaleY;
+    const double frameAcross = roll - borders.width();
+    // Upright the roll runs down the pattern; turned, across it.
+    const bool uprightFits = across <= frameAcross;
+    const bool turnedFits = down <= roll - borders.height();
+    const bool turned =
+        !uprightFits && (turnedFits || std::ceil(down / (roll - borders.height())) <
+                                           std::ceil(across / frameAcross));
+    // A little over, so that the page's size in hundredths of an inch holds it.
+    constexpr double kSlackInches = 0.02;
+    const double length = turned ? across + borders.width() : down + borders.height();
+    const QSizeF points(roll * 72, (std::ceil(length * 100) / 100 + kSlackInches) * 72);
+    return {QPageSize(points, QPageSize::Point, QStringLiteral("roll"), QPageSize::ExactMatch), turned};
+}
+
 std::optional<Destination> DestinationOrReport(const ExportRequest& request, const char* what, std::ostream& err) {
     const std::optional<QPageSize> wanted =
         request.PaperChoice ? std::optional<QPageSize>(PageSizeOf(*request.PaperChoice)) : std::nullopt;
@@ -66,8 +95,7 @@ std::optional<Destination> DestinationOrReport(const ExportRequest& request, con
 }
 
 QString PaperText(const QPageSize& paper) {
-    for (Paper kind : {Paper::Letter, Paper::A4, Paper::Legal, Paper::Tabloid, Paper::A3})
-        if (paper.isEquivalentTo(PageSizeOf(kind))) return QString::fromLatin1(PaperName(kind));
+    if (const std::optional<std::string> name = PaperNameOf(paper)) return QString::fromStdString(*name);
     return paper.name();
 }
 
@@ -158,7 +186,6 @@ int Calibrate(const ExportRequest& request, std::ostream& out, std::ostream& err
     return FinishPrint(request, outcome, kWhat, err);
 }
 
-bool IsFinite(const QRectF& box) { return std::isfinite(box.width()) && std::isfinite(box.height()); }
 
 // Why the sheets cannot hold the pattern; empty when they can.
 std::string TooManySheets(const QRectF& ink, QSizeF paperInches, const SheetOptions& options) {
@@ -208,16 +235,16 @@ std::string UnitMark(LengthUnit unit) {
 }
 
 // Why the tab cannot be glued where it lies, with the way out; empty when it can.
-std::string TabOverPattern(const TransitionResult& result, double r1, double r2, int pieces) {
-    const std::optional<double> over = TabOverlap(result.Theta, r1, r2, pieces);
+std::string TabOverPattern(const TransitionResult& result, double r1, double r2, int pieces, double tab) {
+    const std::optional<double> over = TabOverlap(result.Theta, r1, r2, pieces, tab);
     if (!over) return {};
     std::string text = "the glue tab would lie over the pattern: \u03b8 is " + result.ThetaText + "\u00b0";
     if (pieces > 1) text += " in " + NumberToText(pieces) + " pieces";
     text += ", and the tab reaches " +
             FormatFixed(*over * 180 / M_PI, FixedPattern::OneDecimal, ValuePrecision::Double) +
             "\u00b0 over its start";
-    const int fewest = FewestClearPieces(result.Theta, r1, r2);
-    if (!TabOverlap(result.Theta, r1, r2, fewest))
+    const int fewest = FewestClearPieces(result.Theta, r1, r2, tab);
+    if (!TabOverlap(result.Theta, r1, r2, fewest, tab))
         text += "; cut it into pieces, each with its own tab: --pieces " + NumberToText(fewest);
     return text;
 }
@@ -230,6 +257,10 @@ void WriteValues(const ExportRequest& request, const std::string& d1, const std:
     out << "\u03c6 " << result.PhiText << "\n\u03b8 " << result.ThetaText << "\nr1 " << result.R1Text << "\nr2 "
         << result.R2Text << "\n";
     out << std::string_view(SizeSentence(result, unitMark)).substr(1) << "\n";  // without its leading blank
+    if (request.Thickness)
+        out << "Drawn for material " << *request.Thickness << " " << UnitName(request.Unit)
+            << " thick, at its mid-thickness: D1 and D2 are the diameters it wraps plus " << *request.Thickness << " "
+            << UnitName(request.Unit) << "\n";
 }
 
 int ExportSvg(const ExportRequest& request, const PatternOutline& outline, const PatternMarks& marks,
@@ -261,17 +292,20 @@ int ExportPattern(const ExportRequest& request, std::ostream& out, std::ostream&
         err << kProgram << ": " << *refusal << "\n";
         return kExitNoPattern;
     }
-    const Calculation plan = PlanCalculation(request.D1, request.D2, request.L);
+    const auto [drawnD1, drawnD2] = MidThicknessDiameters(request);
+    const Calculation plan = PlanCalculation(drawnD1, drawnD2, request.L);
     if (plan.failure != CalculationFailure::None) {
-        err << kProgram << ": " << plan.message << "\n";
+        err << kProgram << ": " << plan.message;
+        if (request.Thickness) err << " (for D1 " << drawnD1 << " and D2 " << drawnD2 << ", at mid-thickness)";
+        err << "\n";
         return kExitNoPattern;
     }
     if (plan.swapDiameters)
-        err << kProgram << ": D1 " << request.D1 << " is larger than D2 " << request.D2 << ": taken as D1 "
-            << request.D2 << " and D2 " << plan.d2TextAfterSwap << "\n";
+        err << kProgram << ": D1 " << drawnD1 << " is larger than D2 " << drawnD2 << ": taken as D1 " << drawnD2
+            << " and D2 " << plan.d2TextAfterSwap << "\n";
     const TransitionResult& result = **plan.outcome;
-    const std::string d1 = plan.swapDiameters ? request.D2 : request.D1;
-    const std::string d2 = plan.swapDiameters ? plan.d2TextAfterSwap : request.D2;
+    const std::string d1 = plan.swapDiameters ? drawnD2 : drawnD1;
+    const std::string d2 = plan.swapDiameters ? plan.d2TextAfterSwap : drawnD2;
 
     constexpr const char* kWhat = "pattern";
     const std::optional<Destination> destination = DestinationOrReport(request, kWhat, err);
@@ -280,16 +314,22 @@ int ExportPattern(const ExportRequest& request, std::ostream& out, std::ostream&
 
     const double r1 = ParseLeadingNumber(InchText(result.R1Text, result.R1Shown, request.Unit));
     const double r2 = ParseLeadingNumber(InchText(result.R2Text, result.R2Shown, request.Unit));
-    if (const std::string overlap = TabOverPattern(result, r1, r2, request.Pieces); !overlap.empty()) {
+    if (const std::string overlap = TabOverPattern(result, r1, r2, request.Pieces, TabInches(request)); !overlap.empty()) {
         err << kProgram << ": " << overlap << "\n";
         return kExitNoPattern;
     }
-    const PatternOutline outline = MakePatternOutline(result.Theta, r1, r2, request.Pieces);
+    const PatternOutline outline = MakePatternOutline(result.Theta, r1, r2, request.Pieces, TabInches(request));
     const PrinterScale scale = ScaleFor(request, *destination, err);
-    const SheetOptions options{scale.X, scale.Y, request.Marks, destination->Paper.LargestMarginInches};
+    SheetOptions options{scale.X, scale.Y, request.Marks, destination->Paper.LargestMarginInches, std::nullopt};
     const QRectF ink = outline.Bounds;
     const bool paged = request.Print || request.Format == OutputFormat::Pdf;
-    if (paged && !PaperHoldsSheets(paper->size(QPageSize::Inch), options)) {
+    std::optional<RollSheet> roll;
+    if (request.RollInches && IsFinite(ink)) {
+        roll = RollSheetFor(*request.RollInches, ink, options);
+        options.Landscape = roll->Turned;
+        paper = &roll->Paper;
+    }
+    if (paged && !roll && !PaperHoldsSheets(paper->size(QPageSize::Inch), options)) {
         err << kProgram << ": " << PaperTooSmall(*paper, options) << "\n";
         return kExitNotWritten;
     }
@@ -313,7 +353,11 @@ int ExportPattern(const ExportRequest& request, std::ostream& out, std::ostream&
     {
         const std::size_t blank = std::size_t(sheets.SheetCount()) - printed.size();
         out << printed.size() << (printed.size() == 1 ? " sheet" : " sheets") << " of "
-            << PaperText(*paper).toStdString() << " paper, " << (sheets.Landscape ? "landscape" : "portrait") << ", "
+            << (roll ? "a roll " + request.RollName + " wide cut " +
+                           InchesText(paper->size(QPageSize::Inch).height()) + " in long"
+                     : PaperText(*paper).toStdString() + " paper")
+            << ", " << (roll ? (sheets.Landscape ? "turned" : "upright") : (sheets.Landscape ? "landscape" : "portrait"))
+            << ", "
             << sheets.Rows << (sheets.Rows == 1 ? " row" : " rows") << " by " << sheets.Columns
             << (sheets.Columns == 1 ? " column" : " columns");
         if (blank > 0)

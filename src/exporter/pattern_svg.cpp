@@ -135,7 +135,8 @@ QByteArray PatternSvg(const PatternOutline& outline, const SvgOptions& options) 
     StartLayer(xml, QStringLiteral("fold"), QStringLiteral("Fold"));
     StrokeAttributes(xml, map, outline_style::kFoldColour, outline_style::kFoldPoints, outline_style::kFoldDashInches,
                      outline_style::kFoldGapInches);
-    for (const OutlinePiece& piece : outline.Pieces) WriteLine(xml, piece.Fold, map);
+    for (const OutlinePiece& piece : outline.Pieces)
+        if (!piece.Fold.isNull()) WriteLine(xml, piece.Fold, map);
     xml.writeEndElement();
 
     StartLayer(xml, QStringLiteral("marks"), QStringLiteral("Marks"));

@@ -14,8 +14,8 @@ QPointF At(QPointF centre, double radius, double angle) {
     return centre + QPointF(radius * std::cos(angle), -radius * std::sin(angle));
 }
 
-// The tab's width: a quarter inch, narrower only on a pattern too small for it.
-double TabWidth(double r2) { return std::min(kGlueTabInches, r2 / 2); }
+// The tab's width as asked, narrower only on a pattern too small for it.
+double TabWidth(double asked, double r2) { return std::max(0.0, std::min(asked, r2 / 2)); }
 
 // The angle at which the tab's outer edge, the line at the tab's width
 // beside the edge at angle edge, meets the circle of the radius.
@@ -41,11 +41,11 @@ OutlineChord ChordOf(QPointF centre, double radius, double from, double to, bool
 }
 
 // One piece with its centre at the origin, symmetric about the vertical.
-OutlinePiece PieceAtOrigin(double angle, double r1, double r2) {
+OutlinePiece PieceAtOrigin(double angle, double r1, double r2, double tabWidth) {
     const QPointF centre(0, 0);
     const double start = kQuarterTurn - angle / 2;
     const double end = kQuarterTurn + angle / 2;
-    const double width = TabWidth(r2);
+    const double width = TabWidth(tabWidth, r2);
     OutlinePiece piece;
     piece.Centre = centre;
     piece.Start = At(centre, r1, start);
@@ -55,7 +55,11 @@ OutlinePiece PieceAtOrigin(double angle, double r1, double r2) {
     // Along the tab's outer edge, parallel to the fold, to the inner arc.
     const QPointF along(std::cos(end), -std::sin(end));
     const QPointF across(-std::sin(end), -std::cos(end));
-    if (r1 > width) {
+    if (width == 0) {
+        // No tab: the edge is a plain cut line.
+        piece.Steps.push_back(Line(At(centre, r1, end)));
+        if (r1 > 0) piece.Steps.push_back(Arc(centre, r1, end, start - end));
+    } else if (r1 > width) {
         const double innerCorner = TabCornerAngle(end, r1, width);
         piece.Steps.push_back(Line(At(centre, r1, innerCorner)));
         piece.Steps.push_back(Arc(centre, r1, innerCorner, start - innerCorner));
@@ -66,7 +70,7 @@ OutlinePiece PieceAtOrigin(double angle, double r1, double r2) {
         piece.Steps.push_back(Line(At(centre, r1, end)));
         if (r1 > 0) piece.Steps.push_back(Arc(centre, r1, end, start - end));
     }
-    piece.Fold = QLineF(At(centre, r1, end), At(centre, r2, end));
+    if (width > 0) piece.Fold = QLineF(At(centre, r1, end), At(centre, r2, end));
     piece.LabelAt = At(centre, (r1 + r2) / 2, kQuarterTurn);
     piece.Chords.push_back(ChordOf(centre, r2, start, end, true));
     if (r1 > 0) piece.Chords.push_back(ChordOf(centre, r1, start, end, false));
@@ -101,12 +105,12 @@ QPainterPath OutlinePiece::Cut() const {
     return path;
 }
 
-PatternOutline MakePatternOutline(double theta, double r1, double r2, int pieces) {
+PatternOutline MakePatternOutline(double theta, double r1, double r2, int pieces, double tabWidth) {
     pieces = std::clamp(pieces, 1, kMostPieces);
     PatternOutline outline;
     double left = 0;
     for (int k = 0; k < pieces; ++k) {
-        OutlinePiece piece = PieceAtOrigin(theta / pieces, std::max(r1, 0.0), r2);
+        OutlinePiece piece = PieceAtOrigin(theta / pieces, std::max(r1, 0.0), r2, tabWidth);
         const QRectF box = piece.Cut().boundingRect();
         Translate(piece, QPointF(left - box.left(), -box.top()));
         left += box.width() + kGapBetweenPiecesInches;
@@ -116,18 +120,18 @@ PatternOutline MakePatternOutline(double theta, double r1, double r2, int pieces
     return outline;
 }
 
-std::optional<double> TabOverlap(double theta, double r1, double r2, int pieces) {
-    const double width = TabWidth(r2);
+std::optional<double> TabOverlap(double theta, double r1, double r2, int pieces, double tabWidth) {
+    const double width = TabWidth(tabWidth, r2);
     // The tab is widest in angle at the inner arc, or square across near the centre.
-    const double tabAngle = r1 > width ? std::asin(width / r1) : kQuarterTurn;
+    const double tabAngle = width == 0 ? 0 : r1 > width ? std::asin(width / r1) : kQuarterTurn;
     const double over = theta / std::max(pieces, 1) + tabAngle - 2 * M_PI;
     if (over <= 0) return std::nullopt;
     return over;
 }
 
-int FewestClearPieces(double theta, double r1, double r2) {
+int FewestClearPieces(double theta, double r1, double r2, double tabWidth) {
     int pieces = 1;
-    while (pieces < kMostPieces && TabOverlap(theta, r1, r2, pieces)) ++pieces;
+    while (pieces < kMostPieces && TabOverlap(theta, r1, r2, pieces, tabWidth)) ++pieces;
     return pieces;
 }
 

@@ -7,7 +7,8 @@
 // growing downward, angles counter-clockwise as seen on the page.
 //
 // The glue tab is a strip of constant width along the counter-clockwise
-// straight edge, bounded by the two arcs. With --pieces the sector is cut
+// straight edge, bounded by the two arcs; at a width of 0 there is none, and
+// no fold line: that edge is cut like the other. With --pieces the sector is cut
 // into equal gores, each with its own tab, laid side by side.
 
 #include <QLineF>
@@ -46,7 +47,7 @@ struct OutlineChord {
 struct OutlinePiece {
     QPointF Start;                  // where the closed outline begins and ends
     std::vector<OutlineStep> Steps;
-    QLineF Fold;                    // between sector and tab
+    QLineF Fold;                    // between sector and tab; null without a tab
     QPointF Centre;                 // the centre of the arcs
     QPointF LabelAt;                // inside the piece, between the arcs
     std::vector<OutlineChord> Chords;
@@ -62,15 +63,18 @@ struct PatternOutline {
 };
 
 // The pattern of sector angle theta (radians) and radii r1 <= r2 (inches),
-// cut into the number of pieces (1 to kMostPieces).
-PatternOutline MakePatternOutline(double theta, double r1, double r2, int pieces);
+// cut into the number of pieces (1 to kMostPieces), with a tab of the width
+// (inches; 0 for none).
+PatternOutline MakePatternOutline(double theta, double r1, double r2, int pieces,
+                                  double tabWidth = kGlueTabInches);
 
 // When a piece's tab would lie over the piece itself (theta so near a full
 // turn that the sector's own edges close in on the tab): how far it reaches
 // over, in radians at the inner arc; nothing when it does not.
-std::optional<double> TabOverlap(double theta, double r1, double r2, int pieces);
+std::optional<double> TabOverlap(double theta, double r1, double r2, int pieces,
+                                 double tabWidth = kGlueTabInches);
 
 // The fewest pieces whose tabs lie clear of their pieces.
-int FewestClearPieces(double theta, double r1, double r2);
+int FewestClearPieces(double theta, double r1, double r2, double tabWidth = kGlueTabInches);
 
 }  // namespace quillmere

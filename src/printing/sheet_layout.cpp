@@ -153,8 +153,17 @@ double SheetsNeeded(QRectF inkBounds, QSizeF portraitPaper, const SheetOptions& 
     return std::min(Needed(inkBounds, portraitPaper, options), Needed(inkBounds, landscape, options));
 }
 
+QSizeF SheetBorders(const SheetOptions& options) {
+    const QSizeF large(1000, 1000);
+    const QRectF frame = AreasOn(large, options.Marks, options.MarginInches).Frame;
+    return large - frame.size();
+}
+
 SheetPlan PlanSheets(QRectF inkBounds, QSizeF portraitPaper, const SheetOptions& options) {
     const QSizeF landscape(portraitPaper.height(), portraitPaper.width());
+    if (options.Landscape)
+        return *options.Landscape ? PlanOn(inkBounds, landscape, true, options)
+                                  : PlanOn(inkBounds, portraitPaper, false, options);
     const double portraitSheets = Needed(inkBounds, portraitPaper, options);
     const double landscapeSheets = Needed(inkBounds, landscape, options);
     // Print lays its page in landscape; so does a tie here.

@@ -16,6 +16,7 @@
 #include <QSizeF>
 #include <QTransform>
 
+#include <optional>
 #include <vector>
 
 namespace quillmere {
@@ -38,7 +39,14 @@ struct SheetOptions {
     // Kept clear on every side: more than the default where a printer
     // cannot print as close to the edge.
     double MarginInches = kSheetMarginInches;
+    // Laid as given, turned or not, in place of the orientation with the
+    // fewer sheets: a sheet cut from a roll is as wide as the roll.
+    std::optional<bool> Landscape;
 };
+
+// What the margins, the label band and the marks take of a portrait sheet,
+// across and down, leaving the frame.
+QSizeF SheetBorders(const SheetOptions& options);
 
 struct SheetPlan {
     QSizeF Paper;  // as laid, after any turn

@@ -139,8 +139,9 @@ void PaintSheet(QPainter& painter, double dpi, const SheetDrawing& drawing, int 
     for (const OutlinePiece& piece : outline.Pieces) painter.drawPath(patternToDots.map(piece.Cut()));
     painter.setPen(LinePen(outline_style::kFoldColour, outline_style::kFoldPoints, dpi));
     for (const OutlinePiece& piece : outline.Pieces)
-        DrawDashed(painter, patternToDots.map(piece.Fold), outline_style::kFoldDashInches * dpi,
-                   outline_style::kFoldGapInches * dpi);
+        if (!piece.Fold.isNull())
+            DrawDashed(painter, patternToDots.map(piece.Fold), outline_style::kFoldDashInches * dpi,
+                       outline_style::kFoldGapInches * dpi);
     painter.setPen(MarkPen(dpi));
     if (outline.PieceCount() > 1) {
         for (int k = 0; k < outline.PieceCount(); ++k) {

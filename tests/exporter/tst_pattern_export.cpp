@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -156,7 +157,7 @@ private slots:
         // Where the bands lie on each sheet.
         const TransitionOutcome outcome = ComputeTransition(1, 12, 10);
         const PatternOutline outline = MakePatternOutline(outcome->Theta, outcome->R1Shown, outcome->R2Shown, 1);
-        SheetPlan plan = PlanSheets(outline.Bounds, PaperInches(Paper::Letter), {});
+        SheetPlan plan = PlanSheets(outline.Bounds, PaperInches(Paper::Letter()), {});
         SkipBlankSheets(plan, outline.Pieces[0].Cut());
         QCOMPARE(plan.PrintedSheets().size(), std::size_t(6));
         const QTransform toDots = QTransform::fromScale(kDpi, kDpi);
@@ -233,6 +234,128 @@ private slots:
         QVERIFY(text.contains("the inner arc's ends are 2.84 in apart"));
         pages[0].save(QDir(qEnvironmentVariable("QUILLMERE_TEST_OUTPUT_DIR"))
                           .filePath(QStringLiteral("exporter-marks-%1-%2.png").arg(scaleX).arg(scaleY)));
+    }
+
+    // For material T thick the pattern is that of D1 + T and D2 + T: the
+    // same values and the same outline as those entries typed.
+    void ThicknessDrawsTheMidThicknessSurface_data() {
+        QTest::addColumn<QStringList>("withThickness");
+        QTest::addColumn<QStringList>("plusThickness");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("card 0.02 in")
+            << QStringList{"1", "2", "2", "--thickness", "0.02"} << QStringList{"1.02", "2.02", "2"}
+            << "Drawn for material 0.02 in thick";
+        QTest::newRow("plastic 0.5 mm, marks")
+            << QStringList{"25", "50", "50", "--unit", "mm", "--thickness", "0.5", "--marks"}
+            << QStringList{"25.5", "50.5", "50", "--unit", "mm", "--marks"} << "Drawn for material 0.5 mm thick";
+        QTest::newRow("cone to its apex, swapped, 0.1 cm")
+            << QStringList{"4", "0", "3", "--unit", "cm", "--thickness", "0.1"}
+            << QStringList{"4.1", "0.1", "3", "--unit", "cm"} << "Drawn for material 0.1 cm thick";
+        QTest::newRow("thickness 0") << QStringList{"1", "2", "2", "--thickness", "0"} << QStringList{"1", "2", "2"}
+                                     << "Drawn for material 0 in thick";
+    }
+    void ThicknessDrawsTheMidThicknessSurface() {
+        QFETCH(QStringList, withThickness);
+        QFETCH(QStringList, plusThickness);
+        QFETCH(QString, said);
+        const ProgramRun thick = RunPatternProgram(withThickness + QStringList{"-o", "thick.svg"}, folder_.path());
+        const ProgramRun plus = RunPatternProgram(plusThickness + QStringList{"-o", "plus.svg"}, folder_.path());
+        QUILLMERE_COMPARE_EXIT(thick, 0);
+        QUILLMERE_COMPARE_EXIT(plus, 0);
+        QVERIFY2(thick.Out.contains(said), qPrintable(thick.Out));
+        QStringList thickLines = thick.Out.split('\n');
+        QStringList plusLines = plus.Out.split('\n');
+        thickLines.removeIf([](const QString& line) { return line.startsWith("Drawn for material"); });
+        // The last line names the file.
+        QCOMPARE(thickLines.size(), plusLines.size());
+        QCOMPARE(thickLines.mid(0, thickLines.size() - 2), plusLines.mid(0, plusLines.size() - 2));
+        QFile thickFile(File("thick.svg"));
+        QFile plusFile(File("plus.svg"));
+        QVERIFY(thickFile.open(QIODevice::ReadOnly) && plusFile.open(QIODevice::ReadOnly));
+        QCOMPARE(thickFile.readAll(), plusFile.readAll());
+    }
+
+    // A roll gives sheets of its width, as long as the pattern needs: the
+    // pattern turned when only so it fits across, strips when neither way.
+    void RollSheetsAreTheRollsWidth_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<double>("rollPoints");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("fits upright") << QStringList{"1", "2", "2", "--roll", "24in"} << 1728.0 << 1
+                                      << "1 sheet of a roll 24in wide cut 3.94 in long, upright, 1 row by 1 column";
+        QTest::newRow("fits turned") << QStringList{"4", "16", "8", "--roll", "24in"} << 1728.0 << 1
+                                     << "1 sheet of a roll 24in wide cut 27.48 in long, turned, 1 row by 1 column";
+        QTest::newRow("millimetres, marks")
+            << QStringList{"4", "16", "8", "--roll", "914mm", "--marks"} << 914 / 25.4 * 72 << 1
+            << "1 sheet of a roll 914mm wide cut 19.82 in long, upright";
+        QTest::newRow("too wide either way: strips after their map")
+            << QStringList{"4", "16", "30", "--roll", "12in"} << 864.0 << 5
+            << "4 sheets of a roll 12in wide cut 48.18 in long, turned, 4 rows by 1 column, after a page";
+    }
+    void RollSheetsAreTheRollsWidth() {
+        QFETCH(QStringList, arguments);
+        QFETCH(double, rollPoints);
+        QFETCH(int, pages);
+        QFETCH(QString, said);
+        const ProgramRun run = RunPatternProgram(arguments + QStringList{"-o", "roll.pdf"}, folder_.path());
+        QUILLMERE_COMPARE_EXIT(run, 0);
+        QVERIFY2(run.Out.contains(said), qPrintable(run.Out));
+        QCOMPARE(PdfPageCount(File("roll.pdf")), pages);
+        const QString info = PdfInfo(File("roll.pdf"));
+        const QRegularExpressionMatch size =
+            QRegularExpression(QStringLiteral("Page size: +([0-9.]+) x ([0-9.]+) pts")).match(info);
+        QVERIFY2(size.hasMatch(), qPrintable(info));
+        const double width = size.captured(1).toDouble();
+        const double height = size.captured(2).toDouble();
+        // The roll's width is the page's height when the pattern is turned on it.
+        const bool turned = said.contains("turned");
+        QVERIFY2(std::fabs((turned ? height : width) - rollPoints) <= 1, qPrintable(info));
+        // The rest of the pattern's sheet pages are as long as the words say.
+        const double length = said.section(" cut ", 1).section(" in long", 0, 0).toDouble() * 72;
+        QVERIFY2(std::fabs((turned ? width : height) - length) <= 1, qPrintable(info));
+    }
+
+    // Named papers and sizes of the user's own, as the written PDF's pages.
+    void PaperSizesInPoints_data() {
+        QTest::addColumn<QString>("paper");
+        QTest::addColumn<double>("widthPoints");
+        QTest::addColumn<double>("heightPoints");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("a0") << "a0" << 2383.9 << 3370.4 << "a0";
+        QTest::newRow("a1") << "A1" << 1683.8 << 2383.9 << "a1";
+        QTest::newRow("a2") << "a2" << 1190.6 << 1683.8 << "a2";
+        QTest::newRow("a6") << "a6" << 297.6 << 419.5 << "a6";
+        QTest::newRow("b0") << "b0" << 2834.6 << 4008.2 << "b0";
+        QTest::newRow("b3") << "b3" << 1000.6 << 1417.3 << "b3";
+        QTest::newRow("b6") << "b6" << 354.3 << 498.9 << "b6";
+        QTest::newRow("ansi-b is tabloid") << "ansi-b" << 792.0 << 1224.0 << "tabloid";
+        QTest::newRow("ledger is tabloid") << "ledger" << 792.0 << 1224.0 << "tabloid";
+        QTest::newRow("ansi-c") << "ansi-c" << 1224.0 << 1584.0 << "ansi-c";
+        QTest::newRow("ansi-d") << "ansi-d" << 1584.0 << 2448.0 << "ansi-d";
+        QTest::newRow("ansi-e") << "ansi-e" << 2448.0 << 3168.0 << "ansi-e";
+        QTest::newRow("inches") << "24x36in" << 1728.0 << 2592.0 << "24x36in";
+        QTest::newRow("millimetres") << "610x914mm" << 1729.1 << 2590.9 << "610x914mm";
+        QTest::newRow("centimetres, wider than high") << "90x60cm" << 2551.2 << 1700.8 << "90x60cm";
+        QTest::newRow("fractions of an inch") << "8.5x5.5in" << 612.0 << 396.0 << "8.5x5.5in";
+    }
+    void PaperSizesInPoints() {
+        QFETCH(QString, paper);
+        QFETCH(double, widthPoints);
+        QFETCH(double, heightPoints);
+        QFETCH(QString, named);
+        const ProgramRun run = RunPatternProgram({"1", "2", "1", "--paper", paper, "-o", "p.pdf"}, folder_.path());
+        QUILLMERE_COMPARE_EXIT(run, 0);
+        QVERIFY2(run.Out.contains("1 sheet of " + named + " paper, "), qPrintable(run.Out));
+        const QString info = PdfInfo(File("p.pdf"));
+        const QRegularExpressionMatch size =
+            QRegularExpression(QStringLiteral("Page size: +([0-9.]+) x ([0-9.]+) pts")).match(info);
+        QVERIFY2(size.hasMatch(), qPrintable(info));
+        // The sheet may be laid in landscape: the sides, whichever way.
+        const double shorter = std::min(size.captured(1).toDouble(), size.captured(2).toDouble());
+        const double longer = std::max(size.captured(1).toDouble(), size.captured(2).toDouble());
+        QVERIFY2(std::fabs(shorter - std::min(widthPoints, heightPoints)) <= 1, qPrintable(info));
+        QVERIFY2(std::fabs(longer - std::max(widthPoints, heightPoints)) <= 1, qPrintable(info));
     }
 
     void CalibrationBarsMeasureOnThePage_data() {
@@ -338,8 +461,35 @@ private slots:
         QTest::newRow("unknown ending") << QStringList{"1", "2", "2", "-o", "p.png"} << 2
                                         << "cannot tell the format of p.png: name it .pdf or .svg";
         QTest::newRow("nowhere to go") << QStringList{"1", "2", "2"} << 2 << "-o FILE or --print";
-        QTest::newRow("unknown paper") << QStringList{"1", "2", "2", "--paper", "b5", "-o", "p.pdf"} << 2
-                                       << "--paper needs letter, a4, legal, tabloid or a3, not \"b5\"";
+        QTest::newRow("unknown paper") << QStringList{"1", "2", "2", "--paper", "c5", "-o", "p.pdf"} << 2
+                                       << "--paper needs letter, legal, tabloid (or ansi-b, ledger), ansi-c, ansi-d, "
+                                          "ansi-e, a0 to a6, b0 to b6, or WxH with in, mm or cm such as 24x36in or "
+                                          "610x914mm, not \"c5\"";
+        QTest::newRow("negative thickness") << QStringList{"1", "2", "2", "--thickness", "-0.02", "-o", "p.pdf"} << 2
+                                            << "--thickness must not be negative: \"-0.02\"";
+        QTest::newRow("thickness not a number")
+            << QStringList{"1", "2", "2", "--thickness", "thin", "-o", "p.svg"} << 2
+            << "--thickness needs the material's thickness, not \"thin\"";
+        QTest::newRow("thickness that leaves no pattern")
+            << QStringList{"1", "2", "2", "--thickness", "1e308", "-o", "p.pdf"} << 1 << "at mid-thickness";
+        QTest::newRow("roll too narrow") << QStringList{"1", "2", "2", "--roll", "3in", "-o", "p.pdf"} << 2
+                                         << "--roll 3in is too narrow: margins of 0.4 in leave less than 3 in";
+        QTest::newRow("roll without a unit") << QStringList{"1", "2", "2", "--roll", "24", "-o", "p.pdf"} << 2
+                                             << "--roll needs the roll's width with in, mm or cm";
+        QTest::newRow("roll for an SVG") << QStringList{"1", "2", "2", "--roll", "24in", "-o", "p.svg"} << 2
+                                         << "--roll lays a sheet of the roll: it needs a PDF or --print";
+        QTest::newRow("roll and paper") << QStringList{"1", "2", "2", "--roll", "24in", "--paper", "a1", "-o", "p.pdf"}
+                                        << 2 << "choose one: --paper or --roll";
+        QTest::newRow("negative tab") << QStringList{"1", "2", "2", "--tab", "-0.1", "-o", "p.pdf"} << 2
+                                      << "--tab must not be negative: \"-0.1\"";
+        QTest::newRow("tab not a number") << QStringList{"1", "2", "2", "--tab", "wide", "-o", "p.svg"} << 2
+                                          << "--tab needs the glue tab's width, 0 for none, not \"wide\"";
+        QTest::newRow("size without a unit") << QStringList{"1", "2", "2", "--paper", "24x36", "-o", "p.pdf"} << 2
+                                             << "--paper needs letter, legal, tabloid";
+        QTest::newRow("size too small for the margins and bands")
+            << QStringList{"1", "2", "2", "--paper", "3x5in", "-o", "p.pdf"} << 2
+            << "--paper 3x5in is too small: margins of 0.4 in and bands of 0.5 in leave less than 3 in for the "
+               "pattern; take one of letter, legal";
         QTest::newRow("scale factor off range") << QStringList{"1", "2", "2", "--scale-x", "3", "-o", "p.pdf"} << 2
                                                 << "--scale-x needs a factor from 0.5 to 2";
         QTest::newRow("four entries") << QStringList{"1", "2", "2", "7", "-o", "p.pdf"} << 2 << "too many entries";

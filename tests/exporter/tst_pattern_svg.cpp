@@ -84,19 +84,34 @@ private slots:
         QTest::addColumn<int>("pieces");
         QTest::addColumn<QString>("unit");
         QTest::addColumn<double>("unitsPerInch");
-        QTest::newRow("1 2 2 in inches") << QStringList{"1", "2", "2"} << 1 << "in" << 1.0;
-        QTest::newRow("D1 0: a cone to its apex") << QStringList{"0", "1.6", "1.5"} << 1 << "in" << 1.0;
+        QTest::addColumn<double>("tabInches");  // 0: no tab
+        QTest::newRow("1 2 2 in inches") << QStringList{"1", "2", "2"} << 1 << "in" << 1.0 << 0.25;
+        QTest::newRow("D1 0: a cone to its apex") << QStringList{"0", "1.6", "1.5"} << 1 << "in" << 1.0 << 0.25;
         QTest::newRow("25 50 50 in millimetres, marks")
-            << QStringList{"25", "50", "50", "--unit", "mm", "--marks"} << 1 << "mm" << 25.4;
-        QTest::newRow("1 2 0.01 in 3 pieces") << QStringList{"1", "2", "0.01", "--pieces", "3"} << 3 << "in" << 1.0;
+            << QStringList{"25", "50", "50", "--unit", "mm", "--marks"} << 1 << "mm" << 25.4 << 0.25;
+        QTest::newRow("1 2 0.01 in 3 pieces") << QStringList{"1", "2", "0.01", "--pieces", "3"} << 3 << "in" << 1.0
+                                              << 0.25;
         QTest::newRow("1 3 1 in 2 pieces, cm") << QStringList{"2.54", "7.62", "2.54", "--unit", "cm", "--pieces", "2"}
-                                               << 2 << "cm" << 2.54;
+                                               << 2 << "cm" << 2.54 << 0.25;
+        QTest::newRow("tab of half an inch") << QStringList{"1", "2", "2", "--tab", "0.5"} << 1 << "in" << 1.0 << 0.5;
+        QTest::newRow("tab of 10 mm, marks")
+            << QStringList{"25", "50", "50", "--unit", "mm", "--tab", "10", "--marks"} << 1 << "mm" << 25.4
+            << 10 / 25.4;
+        QTest::newRow("tab of 1 cm in 2 pieces")
+            << QStringList{"2.54", "7.62", "2.54", "--unit", "cm", "--pieces", "2", "--tab", "1"} << 2 << "cm" << 2.54
+            << 1 / 2.54;
+        QTest::newRow("no tab") << QStringList{"1", "2", "2", "--tab", "0"} << 1 << "in" << 1.0 << 0.0;
+        QTest::newRow("no tab on a cone to its apex") << QStringList{"0", "1.6", "1.5", "--tab", "0"} << 1 << "in"
+                                                      << 1.0 << 0.0;
+        QTest::newRow("no tab in 3 pieces") << QStringList{"1", "2", "0.01", "--pieces", "3", "--tab", "0"} << 3
+                                            << "in" << 1.0 << 0.0;
     }
     void CutLayerHoldsClosedOutlinesInsideTheCanvas() {
         QFETCH(QStringList, arguments);
         QFETCH(int, pieces);
         QFETCH(QString, unit);
         QFETCH(double, unitsPerInch);
+        QFETCH(double, tabInches);
         const ProgramRun run = RunPatternProgram(arguments + QStringList{"-o", "p.svg"}, folder_.path());
         QUILLMERE_COMPARE_EXIT(run, 0);
         QFile file(folder_.filePath("p.svg"));
@@ -119,7 +134,8 @@ private slots:
         const QList<QDomElement> cuts = Children(layers[0].Element);
         const QList<QDomElement> folds = Children(layers[1].Element);
         QCOMPARE(cuts.size(), pieces);
-        QCOMPARE(folds.size(), pieces);
+        // A fold for each tab; without tabs, none.
+        QCOMPARE(folds.size(), tabInches > 0 ? pieces : 0);
         // Each of several pieces labelled k of N, on the marks layer.
         QStringList pieceLabels;
         for (const QDomElement& mark : Children(layers[2].Element))
@@ -132,7 +148,7 @@ private slots:
         QVERIFY(renderer.isValid());
         QRectF outlines;
         const double margin = 0.25 * unitsPerInch;
-        const double tab = 0.25 * unitsPerInch;
+        const double tab = tabInches * unitsPerInch;
         for (int k = 0; k < pieces; ++k) {
             const QDomElement cut = cuts[k];
             QCOMPARE(cut.tagName(), QStringLiteral("path"));
@@ -149,6 +165,22 @@ private slots:
             QVERIFY2(canvas.contains(bounds), qPrintable(QStringLiteral("piece %1 leaves the canvas").arg(k + 1)));
             outlines = k == 0 ? bounds : outlines.united(bounds);
 
+            if (tab == 0) {
+                // Without a tab the piece is the bare sector, as wide on each
+                // side of its centre line: the line through the crossing of its
+                // two straight edges, upright.
+                QList<QLineF> edges;
+                for (qsizetype i = 1; i < path.size(); ++i)
+                    if (path[i].Command == 'L' && QLineF(path[i - 1].To, path[i].To).length() > 1e-6)
+                        edges.append(QLineF(path[i - 1].To, path[i].To));
+                QCOMPARE(edges.size(), 2);
+                QPointF apex;
+                QCOMPARE(edges[0].intersects(edges[1], &apex) == QLineF::NoIntersection, false);
+                const double within = (0.25 / 72 + 1e-3) * unitsPerInch;
+                QVERIFY2(std::fabs(bounds.center().x() - apex.x()) < within,
+                         qPrintable(QStringLiteral("centre %1, apex %2").arg(bounds.center().x()).arg(apex.x())));
+                continue;
+            }
             // The tab's far edge: the straight step of the outline whose two
             // ends are both a tab's width from the fold line, square to it.
             const QDomElement fold = folds[k];

@@ -92,7 +92,7 @@ private slots:
         QUILLMERE_COMPARE_EXIT(run, 0);
         const TransitionOutcome outcome = ComputeTransition(4, 16, 8);
         const PatternOutline outline = MakePatternOutline(outcome->Theta, outcome->R1Shown, outcome->R2Shown, 1);
-        SheetPlan plan = PlanSheets(outline.Bounds, PaperInches(Paper::Letter), {});
+        SheetPlan plan = PlanSheets(outline.Bounds, PaperInches(Paper::Letter()), {});
         SkipBlankSheets(plan, outline.Pieces[0].Cut());
         const std::vector<std::pair<int, int>> printed = plan.PrintedSheets();
         QVERIFY(printed.size() > 4);
@@ -186,7 +186,7 @@ private slots:
         QUILLMERE_COMPARE_EXIT(run, 0);
         const TransitionOutcome outcome = ComputeTransition(40, 120, 40);
         const PatternOutline outline = MakePatternOutline(outcome->Theta, outcome->R1Shown, outcome->R2Shown, 1);
-        SheetPlan plan = PlanSheets(outline.Bounds, PaperInches(Paper::Letter), {});
+        SheetPlan plan = PlanSheets(outline.Bounds, PaperInches(Paper::Letter()), {});
         SkipBlankSheets(plan, outline.Pieces[0].Cut());
         const std::vector<std::pair<int, int>> printed = plan.PrintedSheets();
         const int blank = plan.SheetCount() - int(printed.size());

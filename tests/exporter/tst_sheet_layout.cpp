@@ -50,7 +50,7 @@ private slots:
         QFETCH(int, rows);
         QFETCH(int, columns);
         const QRectF inkBox(QPointF(-3, 0.2), ink);
-        const SheetPlan plan = PlanSheets(inkBox, PaperInches(Paper::Letter), {scaleX, 1.0, marks, margin});
+        const SheetPlan plan = PlanSheets(inkBox, PaperInches(Paper::Letter()), {scaleX, 1.0, marks, margin, std::nullopt});
         QCOMPARE(plan.Landscape, landscape);
         QCOMPARE(plan.Rows, rows);
         QCOMPARE(plan.Columns, columns);
@@ -75,6 +75,8 @@ private slots:
         QTest::newRow("legal") << "legal" << 216 << 356;
         QTest::newRow("tabloid") << "Tabloid" << 279 << 432;
         QTest::newRow("a3") << "a3" << 297 << 420;
+        QTest::newRow("b5") << "b5" << 176 << 250;
+        QTest::newRow("ansi-c") << "ansi-c" << 432 << 559;
     }
     void PaperNames() {
         QFETCH(QString, name);
@@ -88,8 +90,9 @@ private slots:
     }
 
     void UnknownPaper() {
-        QVERIFY(!PaperFromName("b5"));
-        QCOMPARE(PaperForMillimetres(176, 250), Paper::A4);
+        for (const char* name : {"c5", "b7", "a7", "ansi-f", "24x36", "24x36ft", "0x36in", "-24x36in", "x36in"})
+            QVERIFY2(!PaperFromName(name), name);
+        QCOMPARE(PaperForMillimetres(100, 100), Paper::A4());
     }
 };
 
