@@ -20,8 +20,7 @@ PrinterPaper PaperOfQueue(const PrintQueue& queue, const std::optional<QPageSize
     const QPageSize size = wanted.value_or(PageSizeOfQueue(queue));
     const QMarginsF margins = wanted ? queue.MarginsPointsFor(wanted->size(QPageSize::Point)).value_or(queue.MarginsPoints())
                                      : queue.MarginsPoints();
-    const double largest = std::max({margins.left(), margins.top(), margins.right(), margins.bottom()});
-    return PrinterPaper{size, largest / 72};
+    return PrinterPaper{size, WidestMarginInches(margins)};
 }
 
 }  // namespace quillmere

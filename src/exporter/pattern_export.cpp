@@ -8,18 +8,18 @@
 
 #include "exporter/document_output.h"
 #include "exporter/export_arguments.h"
-#include "printing/pattern_outline.h"
 #include "exporter/pattern_svg.h"
 #include "exporter/scale_commands.h"
-#include "printing/sheet_layout.h"
-#include "printing/sheet_painter.h"
-#include "printing/tiled_pattern.h"
 #include "exporter/whole_output.h"
 #include "geometry/calculation.h"
 #include "geometry/number_text.h"
 #include "printing/document_print.h"
+#include "printing/pattern_outline.h"
 #include "printing/pattern_print.h"
 #include "printing/print_queue.h"
+#include "printing/sheet_layout.h"
+#include "printing/sheet_painter.h"
+#include "printing/tiled_pattern.h"
 #include "quillmere/build_info.h"
 
 namespace quillmere {

@@ -175,7 +175,7 @@ void Form1::cmdPrint_Click() {
     // A pattern larger than the paper is printed on several sheets only when
     // the user says yes; no prints nothing.
     const auto askToTile = [this](const std::string& question) {
-        return QMessageBox::question(this, QStringLiteral("Quillmere"), FromUtf8(question),
+        return QMessageBox::question(this, toolkit::ReadApplicationInfo().title, FromUtf8(question),
                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
     };
     const std::optional<PrintOutcome> printed =

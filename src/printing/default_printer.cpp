@@ -6,13 +6,27 @@
 
 namespace quillmere {
 
-Printer& DefaultPrinter() {
+namespace {
+
+DefaultQueuePageDevice& DefaultQueueDevice() {
     static DefaultQueuePageDevice device(kPatternGapAboveInches);
-    static PainterPrinter printer(device);
+    return device;
+}
+
+}  // namespace
+
+Printer& DefaultPrinter() {
+    static PainterPrinter printer(DefaultQueueDevice());
     return printer;
 }
 
 PrintOutcome PrintPatternOnDefaultPrinter(float theta, std::string_view r1Text, std::string_view r2Text) {
+    return PrintPattern(DefaultPrinter(), theta, r1Text, r2Text);
+}
+
+PrintOutcome PrintPatternOnDefaultQueue(PrintQueue queue, float theta, std::string_view r1Text,
+                                        std::string_view r2Text) {
+    DefaultQueueDevice().UseQueue(std::move(queue));
     return PrintPattern(DefaultPrinter(), theta, r1Text, r2Text);
 }
 

@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "printing/print_queue.h"
 #include "printing/printer.h"
 
 namespace quillmere {
@@ -13,5 +14,8 @@ Printer& DefaultPrinter();
 
 // PrintPattern on the default printer.
 PrintOutcome PrintPatternOnDefaultPrinter(float theta, std::string_view r1Text, std::string_view r2Text);
+// The same on the default queue, just looked up by the caller.
+PrintOutcome PrintPatternOnDefaultQueue(PrintQueue queue, float theta, std::string_view r1Text,
+                                        std::string_view r2Text);
 
 }  // namespace quillmere

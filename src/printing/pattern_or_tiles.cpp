@@ -16,8 +16,6 @@
 namespace quillmere {
 namespace {
 
-constexpr double kGapAboveInches = 0.1;
-constexpr double kTabConstant = 0.5;
 constexpr double kPointsPerInch = 72;
 
 // The paper's common name: "Letter" of Qt's "Letter / ANSI A".
@@ -30,7 +28,7 @@ std::string PaperName(const QPageSize& paper) {
 
 bool PatternFitsPrintableArea(float theta, float r1, float r2, double widthInches, double heightInches) {
     const double half = static_cast<double>(theta) / 2;
-    const double alpha = std::atan(kTabConstant / (static_cast<double>(r2) + static_cast<double>(r1)));
+    const double alpha = std::atan(kPatternTabConstant / (static_cast<double>(r2) + static_cast<double>(r1)));
     const double from = kPrintQuarterTurn - half;
     const double to = kPrintQuarterTurn + half + alpha;
     // The box of the sector and its tab about the centre, y upward: the ends
@@ -51,7 +49,7 @@ bool PatternFitsPrintableArea(float theta, float r1, float r2, double widthInche
             include(radius * std::cos(angle), radius * std::sin(angle));
     for (double quarter = -4 * kPrintQuarterTurn; quarter <= 8 * kPrintQuarterTurn; quarter += kPrintQuarterTurn)
         if (quarter > from && quarter < to) include(r2 * std::cos(quarter), r2 * std::sin(quarter));
-    const double centreY = static_cast<double>(r2) + kGapAboveInches;
+    const double centreY = static_cast<double>(r2) + kPatternGapAboveInches;
     return centreY - up >= 0 && centreY - down <= heightInches && -left <= widthInches / 2 &&
            right <= widthInches / 2;
 }
@@ -59,27 +57,24 @@ bool PatternFitsPrintableArea(float theta, float r1, float r2, double widthInche
 std::optional<PrintOutcome> PrintPatternOrTiles(float theta, std::string_view r1Text, std::string_view r2Text,
                                                 const TilingQuestion& askToTile) {
     std::string why;
-    const std::optional<PrintQueue> queue = FindPrintQueue(std::string(), why);
+    std::optional<PrintQueue> queue = FindPrintQueue(std::string(), why);
+    // Printed the usual way, which says why there is no queue.
     if (!queue) return PrintPatternOnDefaultPrinter(theta, r1Text, r2Text);
     const QPageSize paper = PageSizeOfQueue(*queue);
-    const QSizeF portrait = paper.size(QPageSize::Point);
     const QMarginsF margins = queue->MarginsPoints();
-    // Landscape, as Print lays its page: the paper's height across.
-    const double width = (portrait.height() - margins.top() - margins.bottom()) / kPointsPerInch;
-    const double height = (portrait.width() - margins.left() - margins.right()) / kPointsPerInch;
+    // Landscape, as Print lays its page.
+    const QSizeF printable = PrintablePoints(paper, margins, PageOrientation::Landscape).size() / kPointsPerInch;
     const float r1 = static_cast<float>(ParseLeadingNumber(r1Text));
     const float r2 = static_cast<float>(ParseLeadingNumber(r2Text));
-    if (PatternFitsPrintableArea(theta, r1, r2, width, height))
-        return PrintPatternOnDefaultPrinter(theta, r1Text, r2Text);
+    if (PatternFitsPrintableArea(theta, r1, r2, printable.width(), printable.height()))
+        return PrintPatternOnDefaultQueue(*std::move(queue), theta, r1Text, r2Text);
 
     // The queue's remembered factors, as for every print on it.
     const PrinterScale scale = ScaleOfQueue(ReadPrinterScales(PrinterScaleFile()), queue->Name());
     SheetOptions options;
     options.ScaleX = scale.X;
     options.ScaleY = scale.Y;
-    options.MarginInches = std::max({kSheetMarginInches, margins.left() / kPointsPerInch,
-                                     margins.top() / kPointsPerInch, margins.right() / kPointsPerInch,
-                                     margins.bottom() / kPointsPerInch});
+    options.MarginInches = std::max(kSheetMarginInches, WidestMarginInches(margins));
     if (!PaperHoldsSheets(paper.size(QPageSize::Inch), options))
         return PrintOutcome::Failed("the pattern does not fit one sheet of " + PaperName(paper) +
                                     " paper, and that paper is too small to tile it on");

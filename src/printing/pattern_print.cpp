@@ -8,7 +8,6 @@
 namespace quillmere {
 namespace {
 
-constexpr double kTabConstant = 0.5;  // tan of the tab angle times r1 + r2
 constexpr float kInnerArcThreshold = 0.0f;
 constexpr float kDiscThreshold = 0.02f;
 constexpr double kDiscInsetInches = 0.01;
@@ -44,7 +43,7 @@ PrintOutcome PrintPattern(Printer& printer, float theta, std::string_view r1Text
     const float r2 = Single(ParseLeadingNumber(r2Text));
     const float y = Single(static_cast<double>(r2) + kPatternGapAboveInches);
     const float x = Single(static_cast<double>(printer.ScaleWidth()) / 2);
-    const float alpha = Single(std::atan(kTabConstant / (static_cast<double>(r2) + static_cast<double>(r1))));
+    const float alpha = Single(std::atan(kPatternTabConstant / (static_cast<double>(r2) + static_cast<double>(r1))));
 
     const double half = halfTheta;
     const double tab = alpha;

@@ -13,6 +13,8 @@ namespace quillmere {
 
 // The outer arc's top lies this far below the printable area's top.
 inline constexpr double kPatternGapAboveInches = 0.1;
+// The tan of the glue tab's angle times r1 + r2.
+inline constexpr double kPatternTabConstant = 0.5;
 
 // The quarter turn of the printed angles, from pi taken as 3.14159265.
 inline constexpr double kPrintQuarterTurn = 3.14159265 / 2;

@@ -13,18 +13,12 @@ std::optional<PrintablePage> PdfPageDevice::PreparePage(PageOrientation orientat
     paper_ = PreparePaper(why);
     if (!paper_) return std::nullopt;
     orientation_ = orientation;
-    const bool landscape = orientation == PageOrientation::Landscape;
-    const QSizeF portrait = paper_->Size.size(QPageSize::Point);
-    const QSizeF paper = landscape ? portrait.transposed() : portrait;
-    // The margins as the queue gives them, whichever way the page is turned.
-    const QMarginsF& margins = paper_->MarginsPoints;
     const double dotsPerPoint = kPdfDotsPerInch / 72.0;
+    const QRectF printable = PrintablePoints(paper_->Size, paper_->MarginsPoints, orientation);
     PrintablePage page;
     page.DotsPerInchX = kPdfDotsPerInch;
     page.DotsPerInchY = kPdfDotsPerInch;
-    page.PrintableDots = QRectF(margins.left() * dotsPerPoint, margins.top() * dotsPerPoint,
-                                (paper.width() - margins.left() - margins.right()) * dotsPerPoint,
-                                (paper.height() - margins.top() - margins.bottom()) * dotsPerPoint);
+    page.PrintableDots = QRectF(printable.topLeft() * dotsPerPoint, printable.size() * dotsPerPoint);
     const QPointF anchor(page.PrintableDots.center().x(),
                          page.PrintableDots.top() + paper_->StretchAnchorBelowTopInches * kPdfDotsPerInch);
     page.Stretch = QTransform::fromTranslate(anchor.x(), anchor.y())
@@ -65,6 +59,13 @@ PrintOutcome PdfPageDevice::End(QPainter& painter) {
     return Deliver(pdf);
 }
 
+QRectF PrintablePoints(const QPageSize& paper, const QMarginsF& marginsPoints, PageOrientation orientation) {
+    const QSizeF portrait = paper.size(QPageSize::Point);
+    const QSizeF size = orientation == PageOrientation::Landscape ? portrait.transposed() : portrait;
+    // The margins as the queue gives them, whichever way the page is turned.
+    return QRectF(QPointF(0, 0), size).marginsRemoved(marginsPoints);
+}
+
 QPageSize PageSizeOfQueue(const PrintQueue& queue) {
     if (queue.PaperPoints().isEmpty()) {
         return QPageSize(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
@@ -74,7 +75,8 @@ QPageSize PageSizeOfQueue(const PrintQueue& queue) {
 }
 
 std::optional<PdfPageDevice::Paper> DefaultQueuePageDevice::PreparePaper(std::string& why) {
-    queue_ = FindPrintQueue(std::string(), why);
+    queue_ = given_ ? std::move(given_) : FindPrintQueue(std::string(), why);
+    given_.reset();
     if (!queue_) return std::nullopt;
     return Paper{PageSizeOfQueue(*queue_), queue_->MarginsPoints(),
                  ScaleOfQueue(ReadPrinterScales(PrinterScaleFile()), queue_->Name()), stretchAnchorBelowTopInches_};

@@ -56,12 +56,17 @@ public:
     explicit DefaultQueuePageDevice(double stretchAnchorBelowTopInches)
         : stretchAnchorBelowTopInches_(stretchAnchorBelowTopInches) {}
 
+    // The default queue for the next document, when the caller has just
+    // looked it up: it is not asked for again.
+    void UseQueue(PrintQueue queue) { given_ = std::move(queue); }
+
 protected:
     std::optional<Paper> PreparePaper(std::string& why) override;
     PrintOutcome Deliver(const QByteArray& pdf) override;
 
 private:
     double stretchAnchorBelowTopInches_;
+    std::optional<PrintQueue> given_;
     std::optional<PrintQueue> queue_;
 };
 
@@ -78,6 +83,10 @@ private:
     QString fileName_;
     QPageSize pageSize_;
 };
+
+// The printable area of the paper turned as given, in points from its
+// corner, inside margins given for it upright.
+QRectF PrintablePoints(const QPageSize& paper, const QMarginsF& marginsPoints, PageOrientation orientation);
 
 // The paper of a queue as Qt's page size: the standard size it matches, or
 // one of its own; the locale's paper when the queue names none.

@@ -1,5 +1,6 @@
 #include "printing/print_queue.h"
 
+#include <algorithm>
 #include <thread>
 
 #include "printing/cups_library.h"
@@ -187,6 +188,11 @@ PrintOutcome PrintQueue::SubmitPdf(const QByteArray& pdf, const std::string& tit
         outcome.Reason = "the printer " + Name() + " is paused";
     }
     return outcome;
+}
+
+double WidestMarginInches(const QMarginsF& marginsPoints) {
+    const QMarginsF& m = marginsPoints;
+    return std::max({m.left(), m.top(), m.right(), m.bottom()}) / 72;
 }
 
 std::optional<PrintQueue> FindPrintQueue(const std::string& name, std::string& why) {

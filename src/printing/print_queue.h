@@ -52,6 +52,9 @@ private:
     std::unique_ptr<Handle> handle_;
 };
 
+// The widest of the margins, given in points, in inches.
+double WidestMarginInches(const QMarginsF& marginsPoints);
+
 // The named queue, or the default one when the name is empty; nothing, and
 // why in words a person understands, when there is none to be had.
 std::optional<PrintQueue> FindPrintQueue(const std::string& name, std::string& why);
