@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "fuzz_checks.h"
-#include "geometry/transition.h"
+#include "core/geometry/transition.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     double inputs[3];

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "fuzz_checks.h"
-#include "geometry/number_text.h"
+#include "core/geometry/number_text.h"
 #include "rounded_to_15_digits.h"
 
 using quillmere::testing::RoundedTo15Digits;

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "fuzz_checks.h"
-#include "geometry/number_text.h"
-#include "geometry/numeric_check.h"
+#include "core/geometry/number_text.h"
+#include "core/geometry/numeric_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "geometry/number_text.h"
-#include "geometry/transition.h"
+#include "core/geometry/number_text.h"
+#include "core/geometry/transition.h"
 #include "ratio_reporter.h"
 
 namespace {

@@ -10,12 +10,12 @@
 
 #include <cstdlib>
 
-#include "exporter/document_output.h"
-#include "exporter/paper.h"
-#include "printing/pattern_outline.h"
-#include "printing/sheet_layout.h"
-#include "printing/sheet_painter.h"
-#include "geometry/transition.h"
+#include "linux/exporter/document_output.h"
+#include "linux/exporter/paper.h"
+#include "linux/printing/pattern_outline.h"
+#include "linux/printing/sheet_layout.h"
+#include "linux/printing/sheet_painter.h"
+#include "core/geometry/transition.h"
 #include "ratio_reporter.h"
 
 namespace {

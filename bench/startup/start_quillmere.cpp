@@ -3,9 +3,9 @@
 #include <QApplication>
 
 #include "idle_report.h"
-#include "main/form1.h"
-#include "toolkit/application_info.h"
-#include "toolkit/window_frame.h"
+#include "linux/main/form1.h"
+#include "linux/toolkit/application_info.h"
+#include "linux/toolkit/window_frame.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -1,0 +1,13 @@
+#include "linux/about/local_path.h"
+
+#include <QDir>
+
+namespace quillmere {
+
+QString LocalPath(const QString& registryPath) {
+    QString path = registryPath;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return QDir::toNativeSeparators(path);
+}
+
+}  // namespace quillmere

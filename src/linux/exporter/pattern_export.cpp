@@ -1,0 +1,396 @@
+#include "linux/exporter/pattern_export.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "linux/exporter/document_output.h"
+#include "linux/exporter/export_arguments.h"
+#include "linux/exporter/pattern_svg.h"
+#include "linux/exporter/scale_commands.h"
+#include "linux/exporter/whole_output.h"
+#include "core/geometry/calculation.h"
+#include "core/geometry/number_text.h"
+#include "linux/printing/document_print.h"
+#include "linux/printing/pattern_outline.h"
+#include "linux/printing/pattern_print.h"
+#include "linux/printing/print_queue.h"
+#include "linux/printing/sheet_layout.h"
+#include "linux/printing/sheet_painter.h"
+#include "linux/printing/tiled_pattern.h"
+#include "quillmere/build_info.h"
+
+namespace quillmere {
+namespace {
+
+constexpr const char* kProgram = "quillmere-pattern";
+
+// The longest side of an SVG canvas: 200 ft, more than any cutter takes.
+constexpr double kLargestCanvasInches = 200 * 12;
+
+// How long --wait follows a job.
+constexpr auto kLongestWait = std::chrono::seconds(120);
+
+// Where the sheets go, and on which paper: the one asked for, else the
+// printer's own when a printer is named or printed on, else the locale's;
+// with the margin kept clear on it.
+struct Destination {
+    std::optional<PrintQueue> Queue;
+    PrinterPaper Paper;
+};
+
+// What the program says before the reason when the printer takes nothing.
+std::string NotPrinted(const ExportRequest& request, const char* what) {
+    return request.Print ? std::string("the ") + what + " was not printed: " : std::string();
+}
+
+bool IsFinite(const QRectF& box) { return std::isfinite(box.width()) && std::isfinite(box.height()); }
+
+// The sheet cut from a roll for the pattern: the roll's width across, as
+// long as the pattern needs with the margins. Upright when the pattern fits
+// across the roll, else turned when that fits, else in strips of the roll's
+// width, whichever way needs fewer.
+struct RollSheet {
+    QPageSize Paper;
+    bool Turned = false;
+};
+
+RollSheet RollSheetFor(double roll, QRectF ink, const SheetOptions& options) {
+    const QSizeF borders = SheetBorders(options);
+    const double across = ink.width() * options.ScaleX;
+    const double down = ink.height() * options.ScaleY;
+    const double frameAcross = roll - borders.width();
+    // Upright the roll runs down the pattern; turned, across it.
+    const bool uprightFits = across <= frameAcross;
+    const bool turnedFits = down <= roll - borders.height();
+    const bool turned =
+        !uprightFits && (turnedFits || std::ceil(down / (roll - borders.height())) <
+                                           std::ceil(across / frameAcross));
+    // A little over, so that the page's size in hundredths of an inch holds it.
+    constexpr double kSlackInches = 0.02;
+    const double length = turned ? across + borders.width() : down + borders.height();
+    const QSizeF points(roll * 72, (std::ceil(length * 100) / 100 + kSlackInches) * 72);
+    return {QPageSize(points, QPageSize::Point, QStringLiteral("roll"), QPageSize::ExactMatch), turned};
+}
+
+std::optional<Destination> DestinationOrReport(const ExportRequest& request, const char* what, std::ostream& err) {
+    const std::optional<QPageSize> wanted =
+        request.PaperChoice ? std::optional<QPageSize>(PageSizeOf(*request.PaperChoice)) : std::nullopt;
+    Destination destination;
+    if (!request.Print && request.PrinterName.empty()) {
+        destination.Paper = PrinterPaper{wanted.value_or(PageSizeOf(LocalePaper())), kSheetMarginInches};
+        return destination;
+    }
+    std::string why;
+    destination.Queue = FindPrintQueue(request.PrinterName, why);
+    if (!destination.Queue) {
+        err << kProgram << ": " << NotPrinted(request, what) << why << "\n";
+        return std::nullopt;
+    }
+    destination.Paper = PaperOfQueue(*destination.Queue, wanted);
+    destination.Paper.LargestMarginInches = std::max(destination.Paper.LargestMarginInches, kSheetMarginInches);
+    return destination;
+}
+
+QString PaperText(const QPageSize& paper) {
+    if (const std::optional<std::string> name = PaperNameOf(paper)) return QString::fromStdString(*name);
+    return paper.name();
+}
+
+// The factors of the run: for a printer, its remembered ones where the
+// command line gives none.
+PrinterScale ScaleFor(const ExportRequest& request, const Destination& destination, std::ostream& err) {
+    if (!destination.Queue) return {request.ScaleX.value_or(1), request.ScaleY.value_or(1)};
+    return ScaleForQueue(request, destination.Queue->Name(), err);
+}
+
+PrintOutcome Deliver(const ExportRequest& request, const Destination& destination, const PagedDocument& document) {
+    if (request.Print) return PrintDocument(document, *destination.Queue);
+    std::string why;
+    return WritePdfFile(QString::fromStdString(*request.OutputFile), document, why) ? PrintOutcome{}
+                                                                                   : PrintOutcome::Failed(why);
+}
+
+std::string Where(const ExportRequest& request, const PrintOutcome& outcome) {
+    if (!request.Print)
+        return *request.OutputFile == kStandardOutputName ? std::string("standard output") : *request.OutputFile;
+    return "printer " + outcome.Queue + " as job " + std::to_string(outcome.JobId);
+}
+
+// Delivers the document; false when nothing was delivered, which is then said.
+bool DeliverOrReport(const ExportRequest& request, const Destination& destination, const PagedDocument& document,
+                     const char* what, std::ostream& err, PrintOutcome& outcome) {
+    outcome = Deliver(request, destination, document);
+    if (!outcome) {
+        err << kProgram << ": " << NotPrinted(request, what) << outcome.Reason << "\n";
+        return false;
+    }
+    return true;
+}
+
+// After the values: the note on a paused printer, and the job followed to
+// its end when asked.
+int FinishPrint(const ExportRequest& request, const PrintOutcome& outcome, const char* what, std::ostream& err) {
+    if (outcome.State == PrintOutcome::Result::Waiting) {
+        err << kProgram << ": " << outcome.Reason << ": job " << outcome.JobId << " prints when it is resumed\n";
+    }
+    if (!request.Print || !request.Wait) return kExitDone;
+    const JobEnd end = WaitForJobEnd(outcome.Queue, outcome.JobId, kLongestWait);
+    if (end.Completed) return kExitDone;
+    err << kProgram << ": " << NotPrinted(request, what) << end.Reason << "\n";
+    return kExitNotWritten;
+}
+
+std::string InchesText(double inches) {
+    return FormatFixed(inches, FixedPattern::UpToTwoDecimals, ValuePrecision::Double);
+}
+
+std::string PaperTooSmall(const QPageSize& paper, const SheetOptions& options) {
+    const QSizeF inches = paper.size(QPageSize::Inch);
+    return "the paper, " + PaperText(paper).toStdString() + " of " + InchesText(inches.width()) + " by " +
+           InchesText(inches.height()) + " in, is too small: margins of " + InchesText(options.MarginInches) +
+           " in and bands of " + InchesText(kOverlapInches) + " in shared by the sheets leave less than " +
+           InchesText(kSmallestFrameInches) + " in for the pattern";
+}
+
+int Calibrate(const ExportRequest& request, std::ostream& out, std::ostream& err) {
+    constexpr const char* kWhat = "calibration sheet";
+    const std::optional<Destination> destination = DestinationOrReport(request, kWhat, err);
+    if (!destination) return kExitNotWritten;
+    const QPageSize* paper = &destination->Paper.Size;
+    const QSizeF inches = paper->size(QPageSize::Inch);
+    PagedDocument document;
+    document.PageSize = *paper;
+    document.Landscape = false;
+    document.Pages = 1;
+    document.Title = QStringLiteral("Calibration sheet");
+    const PrinterScale scale = ScaleFor(request, *destination, err);
+    const double scaleX = scale.X;
+    const double scaleY = scale.Y;
+    document.PaintPage = [&](QPainter& painter, double dpi, int) {
+        PaintCalibrationSheet(painter, dpi, inches, scaleX, scaleY,
+                              destination->Queue ? destination->Queue->Name() : std::string());
+    };
+    const CalibrationBars bars = CalibrationBarsFor(inches, scaleX, scaleY);
+    if (bars.AcrossMm <= 0 || bars.DownMm <= 0) {
+        err << kProgram << ": the paper, " << PaperText(*paper).toStdString() << " of " << InchesText(inches.width())
+            << " by " << InchesText(inches.height()) << " in, is too small for the calibration bars\n";
+        return kExitNotWritten;
+    }
+    PrintOutcome outcome;
+    if (!DeliverOrReport(request, *destination, document, kWhat, err, outcome)) return kExitNotWritten;
+    out << "Calibration sheet with a bar of " << bars.AcrossMm << " mm across and one of " << bars.DownMm
+        << " mm down, on " << PaperText(*paper).toStdString() << " paper, to " << Where(request, outcome) << "\n";
+    return FinishPrint(request, outcome, kWhat, err);
+}
+
+
+// Why the sheets cannot hold the pattern; empty when they can.
+std::string TooManySheets(const QRectF& ink, QSizeF paperInches, const SheetOptions& options) {
+    const double needed = IsFinite(ink) ? SheetsNeeded(ink, paperInches, options) : HUGE_VAL;
+    if (needed <= kMostSheets) return {};
+    return "it would need " +
+           (std::isfinite(needed) ? NumberToText(std::ceil(needed)) + " sheets" : std::string("endless sheets")) +
+           ", and at most " + NumberToText(kMostSheets) + " are drawn";
+}
+
+// Why one canvas cannot hold the pattern; empty when it can.
+std::string TooLargeCanvas(const QRectF& ink) {
+    const double longer = IsFinite(ink) ? std::max(ink.width(), ink.height()) : HUGE_VAL;
+    if (longer <= kLargestCanvasInches) return {};
+    return "its canvas would be " +
+           (std::isfinite(longer) ? NumberToText(std::ceil(longer)) + " in" : std::string("endless")) +
+           " on its longer side, and at most " + NumberToText(kLargestCanvasInches) + " in are drawn";
+}
+
+// The shown radius in inches, as the text that the Print code reads.
+std::string InchText(const std::string& shownText, double shownValue, LengthUnit unit) {
+    if (unit == LengthUnit::Inch) return shownText;
+    return NumberToText(shownValue * InchesPerUnit(unit));
+}
+
+PatternMarks MarksFor(const ExportRequest& request, const std::string& d1, const std::string& d2,
+                      const TransitionResult& result) {
+    const std::string unit = UnitName(request.Unit);
+    PatternMarks marks;
+    marks.Values =
+        QString::fromStdString("D1 " + d1 + " " + unit + "   D2 " + d2 + " " + unit + "   L " + request.L + " " + unit +
+                               "   \u03c6 " + result.PhiText + "\u00b0   \u03b8 " + result.ThetaText + "\u00b0   r1 " +
+                               result.R1Text + " " + unit + "   r2 " + result.R2Text + " " + unit);
+    marks.Unit = UnitName(request.Unit);
+    marks.UnitsPerInch = 1 / InchesPerUnit(request.Unit);
+    return marks;
+}
+
+// The unit after a size: 2.5" in inches, 2.5 mm otherwise. Appended piece by
+// piece: GCC 12 at -O3 takes " " + std::string(...) for overlapping copies.
+std::string UnitMark(LengthUnit unit) {
+    if (unit == LengthUnit::Inch) return "\"";
+    std::string mark = " ";
+    mark += UnitName(unit);
+    mark += ' ';
+    return mark;
+}
+
+// Why the tab cannot be glued where it lies, with the way out; empty when it can.
+std::string TabOverPattern(const TransitionResult& result, double r1, double r2, int pieces, double tab) {
+    const std::optional<double> over = TabOverlap(result.Theta, r1, r2, pieces, tab);
+    if (!over) return {};
+    std::string text = "the glue tab would lie over the pattern: \u03b8 is " + result.ThetaText + "\u00b0";
+    if (pieces > 1) text += " in " + NumberToText(pieces) + " pieces";
+    text += ", and the tab reaches " +
+            FormatFixed(*over * 180 / M_PI, FixedPattern::OneDecimal, ValuePrecision::Double) +
+            "\u00b0 over its start";
+    const int fewest = FewestClearPieces(result.Theta, r1, r2, tab);
+    if (!TabOverlap(result.Theta, r1, r2, fewest, tab))
+        text += "; cut it into pieces, each with its own tab: --pieces " + NumberToText(fewest);
+    return text;
+}
+
+// The window's texts: the boxes after the swap, the four results, the size.
+void WriteValues(const ExportRequest& request, const std::string& d1, const std::string& d2,
+                 const TransitionResult& result, std::ostream& out) {
+    const std::string unitMark = UnitMark(request.Unit);
+    out << "D1 " << d1 << "\nD2 " << d2 << "\nL " << request.L << "\n";
+    out << "\u03c6 " << result.PhiText << "\n\u03b8 " << result.ThetaText << "\nr1 " << result.R1Text << "\nr2 "
+        << result.R2Text << "\n";
+    out << std::string_view(SizeSentence(result, unitMark)).substr(1) << "\n";  // without its leading blank
+    if (request.Thickness)
+        out << "Drawn for material " << *request.Thickness << " " << UnitName(request.Unit)
+            << " thick, at its mid-thickness: D1 and D2 are the diameters it wraps plus " << *request.Thickness << " "
+            << UnitName(request.Unit) << "\n";
+}
+
+int ExportSvg(const ExportRequest& request, const PatternOutline& outline, const PatternMarks& marks,
+              const PrinterScale& scale, const TransitionResult& result, const std::string& d1, const std::string& d2, std::ostream& out,
+              std::ostream& err) {
+    SvgOptions options;
+    options.Unit = UnitName(request.Unit);
+    options.UnitsPerInch = 1 / InchesPerUnit(request.Unit);
+    options.ScaleX = scale.X;
+    options.ScaleY = scale.Y;
+    options.Marks = request.Marks ? &marks : nullptr;
+    options.Title = QStringLiteral("Transition pattern");
+    std::string why;
+    if (!WriteWholeOutput(QString::fromStdString(*request.OutputFile), PatternSvg(outline, options), why)) {
+        err << kProgram << ": " << why << "\n";
+        return kExitNotWritten;
+    }
+    WriteValues(request, d1, d2, result, out);
+    const QSizeF canvas = SvgCanvasInches(outline, options) * options.UnitsPerInch;
+    out << "One canvas of " << FormatFixed(canvas.width(), FixedPattern::UpToTwoDecimals, ValuePrecision::Double)
+        << " by " << FormatFixed(canvas.height(), FixedPattern::UpToTwoDecimals, ValuePrecision::Double) << " "
+        << options.Unit << ", " << outline.PieceCount() << (outline.PieceCount() == 1 ? " piece" : " pieces")
+        << ", to " << Where(request, PrintOutcome{}) << "\n";
+    return kExitDone;
+}
+
+int ExportPattern(const ExportRequest& request, std::ostream& out, std::ostream& err) {
+    if (const std::optional<std::string> refusal = EntryRefusal(request)) {
+        err << kProgram << ": " << *refusal << "\n";
+        return kExitNoPattern;
+    }
+    const auto [drawnD1, drawnD2] = MidThicknessDiameters(request);
+    const Calculation plan = PlanCalculation(drawnD1, drawnD2, request.L);
+    if (plan.failure != CalculationFailure::None) {
+        err << kProgram << ": " << plan.message;
+        if (request.Thickness) err << " (for D1 " << drawnD1 << " and D2 " << drawnD2 << ", at mid-thickness)";
+        err << "\n";
+        return kExitNoPattern;
+    }
+    if (plan.swapDiameters)
+        err << kProgram << ": D1 " << drawnD1 << " is larger than D2 " << drawnD2 << ": taken as D1 " << drawnD2
+            << " and D2 " << plan.d2TextAfterSwap << "\n";
+    const TransitionResult& result = **plan.outcome;
+    const std::string d1 = plan.swapDiameters ? drawnD2 : drawnD1;
+    const std::string d2 = plan.swapDiameters ? plan.d2TextAfterSwap : drawnD2;
+
+    constexpr const char* kWhat = "pattern";
+    const std::optional<Destination> destination = DestinationOrReport(request, kWhat, err);
+    if (!destination) return kExitNotWritten;
+    const QPageSize* paper = &destination->Paper.Size;
+
+    const double r1 = ParseLeadingNumber(InchText(result.R1Text, result.R1Shown, request.Unit));
+    const double r2 = ParseLeadingNumber(InchText(result.R2Text, result.R2Shown, request.Unit));
+    if (const std::string overlap = TabOverPattern(result, r1, r2, request.Pieces, TabInches(request)); !overlap.empty()) {
+        err << kProgram << ": " << overlap << "\n";
+        return kExitNoPattern;
+    }
+    const PatternOutline outline = MakePatternOutline(result.Theta, r1, r2, request.Pieces, TabInches(request));
+    const PrinterScale scale = ScaleFor(request, *destination, err);
+    SheetOptions options{scale.X, scale.Y, request.Marks, destination->Paper.LargestMarginInches, std::nullopt};
+    const QRectF ink = outline.Bounds;
+    const bool paged = request.Print || request.Format == OutputFormat::Pdf;
+    std::optional<RollSheet> roll;
+    if (request.RollInches && IsFinite(ink)) {
+        roll = RollSheetFor(*request.RollInches, ink, options);
+        options.Landscape = roll->Turned;
+        paper = &roll->Paper;
+    }
+    if (paged && !roll && !PaperHoldsSheets(paper->size(QPageSize::Inch), options)) {
+        err << kProgram << ": " << PaperTooSmall(*paper, options) << "\n";
+        return kExitNotWritten;
+    }
+    const std::string tooLarge = paged ? TooManySheets(ink, paper->size(QPageSize::Inch), options)
+                                       : TooLargeCanvas(ink);
+    if (!tooLarge.empty()) {
+        err << kProgram << ": the pattern is too large to draw: " << tooLarge << "\n";
+        return kExitNoPattern;
+    }
+    const PatternMarks marks = MarksFor(request, d1, d2, result);
+    if (!paged) return ExportSvg(request, outline, marks, scale, result, d1, d2, out, err);
+    const TiledPattern tiles(outline, *paper, options,
+                             request.Marks ? std::optional<PatternMarks>(marks) : std::nullopt);
+    const SheetPlan& sheets = tiles.Plan();
+    const std::vector<std::pair<int, int>>& printed = tiles.PrintedSheets();
+    const bool withMap = tiles.WithMap();
+    const PagedDocument document = tiles.Document();
+    PrintOutcome outcome;
+    if (!DeliverOrReport(request, *destination, document, kWhat, err, outcome)) return kExitNotWritten;
+    WriteValues(request, d1, d2, result, out);
+    {
+        const std::size_t blank = std::size_t(sheets.SheetCount()) - printed.size();
+        out << printed.size() << (printed.size() == 1 ? " sheet" : " sheets") << " of "
+            << (roll ? "a roll " + request.RollName + " wide cut " +
+                           InchesText(paper->size(QPageSize::Inch).height()) + " in long"
+                     : PaperText(*paper).toStdString() + " paper")
+            << ", " << (roll ? (sheets.Landscape ? "turned" : "upright") : (sheets.Landscape ? "landscape" : "portrait"))
+            << ", "
+            << sheets.Rows << (sheets.Rows == 1 ? " row" : " rows") << " by " << sheets.Columns
+            << (sheets.Columns == 1 ? " column" : " columns");
+        if (blank > 0)
+            out << " (" << blank << (blank == 1 ? " sheet" : " sheets") << " without any of the pattern left out)";
+        if (withMap) out << ", after a page with their layout";
+        out << ", to " << Where(request, outcome) << "\n";
+    }
+    return FinishPrint(request, outcome, kWhat, err);
+}
+
+}  // namespace
+
+int RunPatternExport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    const ParsedArguments parsed = ParseExportArguments(arguments);
+    if (!parsed.Request) {
+        err << kProgram << ": " << parsed.Error << "\n"
+            << "Try " << kProgram << " --help.\n";
+        return kExitUsage;
+    }
+    const ExportRequest& request = *parsed.Request;
+    if (request.Help) {
+        out << kUsageText;
+        return kExitDone;
+    }
+    if (request.Version) {
+        out << kProgram << " " << build_info::kDisplayVersion << "\n";
+        return kExitDone;
+    }
+    if (request.Scale != ExportRequest::ScaleCommand::None) return RunScaleCommand(request, out, err);
+    // The document on standard output leaves standard error for the values.
+    std::ostream& values = request.OutputFile == kStandardOutputName ? err : out;
+    if (request.Calibrate) return Calibrate(request, values, err);
+    return ExportPattern(request, values, err);
+}
+
+}  // namespace quillmere

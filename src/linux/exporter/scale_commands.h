@@ -1,0 +1,22 @@
+#pragma once
+
+// --remember-scale, --forget-scale and --show-scale: the factors measured on a
+// printer's calibration sheet, kept for that printer; and the factors of a
+// run, from the command line or the printer's remembered ones.
+
+#include <ostream>
+#include <string>
+
+#include "linux/exporter/export_arguments.h"
+#include "linux/printing/printer_scale_store.h"
+
+namespace quillmere {
+
+int RunScaleCommand(const ExportRequest& request, std::ostream& out, std::ostream& err);
+
+// The command line's factors, each one not given taken from those
+// remembered for the queue (none: 1); a value of the file that was ignored is
+// said on err, with the reason.
+PrinterScale ScaleForQueue(const ExportRequest& request, const std::string& queue, std::ostream& err);
+
+}  // namespace quillmere

@@ -1,0 +1,29 @@
+#pragma once
+
+// The window's Print: the pattern on one page of the default printer as it
+// has always printed, or, when it and its tab do not fit the printable area
+// of one sheet of that printer's paper, on several sheets tiled as the
+// exporter tiles them, once the user agrees.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "linux/printing/printer.h"
+
+namespace quillmere {
+
+// Asked before a tiled print: the question, in words; true for yes.
+using TilingQuestion = std::function<bool(const std::string& question)>;
+
+// The printed outcome; nothing when the user declined the tiled print.
+std::optional<PrintOutcome> PrintPatternOrTiles(float theta, std::string_view r1Text, std::string_view r2Text,
+                                                const TilingQuestion& askToTile);
+
+// Whether the pattern as Print draws it (landscape, centred across, its
+// outer arc 0.1 in below the top) lies within a printable area of the size
+// in inches.
+bool PatternFitsPrintableArea(float theta, float r1, float r2, double widthInches, double heightInches);
+
+}  // namespace quillmere

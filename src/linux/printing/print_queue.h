@@ -1,0 +1,73 @@
+#pragma once
+
+// A print queue of the CUPS server, as libcups describes it, and the jobs
+// handed to it. CUPS's own answers decide every outcome: a job counts as
+// printed only once the server has accepted its document.
+//
+//   FindPrintQueue("")        -> the default queue, or "there is no default printer"
+//   FindPrintQueue("Office")  -> that queue, or "there is no printer Office"
+//   queue.SubmitPdf(pdf, t)   -> Printed as job 42, Waiting (the queue is paused),
+//                                or NotPrinted: "the printer Office is not accepting jobs"
+
+#include <QByteArray>
+#include <QMarginsF>
+#include <QSizeF>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "linux/printing/printer.h"
+
+namespace quillmere {
+
+class PrintQueue {
+public:
+    PrintQueue(PrintQueue&&) noexcept;
+    PrintQueue& operator=(PrintQueue&&) noexcept;
+    ~PrintQueue();
+
+    const std::string& Name() const;
+    // The queue's default paper, portrait, in points; empty when the queue
+    // names none (a queue without a driver).
+    QSizeF PaperPoints() const;
+    // The margins it cannot print on, on that paper, portrait.
+    QMarginsF MarginsPoints() const;
+    // The margins on paper of another size, portrait; nothing when the queue
+    // does not know that paper.
+    std::optional<QMarginsF> MarginsPointsFor(QSizeF paperPoints) const;
+    // Stopped by its administrator: jobs are accepted, and wait.
+    bool Paused() const;
+
+    // Hands the PDF to the queue as one job.
+    PrintOutcome SubmitPdf(const QByteArray& pdf, const std::string& title) const;
+
+    struct Handle;
+
+private:
+    explicit PrintQueue(std::unique_ptr<Handle> handle);
+    friend std::optional<PrintQueue> FindPrintQueue(const std::string& name, std::string& why);
+
+    std::unique_ptr<Handle> handle_;
+};
+
+// The widest of the margins, given in points, in inches.
+double WidestMarginInches(const QMarginsF& marginsPoints);
+
+// The named queue, or the default one when the name is empty; nothing, and
+// why in words a person understands, when there is none to be had.
+std::optional<PrintQueue> FindPrintQueue(const std::string& name, std::string& why);
+
+// How a job accepted by a queue ended.
+struct JobEnd {
+    bool Completed = false;
+    std::string Reason;  // why not, when it did not complete
+};
+
+// Follows the job until it has completed, was aborted, canceled or held, or
+// its printer stopped; at most the given time, after which its state is the
+// reason. Polls the server a few times a second.
+JobEnd WaitForJobEnd(const std::string& queueName, int jobId, std::chrono::milliseconds limit);
+
+}  // namespace quillmere

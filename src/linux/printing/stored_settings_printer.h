@@ -1,0 +1,35 @@
+#pragma once
+
+// A printer whose four settings are plain values that it keeps itself, at
+// their defaults until set: twips, portrait, black, transparent.
+
+#include <QColor>
+
+#include "linux/printing/printer.h"
+
+namespace quillmere {
+
+class StoredSettingsPrinter : public Printer {
+public:
+    std::int16_t ScaleMode() const override { return scaleMode_; }
+    void SetScaleMode(std::int16_t mode) override { scaleMode_ = mode; }
+    std::int16_t Orientation() const override { return orientation_; }
+    void SetOrientation(std::int16_t orientation) override { orientation_ = orientation; }
+    std::uint32_t FillColor() const override { return fillColor_; }
+    void SetFillColor(std::uint32_t color) override { fillColor_ = color; }
+    std::int16_t FillStyle() const override { return fillStyle_; }
+    void SetFillStyle(std::int16_t style) override { fillStyle_ = style; }
+
+private:
+    std::int16_t scaleMode_ = kScaleModeTwips;
+    std::int16_t orientation_ = kOrientationPortrait;
+    std::uint32_t fillColor_ = kColorBlack;
+    std::int16_t fillStyle_ = kFillStyleTransparent;
+};
+
+// A colour value of the printer (red in the low byte) as Qt's colour.
+inline QColor ColorOfRgbValue(std::uint32_t value) {
+    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
+
+}  // namespace quillmere

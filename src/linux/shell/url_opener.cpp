@@ -1,0 +1,11 @@
+#include "linux/shell/url_opener.h"
+
+#include <QDesktopServices>
+
+namespace quillmere {
+
+bool DesktopUrlOpener::OpenUrl(const QUrl& url) const {
+    return QDesktopServices::openUrl(url);
+}
+
+}  // namespace quillmere

@@ -1,0 +1,15 @@
+#include "linux/toolkit/tab_order.h"
+
+#include <QWidget>
+
+namespace quillmere::toolkit {
+
+void SetTabOrder(std::initializer_list<QWidget*> controls) {
+    QWidget* previous = nullptr;
+    for (QWidget* control : controls) {
+        if (previous) QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
+}  // namespace quillmere::toolkit

@@ -1,0 +1,229 @@
+// The sheets of a large pattern put together as their words say, on their
+// rasterised pages: each sheet is placed by its crosses alone, trimmed at
+// the crosses of its right and lower bands and laid over its neighbours;
+// the pattern's cut line must then run on unbroken, within a dot, across
+// every seam. Sheets without any of the pattern are left out, the others
+// keep their rows and columns, and a first page maps them.
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <map>
+
+#include "linux/exporter/paper.h"
+#include "linux/printing/pattern_outline.h"
+#include "linux/printing/sheet_layout.h"
+#include "exporter_run.h"
+#include "core/geometry/transition.h"
+#include "page_measure.h"
+
+using namespace quillmere;
+using namespace quillmere::testing;
+
+namespace {
+
+constexpr int kDpi = 200;
+
+// The pages in colour, one-dot lines, no smoothing.
+QList<QImage> RasteriseInColour(const QString& pdf, const QString& folder) {
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"), {"-r", QString::number(kDpi), "-aa", "no", "-aaVector", "no", "-png",
+                                                pdf, QDir(folder).filePath("page")});
+    pdftoppm.waitForFinished(120000);
+    QList<QImage> pages;
+    QStringList names = QDir(folder).entryList({"page-*.png"}, QDir::Files, QDir::Name);
+    for (const QString& name : names) pages.append(QImage(QDir(folder).filePath(name)).convertToFormat(QImage::Format_RGB32));
+    return pages;
+}
+
+// The green of the marks, which neither cut nor fold lines take.
+bool IsMark(QRgb pixel) { return qGreen(pixel) > 100 && qRed(pixel) < 80 && qBlue(pixel) < 120; }
+bool IsCutInk(QRgb pixel) { return qGray(pixel) < 60 && !IsMark(pixel); }
+
+// The centre of the cross found near the point (page dots): the row and the
+// column with the most marks' green.
+std::optional<QPointF> FindCross(const QImage& page, QPointF near) {
+    const int reach = int(0.2 * kDpi);
+    std::map<int, int> rows, columns;
+    for (int y = int(near.y()) - reach; y <= int(near.y()) + reach; ++y)
+        for (int x = int(near.x()) - reach; x <= int(near.x()) + reach; ++x)
+            if (page.valid(x, y) && IsMark(page.pixel(x, y))) {
+                ++rows[y];
+                ++columns[x];
+            }
+    auto busiest = [](const std::map<int, int>& counts) -> std::optional<double> {
+        int best = 0;
+        double sum = 0;
+        int ties = 0;
+        for (const auto& [at, count] : counts) {
+            if (count > best) {
+                best = count;
+                sum = at;
+                ties = 1;
+            } else if (count == best) {
+                sum += at;
+                ++ties;
+            }
+        }
+        if (best < 0.2 * kDpi) return std::nullopt;  // no arm of a cross
+        return sum / ties + 0.5;
+    };
+    const auto x = busiest(columns);
+    const auto y = busiest(rows);
+    if (!x || !y) return std::nullopt;
+    return QPointF(*x, *y);
+}
+
+}  // namespace
+
+class SheetAssemblyTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir folder_;
+
+private slots:
+    void SheetsLaidByTheirCrossesContinueThePattern() {
+        const ProgramRun run = RunPatternProgram({"4", "16", "8", "--paper", "letter", "-o", "big.pdf"}, folder_.path());
+        QUILLMERE_COMPARE_EXIT(run, 0);
+        const TransitionOutcome outcome = ComputeTransition(4, 16, 8);
+        const PatternOutline outline = MakePatternOutline(outcome->Theta, outcome->R1Shown, outcome->R2Shown, 1);
+        SheetPlan plan = PlanSheets(outline.Bounds, PaperInches(Paper::Letter()), {});
+        SkipBlankSheets(plan, outline.Pieces[0].Cut());
+        const std::vector<std::pair<int, int>> printed = plan.PrintedSheets();
+        QVERIFY(printed.size() > 4);
+        const QList<QImage> pages = RasteriseInColour(folder_.filePath("big.pdf"), folder_.path());
+        QCOMPARE(pages.size(), qsizetype(printed.size() + 1));  // the layout first
+        std::map<std::pair<int, int>, const QImage*> sheets;
+        for (std::size_t k = 0; k < printed.size(); ++k) sheets[printed[k]] = &pages[qsizetype(k + 1)];
+        const QTransform toDots = QTransform::fromScale(kDpi, kDpi);
+
+        // Where each sheet lies on the table, from the crosses it shares with
+        // a sheet already placed. The first sheet lies at the origin.
+        std::map<std::pair<int, int>, QPointF> placed;
+        placed[printed[0]] = QPointF(0, 0);
+        std::map<std::pair<int, int>, double> trimX, trimY;  // page dots, from the crosses
+        for (std::size_t round = 0; round < printed.size(); ++round) {
+            for (const auto& [sheet, image] : sheets) {
+                const auto [row, column] = sheet;
+                const QTransform dots = plan.TiledToPaper(row, column) * toDots;
+                for (const QPointF& tiled : plan.Crosses(row, column)) {
+                    const auto found = FindCross(*image, dots.map(tiled));
+                    QVERIFY2(found, qPrintable(QStringLiteral("no cross on sheet row %1 column %2").arg(row).arg(column)));
+                    // The crosses on its right and lower bands are where it is trimmed.
+                    if (std::fabs(tiled.x() - (plan.TileRect(row, column).right() - kOverlapInches / 2)) < 1e-9)
+                        trimX[sheet] = found->x();
+                    if (std::fabs(tiled.y() - (plan.TileRect(row, column).bottom() - kOverlapInches / 2)) < 1e-9)
+                        trimY[sheet] = found->y();
+                    if (placed.count(sheet)) continue;
+                    for (const auto& [other, at] : placed) {
+                        const auto [otherRow, otherColumn] = other;
+                        if (std::abs(otherRow - row) + std::abs(otherColumn - column) != 1) continue;
+                        const QTransform otherDots = plan.TiledToPaper(otherRow, otherColumn) * toDots;
+                        const auto same = FindCross(*sheets[other], otherDots.map(tiled));
+                        if (!same) continue;
+                        placed[sheet] = at + *same - *found;
+                        break;
+                    }
+                }
+            }
+        }
+        QCOMPARE(placed.size(), printed.size());
+
+        // The table: the sheets laid in reverse, so that each lies over the
+        // ones to its right and below, each cut at its trim lines.
+        QImage table(int((plan.Columns + 1) * plan.Paper.width() * kDpi), int((plan.Rows + 1) * plan.Paper.height() * kDpi),
+                     QImage::Format_RGB32);
+        table.fill(Qt::white);
+        const QPointF shift(plan.Paper.width() * kDpi / 2, plan.Paper.height() * kDpi / 2);
+        {
+            QPainter painter(&table);
+            for (auto sheet = printed.rbegin(); sheet != printed.rend(); ++sheet) {
+                const QImage& image = *sheets[*sheet];
+                const int keepWidth = trimX.count(*sheet) ? int(std::lround(trimX[*sheet])) : image.width();
+                const int keepHeight = trimY.count(*sheet) ? int(std::lround(trimY[*sheet])) : image.height();
+                painter.drawImage(placed[*sheet] + shift, image.copy(0, 0, keepWidth, keepHeight));
+            }
+        }
+        table.save(QDir(qEnvironmentVariable("QUILLMERE_TEST_OUTPUT_DIR")).filePath("exporter-assembled-4-16-8.png"));
+
+        // Along the whole cut line, ink within a dot.
+        const QTransform patternToTable = plan.PatternToTiled() * plan.TiledToPaper(printed[0].first, printed[0].second) *
+                                          toDots * QTransform::fromTranslate(shift.x(), shift.y());
+        const QPainterPath cut = patternToTable.map(outline.Pieces[0].Cut());
+        const int samples = int(cut.length() * 2);
+        int broken = 0;
+        QPointF firstBreak;
+        for (int i = 0; i < samples; ++i) {
+            const QPointF point = cut.pointAtPercent(double(i) / samples);
+            bool ink = false;
+            for (int dy = -1; dy <= 1 && !ink; ++dy)
+                for (int dx = -1; dx <= 1 && !ink; ++dx) {
+                    const int x = int(std::floor(point.x())) + dx;
+                    const int y = int(std::floor(point.y())) + dy;
+                    ink = table.valid(x, y) && IsCutInk(table.pixel(x, y));
+                }
+            if (!ink && broken++ == 0) firstBreak = point;
+        }
+        QVERIFY2(broken == 0, qPrintable(QStringLiteral("%1 of %2 points of the cut line without ink, the first at "
+                                                        "(%3, %4) on the table")
+                                             .arg(broken)
+                                             .arg(samples)
+                                             .arg(firstBreak.x())
+                                             .arg(firstBreak.y())));
+    }
+
+    // 40 120 40 on letter: the sheets that hold none of the pattern are not
+    // printed; each printed one names its place, has ink of the pattern, and
+    // the first page maps them.
+    void BlankSheetsAreLeftOut() {
+        const ProgramRun run =
+            RunPatternProgram({"40", "120", "40", "--paper", "letter", "-o", "huge.pdf"}, folder_.path());
+        QUILLMERE_COMPARE_EXIT(run, 0);
+        const TransitionOutcome outcome = ComputeTransition(40, 120, 40);
+        const PatternOutline outline = MakePatternOutline(outcome->Theta, outcome->R1Shown, outcome->R2Shown, 1);
+        SheetPlan plan = PlanSheets(outline.Bounds, PaperInches(Paper::Letter()), {});
+        SkipBlankSheets(plan, outline.Pieces[0].Cut());
+        const std::vector<std::pair<int, int>> printed = plan.PrintedSheets();
+        const int blank = plan.SheetCount() - int(printed.size());
+        QVERIFY(blank > 50);
+        QVERIFY2(run.Out.contains(QStringLiteral("%1 sheets of letter paper, landscape, %2 rows by %3 columns (%4 sheets "
+                                                 "without any of the pattern left out), after a page with their layout")
+                                      .arg(printed.size())
+                                      .arg(plan.Rows)
+                                      .arg(plan.Columns)
+                                      .arg(blank)),
+                 qPrintable(run.Out));
+        QCOMPARE(PdfPageCount(folder_.filePath("huge.pdf")), int(printed.size()) + 1);
+        // Every sheet's page has ink of the pattern inside its frame, and its label.
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {folder_.filePath("huge.pdf"), "-"});
+        QVERIFY(pdftotext.waitForFinished(60000));
+        const QStringList texts = QString::fromUtf8(pdftotext.readAllStandardOutput()).split('\f');
+        QVERIFY(texts[0].contains(QStringLiteral("Layout of the %1 sheets").arg(printed.size())));
+        const QList<QImage> pages = RasterisePdfPages(folder_.filePath("huge.pdf"), 10);
+        QCOMPARE(pages.size(), qsizetype(printed.size() + 1));
+        const QRect frame = QTransform::fromScale(10, 10).mapRect(plan.Frame).toAlignedRect().adjusted(1, 1, -1, -1);
+        for (std::size_t k = 0; k < printed.size(); ++k) {
+            const auto [row, column] = printed[k];
+            QVERIFY(texts[qsizetype(k + 1)].contains(QStringLiteral("Sheet %1 of %2: row %3 of %4, column %5 of %6.")
+                                                         .arg(k + 1)
+                                                         .arg(printed.size())
+                                                         .arg(row + 1)
+                                                         .arg(plan.Rows)
+                                                         .arg(column + 1)
+                                                         .arg(plan.Columns)));
+            bool ink = false;
+            for (int y = frame.top(); y <= frame.bottom() && !ink; ++y)
+                for (int x = frame.left(); x <= frame.right() && !ink; ++x) ink = IsInk(pages[qsizetype(k + 1)], x, y);
+            QVERIFY2(ink, qPrintable(QStringLiteral("sheet %1 is blank").arg(k + 1)));
+        }
+    }
+};
+
+QTEST_MAIN(SheetAssemblyTest)
+#include "tst_sheet_assembly.moc"

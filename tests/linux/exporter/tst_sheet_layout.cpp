@@ -1,0 +1,100 @@
+// The layout of a pattern over sheets: the orientation with the fewer
+// sheets, how many rows and columns, and that the sheets together cover the
+// whole pattern with the pattern in their middle.
+
+#include <QTest>
+
+#include "linux/exporter/paper.h"
+#include "linux/printing/sheet_layout.h"
+
+using namespace quillmere;
+
+class SheetLayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Letter landscape leaves a frame of 10.2 x 7.4 in, portrait 7.7 x 9.9.
+    void FewestSheetsInEitherOrientation_data() {
+        QTest::addColumn<QSizeF>("ink");
+        QTest::addColumn<double>("scaleX");
+        QTest::addColumn<bool>("marks");
+        QTest::addColumn<double>("margin");
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("fits both ways: landscape, as Print")
+            << QSizeF(5, 5) << 1.0 << false << kSheetMarginInches << true << 1 << 1;
+        QTest::newRow("fits landscape only") << QSizeF(9, 5) << 1.0 << false << kSheetMarginInches << true << 1 << 1;
+        QTest::newRow("fits portrait only") << QSizeF(5, 9.5) << 1.0 << false << kSheetMarginInches << false << 1 << 1;
+        QTest::newRow("exactly the frame's width")
+            << QSizeF(10.2, 5) << 1.0 << false << kSheetMarginInches << true << 1 << 1;
+        QTest::newRow("a hair wider: two, a tie kept landscape")
+            << QSizeF(10.21, 5) << 1.0 << false << kSheetMarginInches << true << 1 << 2;
+        QTest::newRow("wide and tall: 2 rows by 3 columns")
+            << QSizeF(24.9, 12.4) << 1.0 << false << kSheetMarginInches << true << 2 << 3;
+        QTest::newRow("marks take 0.7 in of the width")
+            << QSizeF(9.8, 5) << 1.0 << true << kSheetMarginInches << true << 1 << 2;
+        QTest::newRow("a factor of 1.02 leaves 10 in across")
+            << QSizeF(10.1, 5) << 1.02 << false << kSheetMarginInches << true << 1 << 2;
+        QTest::newRow("a printer's 0.75 in margins leave 9.5 in across")
+            << QSizeF(9.8, 5) << 1.0 << false << 0.75 << true << 1 << 2;
+        QTest::newRow("portrait wins for a tall strip")
+            << QSizeF(3, 30) << 1.0 << false << kSheetMarginInches << false << 4 << 1;
+    }
+    void FewestSheetsInEitherOrientation() {
+        QFETCH(QSizeF, ink);
+        QFETCH(double, scaleX);
+        QFETCH(bool, marks);
+        QFETCH(double, margin);
+        QFETCH(bool, landscape);
+        QFETCH(int, rows);
+        QFETCH(int, columns);
+        const QRectF inkBox(QPointF(-3, 0.2), ink);
+        const SheetPlan plan = PlanSheets(inkBox, PaperInches(Paper::Letter()), {scaleX, 1.0, marks, margin, std::nullopt});
+        QCOMPARE(plan.Landscape, landscape);
+        QCOMPARE(plan.Rows, rows);
+        QCOMPARE(plan.Columns, columns);
+
+        // The tiles cover the pattern, which lies in the middle of them all.
+        const QRectF placed = plan.PatternToTiled().mapRect(inkBox);
+        const QRectF last = plan.TileRect(rows - 1, columns - 1);
+        QVERIFY(placed.left() >= 0 && placed.top() >= 0);
+        QVERIFY(placed.right() <= last.right() && placed.bottom() <= last.bottom());
+        QCOMPARE(placed.left(), last.right() - placed.right());
+        QCOMPARE(placed.top(), last.bottom() - placed.bottom());
+        // Neighbours share a band of the overlap's width.
+        if (columns > 1) QCOMPARE(plan.TileRect(0, 0).intersected(plan.TileRect(0, 1)).width(), kOverlapInches);
+    }
+
+    void PaperNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("widthMm");
+        QTest::addColumn<int>("heightMm");
+        QTest::newRow("letter") << "letter" << 216 << 279;
+        QTest::newRow("A4 in capitals") << "A4" << 210 << 297;
+        QTest::newRow("legal") << "legal" << 216 << 356;
+        QTest::newRow("tabloid") << "Tabloid" << 279 << 432;
+        QTest::newRow("a3") << "a3" << 297 << 420;
+        QTest::newRow("b5") << "b5" << 176 << 250;
+        QTest::newRow("ansi-c") << "ansi-c" << 432 << 559;
+    }
+    void PaperNames() {
+        QFETCH(QString, name);
+        QFETCH(int, widthMm);
+        QFETCH(int, heightMm);
+        const std::optional<Paper> paper = PaperFromName(name.toStdString());
+        QVERIFY(paper);
+        // The locale gives whole millimetres; they name the same paper.
+        QCOMPARE(PaperForMillimetres(widthMm, heightMm), *paper);
+        QCOMPARE(qRound(PaperInches(*paper).width() * 25.4), widthMm);
+    }
+
+    void UnknownPaper() {
+        for (const char* name : {"c5", "b7", "a7", "ansi-f", "24x36", "24x36ft", "0x36in", "-24x36in", "x36in"})
+            QVERIFY2(!PaperFromName(name), name);
+        QCOMPARE(PaperForMillimetres(100, 100), Paper::A4());
+    }
+};
+
+QTEST_MAIN(SheetLayoutTest)
+#include "tst_sheet_layout.moc"

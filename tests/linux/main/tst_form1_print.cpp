@@ -1,0 +1,417 @@
+// Print in the real window, end to end: a CUPS server of the test's own with
+// a default queue that keeps each job as a file. The test presses Print as a
+// person would and measures the page that the queue received.
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+#include "cups_server.h"
+#include "linux/main/form1.h"
+#include "modal_box_reader.h"
+#include "page_measure.h"
+#include "linux/printing/default_printer.h"
+#include "linux/printing/paged_document.h"
+#include "linux/printing/pattern_outline.h"
+#include "linux/printing/print_queue.h"
+#include "linux/printing/printer_scale_store.h"
+#include "linux/printing/tiled_pattern.h"
+
+using namespace quillmere;
+using namespace quillmere::testing;
+
+namespace {
+
+constexpr int kJobTimeoutMs = 60000;
+constexpr int kRasterDpi = 200;
+
+struct Settings {
+    std::int16_t scaleMode, orientation, fillStyle;
+    std::uint32_t fillColor;
+    bool operator==(const Settings&) const = default;
+};
+
+Settings ReadSettings() {
+    Printer& printer = DefaultPrinter();
+    return {printer.ScaleMode(), printer.Orientation(), printer.FillStyle(), printer.FillColor()};
+}
+
+}  // namespace
+
+class TestForm1Print : public QObject {
+    Q_OBJECT
+
+private:
+    CupsServer server_;
+
+    void Run(const QString& program, const QStringList& arguments) const {
+        QString why;
+        QVERIFY2(server_.Run(program, arguments, why), qPrintable(why));
+    }
+    // Presses Print as a person would and reads the box that it shows, if any.
+    ModalBoxReader::Seen PrintAndReadBox() const {
+        ModalBoxReader reader;
+        reader.Arm();
+        QTest::mouseClick(Child<QPushButton>("cmdPrint"), Qt::LeftButton);
+        QTest::qWait(200);  // a box comes while the click runs; none comes later
+        return reader.seen();
+    }
+    static QString DefaultQueue() {
+        std::string why;
+        const std::optional<PrintQueue> queue = FindPrintQueue({}, why);
+        return queue ? QString::fromStdString(queue->Name()) : QString::fromStdString(why);
+    }
+    std::unique_ptr<Form1> form_;
+
+    template <typename T>
+    T* Child(const char* name) const {
+        T* child = form_->findChild<T*>(QString::fromLatin1(name));
+        if (!child) qFatal("Form1 has no control %s", name);
+        return child;
+    }
+    void Type(const char* boxName, const QString& text) const {
+        QLineEdit* box = Child<QLineEdit>(boxName);
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, text);
+    }
+    void Calculate(double d1, double d2, double l) const {
+        Type("txtD1", QString::number(d1));
+        Type("txtD2", QString::number(d2));
+        Type("txtL", QString::number(l));
+        QTest::mouseClick(Child<QPushButton>("Command1"), Qt::LeftButton);
+    }
+    // Presses Print and returns the file of the job that the queue received.
+    QString PrintAndWaitForJob() const {
+        const qsizetype before = server_.JobFiles().size();
+        QTest::mouseClick(Child<QPushButton>("cmdPrint"), Qt::LeftButton);
+        [&] { QTRY_COMPARE_WITH_TIMEOUT(server_.JobFiles().size(), before + 1, kJobTimeoutMs); }();
+        return server_.JobFiles().size() == before + 1 ? server_.JobFiles().last() : QString();
+    }
+    // The printable area of the queue's Letter paper in landscape, inside its
+    // hardware margins, in the dots of a page rasterised at kRasterDpi.
+    static QRectF PrintableDots() {
+        using Server = CupsServer;
+        const double scale = kRasterDpi / 72.0;
+        return {Server::kMarginLeftPoints * scale, Server::kMarginTopPoints * scale,
+                (Server::kPaperHeightPoints - Server::kMarginLeftPoints - Server::kMarginRightPoints) * scale,
+                (Server::kPaperWidthPoints - Server::kMarginTopPoints - Server::kMarginBottomPoints) * scale};
+    }
+
+private slots:
+    void initTestCase() {
+        server_.UseForThisProcess();
+        QString why;
+        QVERIFY2(server_.Start(why), qPrintable("the test's CUPS server did not start: " + why));
+        QCOMPARE(DefaultQueue(), server_.QueueName());
+        QVERIFY2(server_.AddTroubledQueues(why), qPrintable(why));
+        QVERIFY2(server_.AddQueue("postscript", CupsServer::QueueKind::GenericPostScript, why), qPrintable(why));
+    }
+
+    void init() {
+        form_ = std::make_unique<Form1>();
+        form_->show();
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+    void cleanup() {
+        form_.reset();
+        if (QTest::currentTestFunction() != QByteArray("NoServerSaysSo")) Run("lpadmin", {"-d", server_.QueueName()});
+    }
+
+    void PrintsOneLandscapePageAtFullScale_data() {
+        QTest::addColumn<double>("d1");
+        QTest::addColumn<double>("d2");
+        QTest::addColumn<double>("length");
+        QTest::newRow("worked example, D1 1, D2 2, L 2") << 1.0 << 2.0 << 2.0;
+        QTest::newRow("wider than half a turn, D1 1, D2 3, L 1") << 1.0 << 3.0 << 1.0;
+    }
+    void PrintsOneLandscapePageAtFullScale() {
+        QFETCH(double, d1);
+        QFETCH(double, d2);
+        QFETCH(double, length);
+        Calculate(d1, d2, length);
+        QVERIFY(Child<QPushButton>("cmdPrint")->isEnabled());
+        const QString r1 = Child<QLabel>("lblr1")->text();
+        const QString r2 = Child<QLabel>("lblr2")->text();
+        const float theta = form_->Theta();
+
+        const QString job = PrintAndWaitForJob();
+        QVERIFY2(!job.isEmpty(), qPrintable(server_.ErrorLog()));
+        QVERIFY(!QApplication::activeModalWidget());
+
+        const QString info = PdfInfo(job);
+        QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
+        // The queue's own paper, Letter, not Qt's default, turned to landscape.
+        QVERIFY2(info.contains(QRegularExpression("Page size:\\s+792 x 612 pts")), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression("Page rot:\\s+0\\n")), qPrintable(info));
+        const qint64 bytes = QFileInfo(job).size();
+        qInfo("job of %lld bytes", bytes);
+        QVERIFY2(bytes < 20000, "the job should stay vector and small");
+
+        const QImage page = RasterisePdf(job, kRasterDpi);
+        QVERIFY2(!page.isNull(), "pdftoppm (poppler-utils) did not rasterise the job");
+        CheckPatternPage(page, {kRasterDpi, PrintableDots(), theta, r1.toDouble(), r2.toDouble()},
+                         QStringLiteral("cups-job-%1-%2-%3").arg(d1).arg(d2).arg(length));
+        // The window is as it was.
+        QCOMPARE(Child<QLabel>("lblr1")->text(), r1);
+        QCOMPARE(Child<QLabel>("lblr2")->text(), r2);
+        QVERIFY(Child<QPushButton>("cmdPrint")->isEnabled());
+    }
+
+    void TwoPressesGiveTwoSamePages() {
+        Calculate(1, 2, 2);
+        const Settings before = ReadSettings();
+        const QString first = PrintAndWaitForJob();
+        QVERIFY(!first.isEmpty());
+        QCOMPARE(ReadSettings(), before);
+        // The second press with the access key, as a person might.
+        const qsizetype count = server_.JobFiles().size();
+        QTest::keyClick(form_.get(), Qt::Key_P, Qt::AltModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(server_.JobFiles().size(), count + 1, kJobTimeoutMs);
+        const QString second = server_.JobFiles().last();
+        QCOMPARE(ReadSettings(), before);
+        const QImage firstPage = RasterisePdf(first, kRasterDpi);
+        QVERIFY(!firstPage.isNull());
+        QVERIFY(RasterisePdf(second, kRasterDpi) == firstPage);
+    }
+
+    // Alt+P twice, the second straight after the first: each press prints
+    // its own page, both the same.
+    void TwoQuickAccessKeyPressesGiveTwoSameJobs() {
+        Calculate(1, 2, 2);
+        const Settings before = ReadSettings();
+        const qsizetype count = server_.JobFiles().size();
+        QSignalSpy printClicks(Child<QPushButton>("cmdPrint"), &QPushButton::clicked);
+        QTest::keyClick(form_.get(), Qt::Key_P, Qt::AltModifier);
+        QTest::keyClick(form_.get(), Qt::Key_P, Qt::AltModifier);
+        QCOMPARE(printClicks.count(), 2);
+        QVERIFY(!QApplication::activeModalWidget());
+        QTRY_COMPARE_WITH_TIMEOUT(server_.JobFiles().size(), count + 2, kJobTimeoutMs);
+        QCOMPARE(ReadSettings(), before);
+        const QStringList jobs = server_.JobFiles().mid(count);
+        const QImage firstPage = RasterisePdf(jobs[0], kRasterDpi);
+        QVERIFY(!firstPage.isNull());
+        QVERIFY(RasterisePdf(jobs[1], kRasterDpi) == firstPage);
+    }
+
+    // Through a real driver: CUPS's filters turn the landscape PDF into
+    // PostScript on the driver's portrait Letter, the page turned a quarter,
+    // at the same scale.
+    // The scale remembered for the default printer stretches the whole
+    // pattern about its top, centred across; forgotten or damaged, 1:1.
+    void PrintsAtTheRememberedScale() {
+        QTemporaryDir config;
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+        Calculate(1, 2, 2);
+        const QImage plain = RasterisePdf(PrintAndWaitForJob(), kRasterDpi);
+        QVERIFY(!plain.isNull());
+        const QRect plainBox = InkBox(plain);
+
+        const QString file = config.filePath("quillmere/printer-scales");
+        std::string why;
+        QVERIFY(WritePrinterScales(file, {{server_.QueueName().toStdString(), {1.03, 0.96}}}, why));
+        const QImage stretched = RasterisePdf(PrintAndWaitForJob(), kRasterDpi);
+        const QRect box = InkBox(stretched);
+        QVERIFY2(std::abs(box.width() - 1.03 * plainBox.width()) <= 1, qPrintable(QString::number(box.width())));
+        QVERIFY2(std::abs(box.height() - 0.96 * plainBox.height()) <= 1, qPrintable(QString::number(box.height())));
+        QVERIFY(std::abs(box.top() - plainBox.top()) <= 1);
+        QVERIFY(std::abs(box.center().x() - plainBox.center().x()) <= 1);
+
+        QFile damaged(file);
+        QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        damaged.write(server_.QueueName().toUtf8() + " 1.03 not-a-number\n");
+        damaged.close();
+        QVERIFY(RasterisePdf(PrintAndWaitForJob(), kRasterDpi) == plain);
+
+        QVERIFY(WritePrinterScales(file, {}, why));
+        QVERIFY(RasterisePdf(PrintAndWaitForJob(), kRasterDpi) == plain);
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+
+    void PrintsFullScaleThroughADriver() {
+        Run("lpadmin", {"-d", "postscript"});
+        std::string why;
+        const std::optional<PrintQueue> queue = FindPrintQueue("postscript", why);
+        QVERIFY2(queue, why.c_str());
+        QCOMPARE(queue->PaperPoints(), QSizeF(612, 792));
+        Calculate(1, 2, 2);
+        const qsizetype before = server_.JobFiles("postscript").size();
+        QTest::mouseClick(Child<QPushButton>("cmdPrint"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(server_.JobFiles("postscript").size(), before + 1, kJobTimeoutMs);
+        const QImage portrait = RasterisePostScript(server_.JobFiles("postscript").last(), kRasterDpi);
+        QVERIFY2(!portrait.isNull(), "Ghostscript did not render the job");
+        QCOMPARE(portrait.size(), QSize(int(8.5 * kRasterDpi), 11 * kRasterDpi));
+        // Turned back the quarter that the filters turned it.
+        const QImage page = portrait.transformed(QTransform().rotate(90));
+        const QMarginsF margins = queue->MarginsPoints();
+        const double scale = kRasterDpi / 72.0;
+        const QRectF printable(margins.left() * scale, margins.top() * scale,
+                               (792 - margins.left() - margins.right()) * scale,
+                               (612 - margins.top() - margins.bottom()) * scale);
+        CheckPatternPage(page, {kRasterDpi, printable, form_->Theta(), Child<QLabel>("lblr1")->text().toDouble(),
+                                Child<QLabel>("lblr2")->text().toDouble()},
+                         QStringLiteral("cups-postscript-job-1-2-2"));
+    }
+
+    // What CUPS answered decides what the window says; the window itself and
+    // the printer's settings stay as they were.
+    void SaysWhatThePrinterAnswered_data() {
+        QTest::addColumn<QString>("queue");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QMessageBox::Icon>("icon");
+        QTest::newRow("a queue that refuses jobs")
+            << "refusing" << "The pattern was not printed: the printer refusing is not accepting jobs." << "Error"
+            << QMessageBox::Warning;
+        QTest::newRow("a paused queue keeps the job")
+            << "paused"
+            << "The pattern was sent to the printer paused as job %1. The printer is paused: the pattern prints "
+               "when the printer is resumed."
+            << "Quillmere" << QMessageBox::Information;
+        QTest::newRow("a job that fails after it was taken: no word")
+            << "failing" << QString() << QString() << QMessageBox::NoIcon;
+        QTest::newRow("no default printer")
+            << "doomed" << "The pattern was not printed: there is no default printer." << "Error"
+            << QMessageBox::Warning;
+    }
+    void SaysWhatThePrinterAnswered() {
+        QFETCH(QString, queue);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        QFETCH(QMessageBox::Icon, icon);
+        if (queue == "doomed") {
+            // The default queue goes away: no other becomes the default.
+            QString why;
+            QVERIFY2(server_.AddQueue(queue, CupsServer::QueueKind::Capture, why), qPrintable(why));
+            Run("lpadmin", {"-d", queue});
+            Run("lpadmin", {"-x", queue});
+        } else {
+            Run("lpadmin", {"-d", queue});
+        }
+        Calculate(1, 2, 2);
+        const Settings before = ReadSettings();
+        const QString r1 = Child<QLabel>("lblr1")->text();
+        const QString note = Child<QLabel>("Label8")->text();
+        const qsizetype received = server_.JobFiles(queue).size();
+
+        const ModalBoxReader::Seen seen = PrintAndReadBox();
+        QCOMPARE(seen.shown, !text.isEmpty());
+        if (seen.shown) {
+            const QRegularExpression job("as job (\\d+)\\.");
+            const QString jobId = job.match(seen.text).captured(1);
+            QCOMPARE(seen.text, text.contains("%1") ? text.arg(jobId) : text);
+            QCOMPARE(seen.title, title);
+            QCOMPARE(seen.icon, icon);
+            QCOMPARE(seen.buttonCount, 1);
+        }
+        QCOMPARE(server_.JobFiles(queue).size(), received);
+        QCOMPARE(ReadSettings(), before);
+        QCOMPARE(Child<QLabel>("lblr1")->text(), r1);
+        QCOMPARE(Child<QLabel>("Label8")->text(), note);
+        QVERIFY(Child<QPushButton>("cmdPrint")->isEnabled());
+    }
+
+    // A pattern larger than the queue's Letter paper: Print asks first, in a
+    // box titled Quillmere with Yes and No, how many sheets of which paper.
+    // Yes prints the sheets exactly as the exporter tiles them (the same
+    // pages as the tiling code writes to a PDF); No prints nothing.
+    void LargePatternAsksBeforeTiling_data() {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("yes: tiled") << true;
+        QTest::newRow("no: nothing printed") << false;
+    }
+    void LargePatternAsksBeforeTiling() {
+        QFETCH(bool, yes);
+        Calculate(4, 16, 8);
+        const float theta = form_->Theta();
+        const float r1 = Child<QLabel>("lblr1")->text().toFloat();
+        const float r2 = Child<QLabel>("lblr2")->text().toFloat();
+        // The tiling of the queue's paper, inside its widest hardware margin.
+        SheetOptions options;
+        options.MarginInches = CupsServer::kMarginTopPoints / 72;
+        const TiledPattern tiles(MakePatternOutline(theta, r1, r2, 1), QPageSize(QPageSize::Letter), options,
+                                 std::nullopt);
+        const int pages = int(tiles.PrintedSheets().size()) + 1;
+        QVERIFY(pages > 2);
+
+        const qsizetype before = server_.JobFiles().size();
+        QString text, title;
+        bool yesAndNo = false;
+        int boxes = 0;
+        QTimer answerer;
+        answerer.setInterval(10);
+        int ticks = 500;
+        connect(&answerer, &QTimer::timeout, [&] {
+            if (--ticks <= 0) return answerer.stop();
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            ++boxes;
+            text = box->text();
+            title = box->windowTitle();
+            yesAndNo = box->buttons().size() == 2 && box->button(QMessageBox::Yes) && box->button(QMessageBox::No);
+            box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+        answerer.start();
+        QTest::mouseClick(Child<QPushButton>("cmdPrint"), Qt::LeftButton);
+        QTRY_VERIFY(boxes > 0);
+        QCOMPARE(title, QStringLiteral("Quillmere"));
+        QVERIFY(yesAndNo);
+        QCOMPARE(text, QStringLiteral("The pattern does not fit on one sheet of Letter paper. It needs %1 sheets of "
+                                      "Letter paper, tiled, after a page that maps them. Print it on %2 pages?")
+                           .arg(pages - 1)
+                           .arg(pages));
+        if (!yes) {
+            QTest::qWait(1500);
+            QCOMPARE(server_.JobFiles().size(), before);
+            QCOMPARE(boxes, 1);
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(server_.JobFiles().size(), before + 1, kJobTimeoutMs);
+        QTest::qWait(300);
+        QCOMPARE(boxes, 1);  // a printed job says nothing more
+        const QString job = server_.JobFiles().last();
+        QCOMPARE(PdfPageCount(job), pages);
+        QTemporaryDir folder;
+        QFile expected(folder.filePath("tiles.pdf"));
+        QVERIFY(expected.open(QIODevice::WriteOnly));
+        std::string why;
+        QVERIFY2(WritePdf(expected, tiles.Document(), why), why.c_str());
+        expected.close();
+        const QList<QImage> printed = RasterisePdfPages(job, 50);
+        const QList<QImage> written = RasterisePdfPages(expected.fileName(), 50);
+        QCOMPARE(printed.size(), pages);
+        QCOMPARE(written.size(), pages);
+        for (int page = 0; page < pages; ++page)
+            QVERIFY2(printed[page] == written[page], qPrintable(QStringLiteral("page %1 differs").arg(page + 1)));
+    }
+
+    // Last: the server goes away, and Print says that nothing was printed.
+    void NoServerSaysSo() {
+        Calculate(1, 2, 2);
+        const Settings before = ReadSettings();
+        server_.Stop();
+        const ModalBoxReader::Seen seen = PrintAndReadBox();
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.text, QStringLiteral("The pattern was not printed: the print server cannot be reached."));
+        QCOMPARE(seen.title, QStringLiteral("Error"));
+        QCOMPARE(seen.icon, QMessageBox::Warning);
+        QCOMPARE(ReadSettings(), before);
+        QVERIFY(Child<QPushButton>("cmdPrint")->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestForm1Print)
+#include "tst_form1_print.moc"
