@@ -15,7 +15,7 @@
 #include "core/geometry/number_text.h"
 #include "linux/printing/document_print.h"
 #include "linux/printing/pattern_outline.h"
-#include "linux/printing/pattern_print.h"
+#include "core/printing/pattern_print.h"
 #include "linux/printing/print_queue.h"
 #include "linux/printing/sheet_layout.h"
 #include "linux/printing/sheet_painter.h"

@@ -5,7 +5,7 @@
 
 #include <QPainterPath>
 
-#include "linux/printing/printer.h"
+#include "core/printing/printer.h"
 
 namespace quillmere {
 

@@ -1,7 +1,7 @@
 #include "linux/printing/default_printer.h"
 
 #include "linux/printing/painter_printer.h"
-#include "linux/printing/pattern_print.h"
+#include "core/printing/pattern_print.h"
 #include "linux/printing/pdf_page_device.h"
 
 namespace quillmere {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "linux/printing/print_queue.h"
-#include "linux/printing/printer.h"
+#include "core/printing/printer.h"
 
 namespace quillmere {
 

@@ -7,7 +7,7 @@
 
 #include "linux/printing/paged_document.h"
 #include "linux/printing/print_queue.h"
-#include "linux/printing/printer.h"
+#include "core/printing/printer.h"
 
 namespace quillmere {
 

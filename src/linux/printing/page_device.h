@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "linux/printing/printer.h"
+#include "core/printing/printer.h"
 
 class QPainter;
 

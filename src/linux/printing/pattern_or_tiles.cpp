@@ -7,7 +7,7 @@
 #include "linux/printing/default_printer.h"
 #include "linux/printing/document_print.h"
 #include "linux/printing/pattern_outline.h"
-#include "linux/printing/pattern_print.h"
+#include "core/printing/pattern_print.h"
 #include "linux/printing/pdf_page_device.h"
 #include "linux/printing/print_queue.h"
 #include "linux/printing/printer_scale_store.h"

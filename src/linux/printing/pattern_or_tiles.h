@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "linux/printing/printer.h"
+#include "core/printing/printer.h"
 
 namespace quillmere {
 

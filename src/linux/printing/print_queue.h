@@ -18,7 +18,7 @@
 #include <optional>
 #include <string>
 
-#include "linux/printing/printer.h"
+#include "core/printing/printer.h"
 
 namespace quillmere {
 

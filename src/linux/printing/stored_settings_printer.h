@@ -5,7 +5,7 @@
 
 #include <QColor>
 
-#include "linux/printing/printer.h"
+#include "core/printing/printer.h"
 
 namespace quillmere {
 

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "linux/printing/printer.h"
+#include "core/printing/printer.h"
 
 namespace quillmere::testing {
 

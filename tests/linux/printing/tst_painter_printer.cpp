@@ -9,7 +9,7 @@
 #include "page_measure.h"
 #include "linux/printing/image_page_device.h"
 #include "linux/printing/painter_printer.h"
-#include "linux/printing/pattern_print.h"
+#include "core/printing/pattern_print.h"
 
 using namespace quillmere;
 using namespace quillmere::testing;

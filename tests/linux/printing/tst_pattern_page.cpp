@@ -11,7 +11,7 @@
 #include "page_measure.h"
 #include "linux/printing/image_page_device.h"
 #include "linux/printing/painter_printer.h"
-#include "linux/printing/pattern_print.h"
+#include "core/printing/pattern_print.h"
 #include "linux/printing/pdf_page_device.h"
 
 using namespace quillmere;

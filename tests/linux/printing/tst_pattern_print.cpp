@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "core/geometry/transition.h"
-#include "linux/printing/pattern_print.h"
+#include "core/printing/pattern_print.h"
 #include "recording_printer.h"
 
 using namespace quillmere;

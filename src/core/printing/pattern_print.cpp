@@ -1,4 +1,4 @@
-#include "linux/printing/pattern_print.h"
+#include "core/printing/pattern_print.h"
 
 #include <cmath>
 

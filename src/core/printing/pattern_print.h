@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "linux/printing/printer.h"
+#include "core/printing/printer.h"
 
 namespace quillmere {
 

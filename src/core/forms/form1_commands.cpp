@@ -1,0 +1,60 @@
+#include "core/forms/form1_commands.h"
+
+#include "core/forms/form1_texts.h"
+#include "quillmere/build_info.h"
+
+namespace quillmere {
+
+Form1Commands::Form1Commands(FormView& view, PatternPrintService& printing) : view_(view), printing_(printing) {}
+
+void Form1Commands::ResetResults() {
+    view_.SetText("lblr1", "");
+    view_.SetText("lblSi", "");
+    view_.SetText("lblr2", "");
+    view_.SetText("lblTheta", "");
+    view_.SetText("Label8", kNote);
+    view_.SetEnabled("cmdPrint", false);
+}
+
+void Form1Commands::Command1_Click() {
+    ResetResults();
+    const std::string d2Typed = view_.Text("txtD2");
+    const Calculation plan = PlanCalculation(view_.Text("txtD1"), d2Typed, view_.Text("txtL"));
+    if (plan.swapDiameters) {
+        view_.SetText("txtD1", d2Typed);
+        view_.SetText("txtD2", plan.d2TextAfterSwap);
+    }
+    if (plan.failure != CalculationFailure::None) {
+        view_.ShowMessageBox(plan.message, kMessageBoxExclamation, kErrorTitle);
+        return;
+    }
+    const TransitionResult& result = **plan.outcome;
+    view_.SetText("lblSi", result.PhiText);
+    theta_ = result.Theta;
+    view_.SetText("lblTheta", result.ThetaText);
+    view_.SetText("lblr1", result.R1Text);
+    view_.SetText("lblr2", result.R2Text);
+    view_.SetText("Label8", NoteWithSize(result));
+    view_.SetEnabled("cmdPrint", true);
+}
+
+void Form1Commands::cmdPrint_Click() {
+    const auto askToTile = [this](const std::string& question) {
+        return view_.AskYesNo(question, build_info::kTitle);
+    };
+    const std::optional<PrintOutcome> printed =
+        printing_.PrintPattern(theta_, view_.Text("lblr1"), view_.Text("lblr2"), askToTile);
+    if (!printed) return;
+    switch (printed->State) {
+        case PrintOutcome::Result::Printed: break;
+        case PrintOutcome::Result::Waiting:
+            view_.ShowMessageBox(PrintWaitingMessage(printed->Queue, printed->JobId), kMessageBoxInformation,
+                                 build_info::kTitle);
+            break;
+        case PrintOutcome::Result::NotPrinted:
+            view_.ShowMessageBox(NotPrintedMessage(printed->Reason), kMessageBoxExclamation, kErrorTitle);
+            break;
+    }
+}
+
+}  // namespace quillmere

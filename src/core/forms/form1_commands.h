@@ -1,0 +1,57 @@
+#pragma once
+
+// What the main window's Calculate and Print do, over any window that shows
+// Form1's controls: which fields they clear, swap, fill and enable, which
+// message they show, and what they hand the printer. The window only
+// forwards the clicks; Quit and About, which end the program and show the
+// About dialog, are each toolkit's own.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/forms/form_view.h"
+#include "core/printing/printer.h"
+
+namespace quillmere {
+
+// Asked before a tiled print: the question, in words; true for yes.
+using TilingQuestion = std::function<bool(const std::string& question)>;
+
+// The edition's way to the default printer: the pattern on one page, or on
+// several tiled sheets once the question is answered yes. Nothing when the
+// user said no.
+class PatternPrintService {
+public:
+    virtual ~PatternPrintService() = default;
+    virtual std::optional<PrintOutcome> PrintPattern(float theta, std::string_view r1Text,
+                                                     std::string_view r2Text, const TilingQuestion& askToTile) = 0;
+};
+
+class Form1Commands {
+public:
+    Form1Commands(FormView& view, PatternPrintService& printing);
+
+    // Calculate: clears the results, checks the entries, orders the
+    // diameters, and shows the geometry or the reason there is none.
+    void Command1_Click();
+
+    // Print: the last result from what the window shows, the radii as
+    // displayed and theta as stored. The window stays as it is; a job that
+    // the printer took says nothing, unless it waits in a paused queue.
+    void cmdPrint_Click();
+
+    // The sector angle of the last successful Calculate, in radians; 0 until
+    // then.
+    float Theta() const { return theta_; }
+
+private:
+    void ResetResults();
+
+    FormView& view_;
+    PatternPrintService& printing_;
+    float theta_ = 0;
+};
+
+}  // namespace quillmere

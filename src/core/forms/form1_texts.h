@@ -1,0 +1,21 @@
+#pragma once
+
+// The texts that the main window shows, beside those of Calculate's checks
+// (core/geometry/calculation.h), UTF-8.
+
+#include <string>
+#include <string_view>
+
+#include "core/geometry/calculation.h"
+
+namespace quillmere {
+
+// ("Office", 7) -> "The pattern was sent to the printer Office as job 7. The
+// printer is paused: the pattern prints when the printer is resumed."
+std::string PrintWaitingMessage(std::string_view queue, int jobId);
+
+// "the printer Office is not accepting jobs" -> "The pattern was not printed:
+// the printer Office is not accepting jobs."
+std::string NotPrintedMessage(std::string_view reason);
+
+}  // namespace quillmere
