@@ -21,7 +21,8 @@ class FormView {
 public:
     virtual ~FormView() = default;
 
-    // A text box's content or a label's caption, character for character.
+    // A text box's content or a label's caption, character for character;
+    // the window's own name ("frmAbout") stands for its caption.
     virtual std::string Text(std::string_view control) const = 0;
     virtual void SetText(std::string_view control, std::string_view text) = 0;
     virtual void SetEnabled(std::string_view control, bool enabled) = 0;
