@@ -2,6 +2,8 @@
 #
 # One GoogleTest program of the core, built by whichever compiler builds the
 # core: the same tables give the same digits on every edition.
+include_guard(GLOBAL)
+
 if(NOT TARGET gtest_main)
     set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
     set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
@@ -10,9 +12,40 @@ if(NOT TARGET gtest_main)
 endif()
 include(GoogleTest)
 
+# The Windows edition's tests run under Wine, all in one private prefix with
+# one server kept running between them.
+if(CMAKE_CROSSCOMPILING AND WIN32)
+    set(QUILLMERE_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix CACHE INTERNAL "The tests' Wine prefix")
+    find_program(QUILLMERE_WINEBOOT wineboot REQUIRED)
+    find_program(QUILLMERE_WINESERVER wineserver REQUIRED)
+    set(wine_prefix_script ${CMAKE_CURRENT_LIST_DIR}/QuillmereWinePrefix.cmake)
+    foreach(action start stop)
+        add_test(NAME wine_prefix_${action}
+                 COMMAND ${CMAKE_COMMAND} -DACTION=${action} -DWINEPREFIX=${QUILLMERE_WINEPREFIX}
+                         -DWINEBOOT=${QUILLMERE_WINEBOOT} -DWINESERVER=${QUILLMERE_WINESERVER}
+                         -P ${wine_prefix_script})
+    endforeach()
+    # A new prefix takes some 20 s to boot.
+    set_tests_properties(wine_prefix_start PROPERTIES FIXTURES_SETUP wine TIMEOUT 240)
+    set_tests_properties(wine_prefix_stop PROPERTIES FIXTURES_CLEANUP wine TIMEOUT 60)
+endif()
+
 function(quillmere_add_core_test)
     cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBRARIES" ${ARGN})
     add_executable(${ARG_NAME} ${ARG_SOURCES})
     target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBRARIES} gtest_main)
-    gtest_discover_tests(${ARG_NAME} DISCOVERY_MODE PRE_TEST)
+    if(CMAKE_CROSSCOMPILING AND WIN32)
+        # One CTest test per program: listing its cases would run Wine while
+        # CTest reads its tests, before the fixture has made the prefix ready
+        # (or at build time), outside the kept server, where Wine's new
+        # services would hold the pipe that the listing is read from. The
+        # program's output names each failing row.
+        add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
+        set_tests_properties(${ARG_NAME} PROPERTIES
+            FIXTURES_REQUIRED wine
+            ENVIRONMENT "WINEPREFIX=${QUILLMERE_WINEPREFIX};WINEDEBUG=-all"
+            ENVIRONMENT_MODIFICATION "DISPLAY=unset:;WAYLAND_DISPLAY=unset:")
+    else()
+        gtest_discover_tests(${ARG_NAME} DISCOVERY_MODE PRE_TEST)
+    endif()
 endfunction()

@@ -1,120 +1,125 @@
-#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <ostream>
 #include <set>
+#include <string>
+#include <string_view>
 
 #include "core/geometry/calculation.h"
 #include "core/geometry/limit_message.h"
-
-using namespace quillmere;
-
-Q_DECLARE_METATYPE(quillmere::CalculationFailure)
-Q_DECLARE_METATYPE(quillmere::ArithmeticLimit)
+#include "row_name.h"
 
 // What Calculate decides from the three entries, without a window.
-class TestCalculation : public QObject {
-    Q_OBJECT
 
-private slots:
-    void failures_data() {
-        QTest::addColumn<QByteArray>("d1");
-        QTest::addColumn<QByteArray>("d2");
-        QTest::addColumn<QByteArray>("l");
-        QTest::addColumn<CalculationFailure>("failure");
-        QTest::addColumn<bool>("swapped");
-        QTest::newRow("worked row") << QByteArray("1") << QByteArray("2") << QByteArray("2")
-                                    << CalculationFailure::None << false;
-        QTest::newRow("empty L") << QByteArray("1") << QByteArray("2") << QByteArray("")
-                                 << CalculationFailure::NotNumeric << false;
-        QTest::newRow("grouping comma refused") << QByteArray("1,000") << QByteArray("1") << QByteArray("2")
-                                                << CalculationFailure::NotNumeric << false;
-        QTest::newRow("dollar sign refused") << QByteArray("$5") << QByteArray("1") << QByteArray("2")
-                                             << CalculationFailure::NotNumeric << false;
-        QTest::newRow("equal as numbers") << QByteArray("2") << QByteArray("2.0") << QByteArray("1")
-                                          << CalculationFailure::EqualDiameters << false;
-        QTest::newRow("limit after a swap") << QByteArray("3") << QByteArray("1") << QByteArray("0")
-                                            << CalculationFailure::Limit << true;
-        QTest::newRow("zero D1 computes") << QByteArray("0") << QByteArray("1") << QByteArray("2")
-                                          << CalculationFailure::None << false;
-    }
-    void failures() {
-        QFETCH(QByteArray, d1);
-        QFETCH(QByteArray, d2);
-        QFETCH(QByteArray, l);
-        QFETCH(CalculationFailure, failure);
-        QFETCH(bool, swapped);
-        const Calculation plan = PlanCalculation(d1.toStdString(), d2.toStdString(), l.toStdString());
-        QCOMPARE(plan.failure, failure);
-        QCOMPARE(plan.swapDiameters, swapped);
-        QCOMPARE(plan.outcome.has_value(), failure == CalculationFailure::None || failure == CalculationFailure::Limit);
-        QCOMPARE(plan.message.empty(), failure == CalculationFailure::None);
-    }
+namespace quillmere {
+namespace {
 
-    // Each kind of limit that entries can reach, with the limit they reach.
-    void limits_data() {
-        QTest::addColumn<QByteArray>("d1");
-        QTest::addColumn<QByteArray>("d2");
-        QTest::addColumn<QByteArray>("l");
-        QTest::addColumn<ArithmeticLimit>("limit");
-        QTest::newRow("L = 0") << QByteArray("1") << QByteArray("2") << QByteArray("0")
-                               << ArithmeticLimit::LengthTooShort;
-        QTest::newRow("L just under |D2 - D1| / 8192") << QByteArray("1") << QByteArray("2")
-                                                       << QByteArray("0.0001") << ArithmeticLimit::LengthTooShort;
-        QTest::newRow("equal after the swap") << QByteArray("1.0000000000000002") << QByteArray("1")
-                                              << QByteArray("1") << ArithmeticLimit::DiametersTooClose;
-        QTest::newRow("difference beyond single range") << QByteArray("0") << QByteArray("1E39") << QByteArray("1")
-                                                        << ArithmeticLimit::DiameterDifferenceTooLarge;
-        QTest::newRow("L of 1E300") << QByteArray("1") << QByteArray("2") << QByteArray("1E300")
-                                    << ArithmeticLimit::LengthTooLong;
-        QTest::newRow("pattern beyond single range") << QByteArray("1") << QByteArray("10") << QByteArray("1E39")
-                                                     << ArithmeticLimit::SizeOutOfRange;
-    }
-    void limits() {
-        QFETCH(QByteArray, d1);
-        QFETCH(QByteArray, d2);
-        QFETCH(QByteArray, l);
-        QFETCH(ArithmeticLimit, limit);
-        const Calculation plan = PlanCalculation(d1.toStdString(), d2.toStdString(), l.toStdString());
-        QCOMPARE(plan.failure, CalculationFailure::Limit);
-        QCOMPARE(plan.outcome->limit(), limit);
-        QVERIFY(!plan.message.empty());
-    }
-
-    void lengthTooShortNamesTheShortestLength_data() {
-        QTest::addColumn<double>("d1");
-        QTest::addColumn<double>("d2");
-        QTest::addColumn<QByteArray>("shortest");
-        QTest::newRow("1 and 2") << 1.0 << 2.0 << QByteArray("larger than 0.0001220703125.");
-        QTest::newRow("1 and 3") << 1.0 << 3.0 << QByteArray("larger than 0.000244140625.");
-        QTest::newRow("order does not matter") << 3.0 << 1.0 << QByteArray("larger than 0.000244140625.");
-        QTest::newRow("8192 apart") << 0.0 << 8192.0 << QByteArray("larger than 1.");
-    }
-    void lengthTooShortNamesTheShortestLength() {
-        QFETCH(double, d1);
-        QFETCH(double, d2);
-        QFETCH(QByteArray, shortest);
-        const std::string message = LimitMessage(ArithmeticLimit::LengthTooShort, d1, d2);
-        QVERIFY2(message.find(shortest.toStdString()) != std::string::npos, message.c_str());
-    }
-
-    void eachLimitHasItsOwnWording() {
-        std::set<std::string> wordings;
-        for (ArithmeticLimit limit :
-             {ArithmeticLimit::NotANumber, ArithmeticLimit::DiameterDifferenceTooLarge,
-              ArithmeticLimit::DiametersTooClose, ArithmeticLimit::LengthTooShort, ArithmeticLimit::LengthTooLong,
-              ArithmeticLimit::RadiusOutOfRange, ArithmeticLimit::SizeOutOfRange}) {
-            wordings.insert(LimitMessage(limit, 1, 2));
-        }
-        QCOMPARE(wordings.size(), std::size_t{7});
-    }
-
-    void sizeSentenceFollowsTheNote() {
-        const TransitionOutcome outcome = ComputeTransition(1, 2, 2);
-        QVERIFY(outcome);
-        const std::string note = NoteWithSize(*outcome);
-        QCOMPARE(QByteArray::fromStdString(note),
-                 QByteArray("Note:  Transition prints on the default printer in landscape orientation.  "
-                            "Approximate transition size is 5.7\"W X 2.6\"H (plus tab)."));
-    }
+struct FailureRow {
+    const char* name;
+    std::string_view d1, d2, l;
+    CalculationFailure failure;
+    bool swapped;
+    friend void PrintTo(const FailureRow& row, std::ostream* os) { *os << row.name; }
 };
 
-QTEST_GUILESS_MAIN(TestCalculation)
-#include "tst_calculation.moc"
+const FailureRow kFailureRows[] = {
+    {"worked row", "1", "2", "2", CalculationFailure::None, false},
+    {"empty L", "1", "2", "", CalculationFailure::NotNumeric, false},
+    {"grouping comma refused", "1,000", "1", "2", CalculationFailure::NotNumeric, false},
+    {"dollar sign refused", "$5", "1", "2", CalculationFailure::NotNumeric, false},
+    {"equal as numbers", "2", "2.0", "1", CalculationFailure::EqualDiameters, false},
+    {"limit after a swap", "3", "1", "0", CalculationFailure::Limit, true},
+    {"zero D1 computes", "0", "1", "2", CalculationFailure::None, false},
+};
+
+class Failures : public ::testing::TestWithParam<FailureRow> {};
+
+TEST_P(Failures, AreTheRowsFailure) {
+    const FailureRow& row = GetParam();
+    const Calculation plan = PlanCalculation(row.d1, row.d2, row.l);
+    EXPECT_EQ(plan.failure, row.failure);
+    EXPECT_EQ(plan.swapDiameters, row.swapped);
+    EXPECT_EQ(plan.outcome.has_value(),
+              row.failure == CalculationFailure::None || row.failure == CalculationFailure::Limit);
+    EXPECT_EQ(plan.message.empty(), row.failure == CalculationFailure::None);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Failures, ::testing::ValuesIn(kFailureRows), testing::RowName<FailureRow>);
+
+// Each kind of limit that entries can reach, with the limit they reach.
+struct LimitRow {
+    const char* name;
+    std::string_view d1, d2, l;
+    ArithmeticLimit limit;
+    friend void PrintTo(const LimitRow& row, std::ostream* os) { *os << row.name; }
+};
+
+const LimitRow kLimitRows[] = {
+    {"L = 0", "1", "2", "0", ArithmeticLimit::LengthTooShort},
+    {"L just under |D2 - D1| / 8192", "1", "2", "0.0001", ArithmeticLimit::LengthTooShort},
+    {"equal after the swap", "1.0000000000000002", "1", "1", ArithmeticLimit::DiametersTooClose},
+    {"difference beyond single range", "0", "1E39", "1", ArithmeticLimit::DiameterDifferenceTooLarge},
+    {"L of 1E300", "1", "2", "1E300", ArithmeticLimit::LengthTooLong},
+    {"pattern beyond single range", "1", "10", "1E39", ArithmeticLimit::SizeOutOfRange},
+};
+
+class Limits : public ::testing::TestWithParam<LimitRow> {};
+
+TEST_P(Limits, AreTheRowsLimit) {
+    const LimitRow& row = GetParam();
+    const Calculation plan = PlanCalculation(row.d1, row.d2, row.l);
+    ASSERT_EQ(plan.failure, CalculationFailure::Limit);
+    ASSERT_TRUE(plan.outcome.has_value());
+    EXPECT_EQ(plan.outcome->limit(), row.limit);
+    EXPECT_FALSE(plan.message.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Limits, ::testing::ValuesIn(kLimitRows), testing::RowName<LimitRow>);
+
+struct ShortestRow {
+    const char* name;
+    double d1, d2;
+    const char* shortest;
+    friend void PrintTo(const ShortestRow& row, std::ostream* os) { *os << row.name; }
+};
+
+const ShortestRow kShortestRows[] = {
+    {"1 and 2", 1.0, 2.0, "larger than 0.0001220703125."},
+    {"1 and 3", 1.0, 3.0, "larger than 0.000244140625."},
+    {"order does not matter", 3.0, 1.0, "larger than 0.000244140625."},
+    {"8192 apart", 0.0, 8192.0, "larger than 1."},
+};
+
+class LengthTooShort : public ::testing::TestWithParam<ShortestRow> {};
+
+TEST_P(LengthTooShort, NamesTheShortestLength) {
+    const ShortestRow& row = GetParam();
+    const std::string message = LimitMessage(ArithmeticLimit::LengthTooShort, row.d1, row.d2);
+    EXPECT_NE(message.find(row.shortest), std::string::npos) << message;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, LengthTooShort, ::testing::ValuesIn(kShortestRows), testing::RowName<ShortestRow>);
+
+TEST(LimitWording, EachLimitHasItsOwn) {
+    std::set<std::string> wordings;
+    for (ArithmeticLimit limit :
+         {ArithmeticLimit::NotANumber, ArithmeticLimit::DiameterDifferenceTooLarge, ArithmeticLimit::DiametersTooClose,
+          ArithmeticLimit::LengthTooShort, ArithmeticLimit::LengthTooLong, ArithmeticLimit::RadiusOutOfRange,
+          ArithmeticLimit::SizeOutOfRange}) {
+        wordings.insert(LimitMessage(limit, 1, 2));
+    }
+    EXPECT_EQ(wordings.size(), std::size_t{7});
+}
+
+TEST(Note, SizeSentenceFollowsTheNote) {
+    const TransitionOutcome outcome = ComputeTransition(1, 2, 2);
+    ASSERT_TRUE(outcome);
+    const std::string note = NoteWithSize(*outcome);
+    EXPECT_EQ(note,
+              "Note:  Transition prints on the default printer in landscape orientation.  "
+              "Approximate transition size is 5.7\"W X 2.6\"H (plus tab).");
+}
+
+}  // namespace
+}  // namespace quillmere

@@ -1,46 +1,56 @@
-#include <QTest>
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string_view>
 
 #include "core/geometry/numeric_check.h"
+#include "row_name.h"
 
-using namespace quillmere;
+namespace quillmere {
+namespace {
 
-class TestNumericCheck : public QObject {
-    Q_OBJECT
-
-private slots:
-    void isNumericText_data() {
-        QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<bool>("numeric");
-        QTest::newRow("integer") << QByteArray("12") << true;
-        QTest::newRow("signed decimal") << QByteArray("-1.5") << true;
-        QTest::newRow("plus and bare fraction") << QByteArray("+.5") << true;
-        QTest::newRow("trailing period") << QByteArray("5.") << true;
-        QTest::newRow("blanks around") << QByteArray(" \t3 ") << true;
-        QTest::newRow("exponent E") << QByteArray("1E-3") << true;
-        QTest::newRow("exponent d") << QByteArray("2d4") << true;
-        QTest::newRow("hex") << QByteArray("&HFF") << true;
-        QTest::newRow("octal lower case") << QByteArray("&o17") << true;
-        QTest::newRow("hex of 32 bits") << QByteArray("&HFFFFFFFF") << true;
-        QTest::newRow("empty") << QByteArray("") << false;
-        QTest::newRow("blanks only") << QByteArray("   ") << false;
-        QTest::newRow("period only") << QByteArray(".") << false;
-        QTest::newRow("sign only") << QByteArray("-") << false;
-        QTest::newRow("letters after the number") << QByteArray("12abc") << false;
-        QTest::newRow("blank between digits") << QByteArray("1 2") << false;
-        QTest::newRow("grouping comma") << QByteArray("1,000") << false;
-        QTest::newRow("dollar sign") << QByteArray("$5") << false;
-        QTest::newRow("two periods") << QByteArray("1.2.3") << false;
-        QTest::newRow("exponent without digits") << QByteArray("1e") << false;
-        QTest::newRow("hex without digits") << QByteArray("&H") << false;
-        QTest::newRow("octal digit 8") << QByteArray("&O8") << false;
-        QTest::newRow("hex past 32 bits") << QByteArray("&H100000000") << false;
-        QTest::newRow("sign before hex") << QByteArray("-&H5") << false;
-    }
-    void isNumericText() {
-        QFETCH(QByteArray, text);
-        QTEST(IsNumericText(text.toStdString()), "numeric");
-    }
+struct NumericRow {
+    const char* name;
+    std::string_view text;
+    bool numeric;
+    friend void PrintTo(const NumericRow& row, std::ostream* os) { *os << row.name; }
 };
 
-QTEST_APPLESS_MAIN(TestNumericCheck)
-#include "tst_numeric_check.moc"
+const NumericRow kNumericRows[] = {
+    {"integer", "12", true},
+    {"signed decimal", "-1.5", true},
+    {"plus and bare fraction", "+.5", true},
+    {"trailing period", "5.", true},
+    {"blanks around", " \t3 ", true},
+    {"exponent E", "1E-3", true},
+    {"exponent d", "2d4", true},
+    {"hex", "&HFF", true},
+    {"octal lower case", "&o17", true},
+    {"hex of 32 bits", "&HFFFFFFFF", true},
+    {"empty", "", false},
+    {"blanks only", "   ", false},
+    {"period only", ".", false},
+    {"sign only", "-", false},
+    {"letters after the number", "12abc", false},
+    {"blank between digits", "1 2", false},
+    {"grouping comma", "1,000", false},
+    {"dollar sign", "$5", false},
+    {"two periods", "1.2.3", false},
+    {"exponent without digits", "1e", false},
+    {"hex without digits", "&H", false},
+    {"octal digit 8", "&O8", false},
+    {"hex past 32 bits", "&H100000000", false},
+    {"sign before hex", "-&H5", false},
+};
+
+class IsNumericTextTable : public ::testing::TestWithParam<NumericRow> {};
+
+TEST_P(IsNumericTextTable, Decides) {
+    const NumericRow& row = GetParam();
+    EXPECT_EQ(IsNumericText(row.text), row.numeric);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, IsNumericTextTable, ::testing::ValuesIn(kNumericRows), testing::RowName<NumericRow>);
+
+}  // namespace
+}  // namespace quillmere
