@@ -16,7 +16,7 @@ endforeach()
 
 set(ENV{WINEPREFIX} "${WINEPREFIX}")
 set(ENV{WINEDEBUG} "-all")
-# Headless whatever the caller's session: the tests open no window.
+# Headless, whatever display the caller has: the tests open no window.
 unset(ENV{DISPLAY})
 unset(ENV{WAYLAND_DISPLAY})
 
