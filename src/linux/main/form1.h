@@ -1,19 +1,22 @@
 #pragma once
 
-// The main window: the inputs D1, D2 and L, the results phi, theta, r1 and
-// r2, the note, the two diagrams and the four buttons. Each button's click
-// runs one private slot named after the button.
+// The main window: the controls of Form1's design, whose clicks it forwards
+// to the core's commands. Calculate and Print are the core's; Quit and About
+// end the program and show the About dialog.
 
 #include <QWidget>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "core/forms/form1_commands.h"
+#include "linux/toolkit/widget_form_view.h"
 
 namespace quillmere {
-namespace toolkit {
-class PictureBox;
-}
+
+// Print through CUPS, as pattern_or_tiles does it.
+class CupsPatternPrintService final : public PatternPrintService {
+public:
+    std::optional<PrintOutcome> PrintPattern(float theta, std::string_view r1Text, std::string_view r2Text,
+                                             const TilingQuestion& askToTile) override;
+};
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -23,41 +26,16 @@ public:
 
     // The sector angle of the last successful Calculate, in radians; 0 until
     // then.
-    float Theta() const { return theta_; }
+    float Theta() const { return commands_.Theta(); }
 
 private slots:
-    void Command1_Click();  // Calculate
     void Command2_Click();  // Quit
     void Command3_Click();  // About
-    void cmdPrint_Click();  // Print
 
 private:
-    void CreateControls();
-    void ResetResults();
-
-    toolkit::PictureBox* Picture1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLineEdit* txtD1 = nullptr;
-    QLineEdit* txtD2 = nullptr;
-    QLineEdit* txtL = nullptr;
-    QPushButton* Command1 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* lblSi = nullptr;
-    QLabel* Label12 = nullptr;
-    QLabel* lblTheta = nullptr;
-    QLabel* lblr1 = nullptr;
-    QLabel* lblr2 = nullptr;
-    toolkit::PictureBox* Picture2 = nullptr;
-    QPushButton* Command2 = nullptr;
-    QPushButton* cmdPrint = nullptr;
-    QLabel* Label8 = nullptr;
-    QPushButton* Command3 = nullptr;
-
-    float theta_ = 0;
+    toolkit::WidgetFormView view_{this};
+    CupsPatternPrintService printing_;
+    Form1Commands commands_{view_, printing_};
 };
 
 }  // namespace quillmere
