@@ -1,4 +1,5 @@
-# cmake -DACTION=start|stop -DWINEPREFIX=<dir> -DWINEBOOT=<path> -DWINESERVER=<path> -P QuillmereWinePrefix.cmake
+# cmake -DACTION=start|stop -DWINEPREFIX=<dir> -DWINEBOOT=<path> -DWINESERVER=<path> [-DDISPLAY=:n]
+#       -P QuillmereWinePrefix.cmake
 #
 # start: a private prefix made ready by wineboot, with one wineserver kept
 # running, so each test program starts in a fraction of a second instead of
@@ -16,9 +17,14 @@ endforeach()
 
 set(ENV{WINEPREFIX} "${WINEPREFIX}")
 set(ENV{WINEDEBUG} "-all")
-# Headless, whatever display the caller has: the tests open no window.
+# Headless, whatever display the caller has, unless the caller names the
+# virtual display that the windows' tests use: Wine's desktop process, which
+# wineboot starts, then draws there.
 unset(ENV{DISPLAY})
 unset(ENV{WAYLAND_DISPLAY})
+if(DEFINED DISPLAY)
+    set(ENV{DISPLAY} "${DISPLAY}")
+endif()
 
 function(run_quietly)
     execute_process(COMMAND ${ARGN}

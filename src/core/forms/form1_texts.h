@@ -10,6 +10,9 @@
 
 namespace quillmere {
 
+// Why nothing was printed when the system names no default printer.
+inline constexpr std::string_view kNoDefaultPrinterReason = "there is no default printer";
+
 // ("Office", 7) -> "The pattern was sent to the printer Office as job 7. The
 // printer is paused: the pattern prints when the printer is resumed."
 std::string PrintWaitingMessage(std::string_view queue, int jobId);

@@ -1,0 +1,128 @@
+#include "windows/main/form1_window.h"
+
+#include "core/forms/form1_design.h"
+#include "quillmere/build_info.h"
+#include "resource_ids.h"
+#include "windows/toolkit/wide_text.h"
+
+namespace quillmere::win {
+namespace {
+
+HBITMAP LoadPicture(HINSTANCE instance, int id) {
+    return static_cast<HBITMAP>(LoadImageW(instance, MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
+}
+
+constexpr DWORD kFrameStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr DWORD kFrameExtendedStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
+
+}  // namespace
+
+Form1Window::Form1Window(HINSTANCE instance, PatternPrintService& printing)
+    : instance_(instance), printing_(printing) {
+    sideView_ = LoadPicture(instance, QUILLMERE_BITMAP_SIDE_VIEW);
+    flatPattern_ = LoadPicture(instance, QUILLMERE_BITMAP_FLAT_PATTERN);
+}
+
+Form1Window::~Form1Window() {
+    if (window_) DestroyWindow(window_);
+    if (sideView_) DeleteObject(sideView_);
+    if (flatPattern_) DeleteObject(flatPattern_);
+}
+
+bool Form1Window::Show(int showCommand) {
+    WNDCLASSEXW formClass{};
+    formClass.cbSize = sizeof formClass;
+    formClass.lpfnWndProc = &Procedure;
+    formClass.hInstance = instance_;
+    formClass.hIcon = LoadIconW(instance_, MAKEINTRESOURCEW(QUILLMERE_ICON_ROCKET));
+    formClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    formClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    formClass.lpszClassName = kForm1Class;
+    if (!RegisterClassExW(&formClass)) return false;
+
+    const FormDesign& design = Form1Design();
+    const int dpi = ScreenDotsPerInch();
+    RECT frame{0, 0, TwipsToDots(design.ClientWidth, dpi), TwipsToDots(design.ClientHeight, dpi)};
+    AdjustWindowRectEx(&frame, kFrameStyle, FALSE, kFrameExtendedStyle);
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    const int left = work.left + (work.right - work.left - width) / 2;
+    const int top = work.top + (work.bottom - work.top - height) / 2;
+
+    const std::wstring title = Widen(build_info::kTitle);
+    window_ = CreateWindowExW(kFrameExtendedStyle, kForm1Class, title.c_str(), kFrameStyle, left, top, width,
+                              height, nullptr, nullptr, instance_, this);
+    if (!window_) return false;
+    // The system menu offers moving and closing only: the frame is fixed.
+    if (HMENU menu = GetSystemMenu(window_, FALSE)) {
+        for (UINT command : {SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, SC_RESTORE}) DeleteMenu(menu, command, MF_BYCOMMAND);
+    }
+    controls_.Create(window_, design, [this](Picture picture) {
+        return picture == Picture::SideView ? sideView_ : picture == Picture::FlatPattern ? flatPattern_ : nullptr;
+    });
+    view_ = std::make_unique<HwndFormView>(window_, design.Name, controls_);
+    commands_ = std::make_unique<Form1Commands>(*view_, printing_);
+    ShowWindow(window_, showCommand);
+    UpdateWindow(window_);
+    SetFocus(controls_.Find(design.FirstFocus));
+    return true;
+}
+
+bool Form1Window::TranslateDialogKeys(MSG& message) const {
+    return window_ && IsDialogMessageW(window_, &message);
+}
+
+LRESULT CALLBACK Form1Window::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+        static_cast<Form1Window*>(create->lpCreateParams)->window_ = window;
+    }
+    auto* form = reinterpret_cast<Form1Window*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    return form ? form->Handle(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT Form1Window::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_COMMAND: OnCommand(LOWORD(wParam), HIWORD(wParam)); return 0;
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLOREDIT:
+            if (HBRUSH brush = controls_.ColourControl(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam)))
+                return reinterpret_cast<LRESULT>(brush);
+            break;
+        case WM_ACTIVATE:
+            // The focus comes back to where it was when the window was left,
+            // after a message box too.
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                focusWhenInactive_ = GetFocus();
+            } else if (focusWhenInactive_ && IsChild(window_, focusWhenInactive_)) {
+                SetFocus(focusWhenInactive_);
+                return 0;
+            }
+            break;
+        case WM_DESTROY:
+            window_ = nullptr;
+            PostQuitMessage(0);
+            return 0;
+        default: break;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+void Form1Window::OnCommand(int id, int notification) {
+    if (notification != BN_CLICKED) return;
+    const DesignedControl* control = controls_.FindById(id);
+    if (!control || control->Design->Kind != ControlKind::CommandButton) return;
+    const std::string_view name = control->Design->Name;
+    if (name == "Command1") {
+        commands_->Command1_Click();
+    } else if (name == "cmdPrint") {
+        commands_->cmdPrint_Click();
+    } else if (name == "Command2") {
+        DestroyWindow(window_);
+    }
+}
+
+}  // namespace quillmere::win

@@ -1,0 +1,19 @@
+// The Windows edition's entry: Form1 and its message loop.
+
+#include <windows.h>
+
+#include "windows/main/form1_window.h"
+#include "windows/printing/gdi_pattern_print.h"
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
+    quillmere::win::GdiPatternPrintService printing;
+    quillmere::win::Form1Window form(instance, printing);
+    if (!form.Show(showCommand)) return 1;
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (form.TranslateDialogKeys(message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return static_cast<int>(message.wParam);
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+// The resources that quillmere.rc compiles in, as the program loads them.
+#define QUILLMERE_ICON_ROCKET 1
+#define QUILLMERE_CURSOR_POINTING_HAND 2
+#define QUILLMERE_BITMAP_SIDE_VIEW 101
+#define QUILLMERE_BITMAP_FLAT_PATTERN 102

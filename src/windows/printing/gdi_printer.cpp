@@ -1,0 +1,211 @@
+#include "windows/printing/gdi_printer.h"
+
+#include <cmath>
+#include <vector>
+
+#include "core/forms/form1_texts.h"
+#include "windows/toolkit/wide_text.h"
+
+namespace quillmere::win {
+namespace {
+
+std::string SystemText(DWORD error) {
+    wchar_t* text = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error,
+        0, reinterpret_cast<LPWSTR>(&text), 0, nullptr);
+    std::wstring message(text ? text : L"", length);
+    if (text) LocalFree(text);
+    // The core adds the full stop; the system's text brings its own line end.
+    while (!message.empty() && (message.back() == L'\n' || message.back() == L'\r' || message.back() == L' ' ||
+                                message.back() == L'.'))
+        message.pop_back();
+    if (message.empty()) return "error " + std::to_string(error);
+    return Narrow(message);
+}
+
+int Dots(double value) { return static_cast<int>(std::lround(value)); }
+
+}  // namespace
+
+GdiPrinter::~GdiPrinter() { Close(); }
+
+std::wstring GdiPrinter::DefaultPrinterName() {
+    DWORD size = 0;
+    GetDefaultPrinterW(nullptr, &size);
+    if (size == 0) return {};
+    std::wstring name(size, L'\0');
+    if (!GetDefaultPrinterW(name.data(), &size)) return {};
+    name.resize(wcslen(name.c_str()));
+    return name;
+}
+
+void GdiPrinter::Fail(const char* step, DWORD error) {
+    if (failure_.empty()) failure_ = std::string(step) + ": " + SystemText(error);
+}
+
+bool GdiPrinter::OpenDevice() {
+    if (dc_) return true;
+    if (!failure_.empty()) return false;
+    name_ = DefaultPrinterName();
+    if (name_.empty()) {
+        failure_ = std::string(kNoDefaultPrinterReason);
+        return false;
+    }
+    // A copy of the printer's settings with this job's orientation: the
+    // printer's own defaults stay as they are.
+    HANDLE printer = nullptr;
+    std::vector<std::byte> settings;
+    if (OpenPrinterW(name_.data(), &printer, nullptr)) {
+        const LONG size = DocumentPropertiesW(nullptr, printer, name_.data(), nullptr, nullptr, 0);
+        if (size > 0) {
+            settings.resize(static_cast<std::size_t>(size));
+            auto* mode = reinterpret_cast<DEVMODEW*>(settings.data());
+            if (DocumentPropertiesW(nullptr, printer, name_.data(), mode, nullptr, DM_OUT_BUFFER) == IDOK) {
+                mode->dmFields |= DM_ORIENTATION;
+                mode->dmOrientation = orientation_ == kOrientationLandscape ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
+                DocumentPropertiesW(nullptr, printer, name_.data(), mode, mode, DM_IN_BUFFER | DM_OUT_BUFFER);
+            } else {
+                settings.clear();
+            }
+        }
+        ClosePrinter(printer);
+    }
+    dc_ = CreateDCW(L"WINSPOOL", name_.c_str(), nullptr,
+                    settings.empty() ? nullptr : reinterpret_cast<DEVMODEW*>(settings.data()));
+    if (!dc_) {
+        Fail("the printer could not be opened", GetLastError());
+        return false;
+    }
+    return true;
+}
+
+bool GdiPrinter::StartDocument() {
+    if (started_) return true;
+    if (!OpenDevice()) return false;
+    DOCINFOW document{};
+    document.cbSize = sizeof document;
+    document.lpszDocName = L"Quillmere pattern";
+    jobId_ = StartDocW(dc_, &document);
+    if (jobId_ <= 0) {
+        Fail("StartDoc failed", GetLastError());
+        return false;
+    }
+    if (StartPage(dc_) <= 0) {
+        Fail("StartPage failed", GetLastError());
+        AbortDoc(dc_);
+        return false;
+    }
+    started_ = true;
+    SetArcDirection(dc_, AD_COUNTERCLOCKWISE);
+    return true;
+}
+
+double GdiPrinter::UnitsPerInch(bool across) const {
+    switch (scaleMode_) {
+        case kScaleModePoints: return 72;
+        case kScaleModePixels: return dc_ ? GetDeviceCaps(dc_, across ? LOGPIXELSX : LOGPIXELSY) : 96;
+        case kScaleModeCharacters: return across ? 1440.0 / 120 : 1440.0 / 240;
+        case kScaleModeInches: return 1;
+        case kScaleModeMillimetres: return 25.4;
+        case kScaleModeCentimetres: return 2.54;
+        default: return 1440;
+    }
+}
+
+float GdiPrinter::ScaleWidth() {
+    if (!OpenDevice()) return 0;
+    const double dots = GetDeviceCaps(dc_, HORZRES);
+    const double dpi = GetDeviceCaps(dc_, LOGPIXELSX);
+    return static_cast<float>(dots / dpi * UnitsPerInch(true));
+}
+
+void GdiPrinter::Circle(const CircleArguments& circle) {
+    if (!StartDocument()) return;
+    const double dotsX = GetDeviceCaps(dc_, LOGPIXELSX) / UnitsPerInch(true);
+    const double dotsY = GetDeviceCaps(dc_, LOGPIXELSY) / UnitsPerInch(false);
+    const double cx = circle.X * dotsX;
+    const double cy = circle.Y * dotsY;
+    const double aspect = circle.Aspect.value_or(1.0f);
+    double rx = circle.Radius * dotsX;
+    double ry = circle.Radius * dotsY;
+    if (aspect < 1) ry *= aspect;
+    else rx /= aspect;
+    const RECT box{Dots(cx - rx), Dots(cy - ry), Dots(cx + rx), Dots(cy + ry)};
+
+    const COLORREF colour = circle.Color.value_or(kColorBlack) & 0xFFFFFFu;
+    HPEN pen = CreatePen(PS_SOLID, 1, colour);
+    HBRUSH brush = nullptr;
+    if (fillStyle_ == kFillStyleSolid) {
+        brush = CreateSolidBrush(fillColor_ & 0xFFFFFFu);
+    } else if (fillStyle_ >= kFillStyleHorizontalLines && fillStyle_ <= kFillStyleDiagonalCross) {
+        static constexpr int kHatches[] = {HS_HORIZONTAL, HS_VERTICAL, HS_FDIAGONAL, HS_BDIAGONAL, HS_CROSS,
+                                           HS_DIAGCROSS};
+        brush = CreateHatchBrush(kHatches[fillStyle_ - kFillStyleHorizontalLines], fillColor_ & 0xFFFFFFu);
+        SetBkMode(dc_, TRANSPARENT);
+    }
+    HGDIOBJ keptPen = SelectObject(dc_, pen);
+    HGDIOBJ keptBrush = SelectObject(dc_, brush ? static_cast<HGDIOBJ>(brush) : GetStockObject(NULL_BRUSH));
+
+    if (!circle.Start && !circle.End) {
+        Ellipse(dc_, box.left, box.top, box.right, box.bottom);
+    } else {
+        const float start = circle.Start.value_or(0.0f);
+        const float end = circle.End.value_or(0.0f);
+        const bool startLine = std::signbit(start);
+        const bool endLine = std::signbit(end);
+        const auto point = [&](float angle) {
+            const double a = std::fabs(angle);
+            return POINT{Dots(cx + rx * std::cos(a)), Dots(cy - ry * std::sin(a))};
+        };
+        const POINT from = point(start);
+        const POINT to = point(end);
+        if (startLine && endLine) {
+            // Both edges to the centre: a closed slice, filled as a circle is.
+            Pie(dc_, box.left, box.top, box.right, box.bottom, from.x, from.y, to.x, to.y);
+        } else {
+            Arc(dc_, box.left, box.top, box.right, box.bottom, from.x, from.y, to.x, to.y);
+            const POINT centre{Dots(cx), Dots(cy)};
+            for (const auto& [wanted, edge] : {std::pair{startLine, from}, std::pair{endLine, to}}) {
+                if (!wanted) continue;
+                MoveToEx(dc_, centre.x, centre.y, nullptr);
+                LineTo(dc_, edge.x, edge.y);
+            }
+        }
+    }
+    SelectObject(dc_, keptBrush);
+    SelectObject(dc_, keptPen);
+    if (brush) DeleteObject(brush);
+    DeleteObject(pen);
+}
+
+PrintOutcome GdiPrinter::EndDoc() {
+    PrintOutcome outcome;
+    if (!failure_.empty()) {
+        outcome = PrintOutcome::Failed(failure_);
+    } else if (started_) {
+        if (EndPage(dc_) <= 0) {
+            Fail("EndPage failed", GetLastError());
+        } else if (::EndDoc(dc_) <= 0) {
+            Fail("EndDoc failed", GetLastError());
+        }
+        started_ = false;
+        outcome = failure_.empty() ? PrintOutcome{PrintOutcome::Result::Printed, Narrow(name_), jobId_, {}}
+                                   : PrintOutcome::Failed(failure_);
+    }
+    Close();
+    return outcome;
+}
+
+void GdiPrinter::Close() {
+    if (dc_) {
+        if (started_) AbortDoc(dc_);
+        DeleteDC(dc_);
+    }
+    dc_ = nullptr;
+    started_ = false;
+    failure_.clear();
+    jobId_ = 0;
+}
+
+}  // namespace quillmere::win

@@ -1,0 +1,224 @@
+#include "windows/form1_driver.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <thread>
+
+#include "core/forms/form1_design.h"
+#include "windows/toolkit/wide_text.h"
+
+namespace quillmere::testing {
+namespace {
+
+using quillmere::win::Narrow;
+using quillmere::win::Widen;
+
+struct Search {
+    DWORD ProcessId;
+    const wchar_t* ClassName;
+    HWND Found;
+};
+
+BOOL CALLBACK FindTopLevel(HWND window, LPARAM parameter) {
+    auto* search = reinterpret_cast<Search*>(parameter);
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    wchar_t className[64] = {};
+    GetClassNameW(window, className, 64);
+    if (processId == search->ProcessId && IsWindowVisible(window) && wcscmp(className, search->ClassName) == 0) {
+        search->Found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+HWND FindProcessWindow(DWORD processId, const wchar_t* className) {
+    Search search{processId, className, nullptr};
+    EnumWindows(&FindTopLevel, reinterpret_cast<LPARAM>(&search));
+    return search.Found;
+}
+
+std::wstring ClassOf(HWND window) {
+    wchar_t className[64] = {};
+    GetClassNameW(window, className, 64);
+    return className;
+}
+
+void SendKeys(std::initializer_list<std::pair<WORD, bool>> keys) {
+    std::vector<INPUT> inputs;
+    for (const auto& [key, up] : keys) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = key;
+        input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
+        input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+        inputs.push_back(input);
+    }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+}  // namespace
+
+Form1Driver::Form1Driver() {
+    const char* exe = std::getenv("QUILLMERE_EXE");
+    if (!exe) return;
+    std::wstring commandLine = L"\"" + Widen(exe) + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process_))
+        return;
+    WaitForInputIdle(process_.hProcess, 20000);
+    HWND found = nullptr;
+    WaitFor([&] { return (found = FindProcessWindow(process_.dwProcessId, L"QuillmereForm1")) != nullptr; }, 20000);
+    if (!found) return;
+    for (HWND child = GetWindow(found, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        children_.push_back(child);
+    window_ = found;
+    // Started when the first control has the focus.
+    WaitFor([&] { return !FocusName().empty(); }, 5000);
+}
+
+Form1Driver::~Form1Driver() {
+    if (process_.hProcess) {
+        if (window_ && IsWindow(window_)) PostMessageW(window_, WM_CLOSE, 0, 0);
+        if (WaitForSingleObject(process_.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(process_.hProcess, 1);
+        CloseHandle(process_.hProcess);
+        CloseHandle(process_.hThread);
+    }
+}
+
+HWND Form1Driver::Control(std::string_view name) const {
+    // The children, in z-order, are the design's controls in its order.
+    const FormDesign& design = Form1Design();
+    std::size_t index = 0;
+    for (const ControlDesign& control : design.Controls) {
+        if (control.Kind == ControlKind::Line) continue;
+        if (control.Name == name) return index < children_.size() ? children_[index] : nullptr;
+        ++index;
+    }
+    return nullptr;
+}
+
+std::string Form1Driver::Text(HWND window) const {
+    // WM_GETTEXT, not GetWindowText: the controls are another process's.
+    const auto length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const auto copied = SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<std::size_t>(copied));
+    return Narrow(text);
+}
+
+std::string Form1Driver::Text(std::string_view name) const { return Text(Control(name)); }
+
+std::string Form1Driver::FocusName() const {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!window_ || !GetGUIThreadInfo(GetWindowThreadProcessId(window_, nullptr), &info)) return {};
+    const FormDesign& design = Form1Design();
+    std::size_t index = 0;
+    for (const ControlDesign& control : design.Controls) {
+        if (control.Kind == ControlKind::Line) continue;
+        if (index < children_.size() && children_[index] == info.hwndFocus) return std::string(control.Name);
+        ++index;
+    }
+    return {};
+}
+
+RECT Form1Driver::Place(std::string_view name) const {
+    RECT place{};
+    GetWindowRect(Control(name), &place);
+    MapWindowPoints(HWND_DESKTOP, window_, reinterpret_cast<POINT*>(&place), 2);
+    return place;
+}
+
+RECT Form1Driver::ClientSize() const {
+    RECT client{};
+    GetClientRect(window_, &client);
+    return client;
+}
+
+void Form1Driver::Type(std::string_view box, std::string_view text) const {
+    const std::wstring wide = Widen(text);
+    SendMessageW(Control(box), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+}
+
+void Form1Driver::Enter(std::string_view d1, std::string_view d2, std::string_view l) const {
+    Type("txtD1", d1);
+    Type("txtD2", d2);
+    Type("txtL", l);
+}
+
+HWND Form1Driver::FindBox() const { return FindProcessWindow(process_.dwProcessId, L"#32770"); }
+
+SeenBox Form1Driver::ReadAndClose(HWND box) const {
+    SeenBox seen;
+    seen.Title = Text(box);
+    seen.Text = Text(GetDlgItem(box, 0xFFFF));
+    seen.HasIcon = GetDlgItem(box, 1088) != nullptr;
+    seen.Owner = GetWindow(box, GW_OWNER);
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        if (ClassOf(child) == L"Button" && IsWindowVisible(child)) ++seen.Buttons;
+    PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+    WaitFor([&] { return !IsWindow(box); });
+    return seen;
+}
+
+std::optional<SeenBox> Form1Driver::AwaitBox(DWORD milliseconds) const {
+    HWND box = nullptr;
+    if (!WaitFor([&] { return (box = FindBox()) != nullptr; }, milliseconds)) return std::nullopt;
+    return ReadAndClose(box);
+}
+
+std::optional<SeenBox> Form1Driver::Click(std::string_view button) const {
+    // The click returns when its handler has run; a message box holds it,
+    // so the click waits on a thread of its own while the box is read.
+    HWND control = Control(button);
+    std::atomic<bool> clicked = false;
+    std::thread click([control, &clicked] {
+        SendMessageW(control, BM_CLICK, 0, 0);
+        clicked = true;
+    });
+    std::optional<SeenBox> seen;
+    WaitFor([&] {
+        if (HWND box = FindBox()) {
+            seen = ReadAndClose(box);
+            return true;
+        }
+        return clicked.load();
+    }, 20000);
+    click.join();
+    return seen;
+}
+
+std::optional<SeenBox> Form1Driver::Calculate(std::string_view d1, std::string_view d2, std::string_view l) const {
+    Enter(d1, d2, l);
+    return Click("Command1");
+}
+
+void Form1Driver::PressAlt(char letter) const {
+    SetForegroundWindow(window_);
+    WaitFor([&] { return GetForegroundWindow() == window_; }, 2000);
+    const WORD key = static_cast<WORD>(letter >= 'a' && letter <= 'z' ? letter - 'a' + 'A' : letter);
+    SendKeys({{VK_MENU, false}, {key, false}, {key, true}, {VK_MENU, true}});
+}
+
+void Form1Driver::PressKey(WORD virtualKey, bool shift) const {
+    SetForegroundWindow(window_);
+    WaitFor([&] { return GetForegroundWindow() == window_; }, 2000);
+    if (shift) SendKeys({{VK_SHIFT, false}, {virtualKey, false}, {virtualKey, true}, {VK_SHIFT, true}});
+    else SendKeys({{virtualKey, false}, {virtualKey, true}});
+}
+
+std::vector<std::string> Form1Driver::TabThrough(int presses, bool backwards) const {
+    std::vector<std::string> visited;
+    for (int i = 0; i < presses; ++i) {
+        const std::string before = FocusName();
+        PressKey(VK_TAB, backwards);
+        WaitFor([&] { return FocusName() != before; }, 3000);
+        visited.push_back(FocusName());
+    }
+    return visited;
+}
+
+}  // namespace quillmere::testing

@@ -1,0 +1,85 @@
+#pragma once
+
+// Drives the Windows edition's Form1 from another process, as a person
+// would: it starts the program, finds its window and controls (in z-order,
+// the design's tab order), types into boxes, clicks buttons, presses keys on
+// the foreground window, reads texts and message boxes, and closes them.
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillmere::testing {
+
+// A message box as the user saw it before it was closed with OK.
+struct SeenBox {
+    std::string Title;
+    std::string Text;
+    bool HasIcon = false;
+    int Buttons = 0;
+    HWND Owner = nullptr;
+};
+
+class Form1Driver {
+public:
+    // Starts the program named by QUILLMERE_EXE and waits for its window.
+    Form1Driver();
+    Form1Driver(const Form1Driver&) = delete;
+    Form1Driver& operator=(const Form1Driver&) = delete;
+    // Closes the window, as the frame's close button does.
+    ~Form1Driver();
+
+    bool Started() const { return window_ != nullptr; }
+    HWND Window() const { return window_; }
+    HWND Control(std::string_view name) const;
+    const std::vector<HWND>& Children() const { return children_; }
+
+    std::string Text(std::string_view name) const;  // UTF-8
+    std::string Text(HWND window) const;
+    bool Enabled(std::string_view name) const { return IsWindowEnabled(Control(name)) != FALSE; }
+    // The design name of the control that has the focus, or "" for none.
+    std::string FocusName() const;
+    // The control's rectangle in the window's client area.
+    RECT Place(std::string_view name) const;
+    RECT ClientSize() const;
+
+    // Types over what a box holds.
+    void Type(std::string_view box, std::string_view text) const;
+    void Enter(std::string_view d1, std::string_view d2, std::string_view l) const;
+    // Clicks a button and returns the message box it opened, read and closed
+    // with OK, if one opened.
+    std::optional<SeenBox> Click(std::string_view button) const;
+    std::optional<SeenBox> Calculate(std::string_view d1, std::string_view d2, std::string_view l) const;
+
+    // Key presses on the window, brought to the front first.
+    void PressAlt(char letter) const;
+    void PressKey(WORD virtualKey, bool shift = false) const;
+    // Tab (or Shift+Tab) once per step, with the focus's name after each.
+    std::vector<std::string> TabThrough(int presses, bool backwards) const;
+    // A box that opens within the time, read and closed; none otherwise.
+    std::optional<SeenBox> AwaitBox(DWORD milliseconds) const;
+
+private:
+    HWND FindBox() const;
+    SeenBox ReadAndClose(HWND box) const;
+
+    PROCESS_INFORMATION process_{};
+    HWND window_ = nullptr;
+    std::vector<HWND> children_;
+};
+
+// Waits until the condition holds, checking every 20 ms; false after the time.
+template <class Condition>
+bool WaitFor(Condition condition, DWORD milliseconds = 5000) {
+    const ULONGLONG until = GetTickCount64() + milliseconds;
+    while (!condition()) {
+        if (GetTickCount64() > until) return false;
+        Sleep(20);
+    }
+    return true;
+}
+
+}  // namespace quillmere::testing
