@@ -23,21 +23,29 @@ if(CMAKE_CROSSCOMPILING AND WIN32)
     set(QUILLMERE_XVFB_DISPLAY 173 CACHE STRING "The X display number of the windows' tests")
     set(QUILLMERE_TEST_DISPLAY ":${QUILLMERE_XVFB_DISPLAY}" CACHE INTERNAL "The windows' tests' display")
     set(xvfb_script ${CMAKE_CURRENT_LIST_DIR}/QuillmereXvfb.cmake)
+    # A CUPS server of the tests' own with a capturing default queue: Wine
+    # lists the printers once, when the prefix boots.
+    set(QUILLMERE_TEST_CUPS_DIR ${CMAKE_BINARY_DIR}/test-state/cups CACHE INTERNAL "The tests' CUPS server")
+    set(cups_script ${PROJECT_SOURCE_DIR}/tests/windows/cups_fixture.sh)
     set(wine_prefix_script ${CMAKE_CURRENT_LIST_DIR}/QuillmereWinePrefix.cmake)
     foreach(action start stop)
         add_test(NAME xvfb_${action}
                  COMMAND ${CMAKE_COMMAND} -DACTION=${action} -DDISPLAY_NUMBER=${QUILLMERE_XVFB_DISPLAY}
                          -DSTATE_DIR=${CMAKE_BINARY_DIR}/test-state -P ${xvfb_script})
+        add_test(NAME cups_${action} COMMAND sh ${cups_script} ${action} ${QUILLMERE_TEST_CUPS_DIR})
         add_test(NAME wine_prefix_${action}
                  COMMAND ${CMAKE_COMMAND} -DACTION=${action} -DWINEPREFIX=${QUILLMERE_WINEPREFIX}
                          -DWINEBOOT=${QUILLMERE_WINEBOOT} -DWINESERVER=${QUILLMERE_WINESERVER}
-                         -DDISPLAY=${QUILLMERE_TEST_DISPLAY} -P ${wine_prefix_script})
+                         -DDISPLAY=${QUILLMERE_TEST_DISPLAY} -DCUPS_SERVER=${QUILLMERE_TEST_CUPS_DIR}/sock
+                         -P ${wine_prefix_script})
     endforeach()
     set_tests_properties(xvfb_start PROPERTIES FIXTURES_SETUP xvfb TIMEOUT 30)
     set_tests_properties(xvfb_stop PROPERTIES FIXTURES_CLEANUP xvfb TIMEOUT 30)
+    set_tests_properties(cups_start PROPERTIES FIXTURES_SETUP cups TIMEOUT 30)
+    set_tests_properties(cups_stop PROPERTIES FIXTURES_CLEANUP cups TIMEOUT 30)
     # A new prefix takes some 20 s to boot.
-    set_tests_properties(wine_prefix_start PROPERTIES FIXTURES_SETUP wine FIXTURES_REQUIRED xvfb TIMEOUT 240)
-    set_tests_properties(wine_prefix_stop PROPERTIES FIXTURES_CLEANUP wine FIXTURES_REQUIRED xvfb TIMEOUT 60)
+    set_tests_properties(wine_prefix_start PROPERTIES FIXTURES_SETUP wine FIXTURES_REQUIRED "xvfb;cups" TIMEOUT 240)
+    set_tests_properties(wine_prefix_stop PROPERTIES FIXTURES_CLEANUP wine FIXTURES_REQUIRED "xvfb;cups" TIMEOUT 60)
 endif()
 
 function(quillmere_add_core_test)

@@ -1,4 +1,5 @@
 # cmake -DACTION=start|stop -DWINEPREFIX=<dir> -DWINEBOOT=<path> -DWINESERVER=<path> [-DDISPLAY=:n]
+#       [-DCUPS_SERVER=<socket>]
 #       -P QuillmereWinePrefix.cmake
 #
 # start: a private prefix made ready by wineboot, with one wineserver kept
@@ -24,6 +25,10 @@ unset(ENV{DISPLAY})
 unset(ENV{WAYLAND_DISPLAY})
 if(DEFINED DISPLAY)
     set(ENV{DISPLAY} "${DISPLAY}")
+endif()
+# The tests' own CUPS server, whose queues become the prefix's printers.
+if(DEFINED CUPS_SERVER)
+    set(ENV{CUPS_SERVER} "${CUPS_SERVER}")
 endif()
 
 function(run_quietly)

@@ -95,6 +95,8 @@ struct PlaceRow {
     int left, top, width, height;  // twips
 };
 
+void PrintTo(const PlaceRow& row, std::ostream* out) { *out << row.name; }
+
 class WinForm1Place : public WinForm1, public ::testing::WithParamInterface<PlaceRow> {};
 
 TEST_P(WinForm1Place, AtItsDesignPlace) {
@@ -132,6 +134,8 @@ struct ResultRow {
     std::string size;
 };
 
+void PrintTo(const ResultRow& row, std::ostream* out) { *out << row.name; }
+
 class WinForm1Results : public WinForm1, public ::testing::WithParamInterface<ResultRow> {};
 
 TEST_P(WinForm1Results, CalculateShowsThem) {
@@ -164,6 +168,8 @@ struct SwapRow {
     std::string d1, d2, d1After, d2After;
 };
 
+void PrintTo(const SwapRow& row, std::ostream* out) { *out << row.name; }
+
 class WinForm1Swap : public WinForm1, public ::testing::WithParamInterface<SwapRow> {};
 
 TEST_P(WinForm1Swap, RewritesTheBoxes) {
@@ -186,6 +192,8 @@ struct WarningRow {
     std::string d1After, d2After;
     std::string message;
 };
+
+void PrintTo(const WarningRow& row, std::ostream* out) { *out << row.name; }
 
 class WinForm1Warning : public WinForm1, public ::testing::WithParamInterface<WarningRow> {};
 
@@ -261,6 +269,8 @@ struct TabRow {
     bool printEnabled;
     bool backwards;
 };
+
+void PrintTo(const TabRow& row, std::ostream* out) { *out << row.name; }
 
 class WinForm1Tab : public WinForm1, public ::testing::WithParamInterface<TabRow> {};
 

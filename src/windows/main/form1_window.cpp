@@ -1,6 +1,7 @@
 #include "windows/main/form1_window.h"
 
 #include "core/forms/form1_design.h"
+#include "core/geometry/calculation.h"
 #include "quillmere/build_info.h"
 #include "resource_ids.h"
 #include "windows/toolkit/wide_text.h"
@@ -68,6 +69,10 @@ bool Form1Window::Show(int showCommand) {
     UpdateWindow(window_);
     SetFocus(controls_.Find(design.FirstFocus));
     return true;
+}
+
+void Form1Window::ShowError(std::string_view message) {
+    if (view_) view_->ShowMessageBox(message, kMessageBoxExclamation, kErrorTitle);
 }
 
 bool Form1Window::TranslateDialogKeys(MSG& message) const {

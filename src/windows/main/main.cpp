@@ -6,8 +6,12 @@
 #include "windows/printing/gdi_pattern_print.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
-    quillmere::win::GdiPatternPrintService printing;
+    quillmere::win::Form1Window* shown = nullptr;
+    quillmere::win::GdiPatternPrintService printing([&shown](std::string_view message) {
+        if (shown) shown->ShowError(message);
+    });
     quillmere::win::Form1Window form(instance, printing);
+    shown = &form;
     if (!form.Show(showCommand)) return 1;
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {

@@ -26,6 +26,28 @@ std::string SystemText(DWORD error) {
 
 int Dots(double value) { return static_cast<int>(std::lround(value)); }
 
+// A copy of the printer's settings with the job's orientation: the printer's
+// own defaults stay as they are. Empty when the printer gives none.
+std::vector<std::byte> SettingsFor(std::wstring name, bool landscape) {
+    HANDLE printer = nullptr;
+    std::vector<std::byte> settings;
+    if (!OpenPrinterW(name.data(), &printer, nullptr)) return settings;
+    const LONG size = DocumentPropertiesW(nullptr, printer, name.data(), nullptr, nullptr, 0);
+    if (size > 0) {
+        settings.resize(static_cast<std::size_t>(size));
+        auto* mode = reinterpret_cast<DEVMODEW*>(settings.data());
+        if (DocumentPropertiesW(nullptr, printer, name.data(), mode, nullptr, DM_OUT_BUFFER) == IDOK) {
+            mode->dmFields |= DM_ORIENTATION;
+            mode->dmOrientation = landscape ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
+            DocumentPropertiesW(nullptr, printer, name.data(), mode, mode, DM_IN_BUFFER | DM_OUT_BUFFER);
+        } else {
+            settings.clear();
+        }
+    }
+    ClosePrinter(printer);
+    return settings;
+}
+
 }  // namespace
 
 GdiPrinter::~GdiPrinter() { Close(); }
@@ -40,6 +62,21 @@ std::wstring GdiPrinter::DefaultPrinterName() {
     return name;
 }
 
+std::optional<GdiPrinter::Sheet> GdiPrinter::DefaultPrinterSheet(bool landscape) {
+    const std::wstring name = DefaultPrinterName();
+    if (name.empty()) return std::nullopt;
+    std::vector<std::byte> settings = SettingsFor(name, landscape);
+    auto* mode = settings.empty() ? nullptr : reinterpret_cast<DEVMODEW*>(settings.data());
+    HDC information = CreateICW(L"WINSPOOL", name.c_str(), nullptr, mode);
+    if (!information) return std::nullopt;
+    Sheet sheet;
+    sheet.Width = static_cast<double>(GetDeviceCaps(information, HORZRES)) / GetDeviceCaps(information, LOGPIXELSX);
+    sheet.Height = static_cast<double>(GetDeviceCaps(information, VERTRES)) / GetDeviceCaps(information, LOGPIXELSY);
+    DeleteDC(information);
+    if (mode && (mode->dmFields & DM_FORMNAME) && mode->dmFormName[0]) sheet.Paper = Narrow(mode->dmFormName);
+    return sheet;
+}
+
 void GdiPrinter::Fail(const char* step, DWORD error) {
     if (failure_.empty()) failure_ = std::string(step) + ": " + SystemText(error);
 }
@@ -52,25 +89,7 @@ bool GdiPrinter::OpenDevice() {
         failure_ = std::string(kNoDefaultPrinterReason);
         return false;
     }
-    // A copy of the printer's settings with this job's orientation: the
-    // printer's own defaults stay as they are.
-    HANDLE printer = nullptr;
-    std::vector<std::byte> settings;
-    if (OpenPrinterW(name_.data(), &printer, nullptr)) {
-        const LONG size = DocumentPropertiesW(nullptr, printer, name_.data(), nullptr, nullptr, 0);
-        if (size > 0) {
-            settings.resize(static_cast<std::size_t>(size));
-            auto* mode = reinterpret_cast<DEVMODEW*>(settings.data());
-            if (DocumentPropertiesW(nullptr, printer, name_.data(), mode, nullptr, DM_OUT_BUFFER) == IDOK) {
-                mode->dmFields |= DM_ORIENTATION;
-                mode->dmOrientation = orientation_ == kOrientationLandscape ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
-                DocumentPropertiesW(nullptr, printer, name_.data(), mode, mode, DM_IN_BUFFER | DM_OUT_BUFFER);
-            } else {
-                settings.clear();
-            }
-        }
-        ClosePrinter(printer);
-    }
+    std::vector<std::byte> settings = SettingsFor(name_, orientation_ == kOrientationLandscape);
     dc_ = CreateDCW(L"WINSPOOL", name_.c_str(), nullptr,
                     settings.empty() ? nullptr : reinterpret_cast<DEVMODEW*>(settings.data()));
     if (!dc_) {

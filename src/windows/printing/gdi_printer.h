@@ -8,7 +8,9 @@
 #include <windows.h>
 #include <winspool.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/printing/printer.h"
 
@@ -36,6 +38,15 @@ public:
 
     // The default printer's name, empty when there is none.
     static std::wstring DefaultPrinterName();
+
+    // The default printer's printable area in inches and its paper's name,
+    // in the orientation given; none without a default printer.
+    struct Sheet {
+        double Width = 0;
+        double Height = 0;
+        std::string Paper;
+    };
+    static std::optional<Sheet> DefaultPrinterSheet(bool landscape);
 
 private:
     bool OpenDevice();

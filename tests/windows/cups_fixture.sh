@@ -1,0 +1,79 @@
+#!/bin/sh
+# cups_fixture.sh start|stop DIR
+#
+# start: a CUPS server of the tests' own in DIR (socket DIR/sock), with one
+# raw default queue "capture" whose backend copies each job to DIR/jobs, so
+# that the machine's printers stay untouched. stop: that server ended.
+# Everything the server prints goes to DIR/log or /dev/null: no pipe of CTest
+# stays open.
+set -eu
+action=$1
+dir=$2
+case "$action" in
+start)
+    rm -rf "$dir"
+    mkdir -p "$dir/client" "$dir/spool/tmp" "$dir/cache" "$dir/state" "$dir/log" "$dir/jobs" "$dir/bin/backend"
+    for sub in cgi-bin daemon driver filter monitor notifier; do
+        [ -e "/usr/lib/cups/$sub" ] && ln -s "/usr/lib/cups/$sub" "$dir/bin/$sub"
+    done
+    cat > "$dir/bin/backend/capture" <<'BACKEND'
+#!/bin/sh
+# Copies the job (its file argument, or standard input) to the folder of the
+# device URI; with no arguments it lists no devices.
+[ $# -eq 0 ] && exit 0
+folder="${DEVICE_URI#capture:}"
+if [ -n "${6:-}" ]; then cp "$6" "$folder/job-$1.part"; else cat > "$folder/job-$1.part"; fi || exit 1
+mv "$folder/job-$1.part" "$folder/job-$1.ps"
+BACKEND
+    chmod 0755 "$dir/bin/backend/capture" "$dir" "$dir/bin" "$dir/bin/backend"
+    cat > "$dir/cupsd.conf" <<CONF
+Listen $dir/sock
+Browsing Off
+WebInterface No
+LogLevel warn
+DefaultAuthType None
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+CONF
+    cat > "$dir/cups-files.conf" <<CONF
+ServerRoot $dir
+RequestRoot $dir/spool
+TempDir $dir/spool/tmp
+CacheDir $dir/cache
+StateDir $dir/state
+ServerBin $dir/bin
+DataDir /usr/share/cups
+AccessLog $dir/log/access_log
+ErrorLog $dir/log/error_log
+PageLog $dir/log/page_log
+CONF
+    # cupsd runs its jobs as lp, never as root.
+    if [ "$(id -u)" -eq 0 ]; then
+        printf 'User lp\nGroup lp\n' >> "$dir/cups-files.conf"
+        chown lp:lp "$dir/spool" "$dir/spool/tmp" "$dir/cache" "$dir/state" "$dir/log" "$dir/jobs"
+    fi
+    /usr/sbin/cupsd -f -c "$dir/cupsd.conf" -s "$dir/cups-files.conf" </dev/null >/dev/null 2>&1 &
+    echo $! > "$dir/cupsd.pid"
+    tries=0
+    until [ -S "$dir/sock" ]; do
+        tries=$((tries + 1))
+        [ $tries -gt 100 ] && { echo "cupsd did not start" >&2; exit 1; }
+        sleep 0.1
+    done
+    export CUPS_SERVER="$dir/sock" CUPS_SERVERROOT="$dir/client"
+    /usr/sbin/lpadmin -p capture -E -v "capture:$dir/jobs" </dev/null >/dev/null 2>&1
+    /usr/sbin/lpadmin -d capture </dev/null >/dev/null 2>&1
+    ;;
+stop)
+    if [ -f "$dir/cupsd.pid" ]; then
+        kill "$(cat "$dir/cupsd.pid")" 2>/dev/null || true
+        rm -f "$dir/cupsd.pid"
+    fi
+    ;;
+*)
+    echo "usage: $0 start|stop DIR" >&2
+    exit 2
+    ;;
+esac
