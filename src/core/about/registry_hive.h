@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "linux/about/registry.h"
+#include "core/about/registry.h"
 
 namespace quillmere {
 
@@ -16,11 +16,11 @@ struct RegistryNameLess {
 };
 
 struct RegistryValue {
-    DWORD type = REG_NONE;
+    DWORD type = kRegNone;
     std::vector<BYTE> data;
 };
 
-// ANSI text as stored by a REG_SZ value, normally with its closing zero.
+// ANSI text as stored by a kRegSz value, normally with its closing zero.
 RegistryValue TextValue(std::string_view text, bool withClosingZero = true);
 RegistryValue DwordValue(DWORD number);
 RegistryValue RawValue(DWORD type, std::vector<BYTE> data);
@@ -35,9 +35,10 @@ struct RegistryKey {
     RegistryKey& Set(std::string_view valueName, RegistryValue value);
 };
 
-// A read-only registry over hives built in memory, one per predefined root.
+// A read-only registry over hives built in memory, one per predefined root:
+// the Linux edition's stand-in for the Windows registry, and the tests'.
 // Keys open with read rights only: a request for any right to change the
-// hive is refused with ERROR_ACCESS_DENIED.
+// hive is refused with kErrorAccessDenied.
 class HiveRegistry final : public Registry {
 public:
     explicit HiveRegistry(std::map<HKEY, RegistryKey> roots);

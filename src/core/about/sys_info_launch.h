@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QString>
-
-#include "linux/about/file_test.h"
-#include "linux/about/program_starter.h"
-#include "linux/about/registry.h"
+#include "core/about/file_test.h"
+#include "core/about/program_starter.h"
+#include "core/about/registry.h"
 
 namespace quillmere {
 
@@ -13,12 +11,11 @@ inline constexpr const char* kSysInfoPathValue = "PATH";
 inline constexpr const char* kSysInfoFolderKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
 inline constexpr const char* kSysInfoFolderValue = "MSINFO";
 inline constexpr const char* kSysInfoFileName = "\\MSINFO32.EXE";
-inline constexpr const char* kSysInfoUnavailable = "System Information Is Unavailable At This Time";
 
 // Starts the system-information tool: the program that the first value
 // names, or else MSINFO32.EXE in the folder that the second value names if
 // that file is there. False when the tool was not started; the caller then
-// tells the user.
+// tells the user (kSysInfoUnavailable).
 bool LaunchSysInfo(Registry& registry, ProgramStarter& starter, const FileTest& files);
 
 }  // namespace quillmere

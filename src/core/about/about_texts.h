@@ -1,6 +1,10 @@
 #pragma once
 
-#include <QString>
+// The texts that the About dialog shows, character for character. They are
+// ASCII, and so the same in UTF-8 and in every ANSI code page.
+
+#include <string>
+#include <string_view>
 
 namespace quillmere {
 
@@ -10,16 +14,19 @@ inline constexpr const char* kCreditLine =
     "the newsletter of Tern Hollow Rocketry.";
 inline constexpr const char* kWebSiteHost = "www.ternhollow-rocketry.example";
 
+// Shown when System Info cannot start the tool.
+inline constexpr const char* kSysInfoUnavailable = "System Information Is Unavailable At This Time";
+
 // "About Quillmere".
-QString AboutCaption(const QString& applicationTitle);
+std::string AboutCaption(std::string_view applicationTitle);
 
 // "Version 1.0.1": plain decimal numbers, the build number left out.
-QString VersionLine(int major, int minor, int revision);
+std::string VersionLine(int major, int minor, int revision);
 
 // The author line and the credit line with one empty line between them.
-QString AboutDescription();
+std::string AboutDescription();
 
 // "http://" and the web site's host name.
-QString WebSiteUrl();
+std::string WebSiteUrl();
 
 }  // namespace quillmere

@@ -1,22 +1,21 @@
-#include "linux/about/sys_info_launch.h"
+#include "core/about/sys_info_launch.h"
 
 #include <exception>
+#include <string>
 
-#include "linux/about/key_value.h"
+#include "core/about/key_value.h"
 
 namespace quillmere {
 
 bool LaunchSysInfo(Registry& registry, ProgramStarter& starter, const FileTest& files) {
     // Any failure on the way ends in the one message, so nothing may escape.
     try {
-        QString path;
-        if (GetKeyValue(registry, HKEY_LOCAL_MACHINE, QString::fromLatin1(kSysInfoPathKey),
-                        QString::fromLatin1(kSysInfoPathValue), path))
+        std::string path;
+        if (GetKeyValue(registry, kHkeyLocalMachine, kSysInfoPathKey, kSysInfoPathValue, path))
             return starter.Start(path, kShowNormal);
-        if (!GetKeyValue(registry, HKEY_LOCAL_MACHINE, QString::fromLatin1(kSysInfoFolderKey),
-                         QString::fromLatin1(kSysInfoFolderValue), path))
+        if (!GetKeyValue(registry, kHkeyLocalMachine, kSysInfoFolderKey, kSysInfoFolderValue, path))
             return false;
-        const QString program = path + QString::fromLatin1(kSysInfoFileName);
+        const std::string program = path + kSysInfoFileName;
         if (!files.IsOrdinaryFile(program)) return false;
         return starter.Start(program, kShowNormal);
     } catch (const std::exception&) {

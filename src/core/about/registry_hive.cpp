@@ -1,4 +1,4 @@
-#include "linux/about/registry_hive.h"
+#include "core/about/registry_hive.h"
 
 #include <algorithm>
 #include <cstring>
@@ -8,7 +8,7 @@ namespace quillmere {
 namespace {
 
 constexpr REGSAM kReadOnlyRights =
-    KEY_READ | KEY_WOW64_64KEY | KEY_WOW64_32KEY | MAXIMUM_ALLOWED | GENERIC_READ;
+    kKeyRead | kKeyWow64_64Key | kKeyWow64_32Key | kMaximumAllowed | kGenericRead;
 
 char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -33,13 +33,13 @@ bool RegistryNameLess::operator()(std::string_view left, std::string_view right)
 }
 
 RegistryValue TextValue(std::string_view text, bool withClosingZero) {
-    RegistryValue value{REG_SZ, std::vector<BYTE>(text.begin(), text.end())};
+    RegistryValue value{kRegSz, std::vector<BYTE>(text.begin(), text.end())};
     if (withClosingZero) value.data.push_back(0);
     return value;
 }
 
 RegistryValue DwordValue(DWORD number) {
-    return {REG_DWORD,
+    return {kRegDword,
             {static_cast<BYTE>(number), static_cast<BYTE>(number >> 8), static_cast<BYTE>(number >> 16),
              static_cast<BYTE>(number >> 24)}};
 }
@@ -63,8 +63,8 @@ RegistryKey& RegistryKey::Set(std::string_view valueName, RegistryValue value) {
 }
 
 HiveRegistry::HiveRegistry(std::map<HKEY, RegistryKey> roots) : roots_(std::move(roots)) {
-    for (HKEY root : {HKEY_CLASSES_ROOT, HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE, HKEY_USERS}) roots_[root];
-    for (const auto& [root, key] : roots_) rootHandles_.emplace(root, OpenKey{&key, KEY_READ});
+    for (HKEY root : {kHkeyClassesRoot, kHkeyCurrentUser, kHkeyLocalMachine, kHkeyUsers}) roots_[root];
+    for (const auto& [root, key] : roots_) rootHandles_.emplace(root, OpenKey{&key, kKeyRead});
 }
 
 const HiveRegistry::OpenKey* HiveRegistry::Find(HKEY hKey) const {
@@ -76,52 +76,52 @@ const HiveRegistry::OpenKey* HiveRegistry::Find(HKEY hKey) const {
 LONG HiveRegistry::RegOpenKeyExA(HKEY hKey, const char* lpSubKey, DWORD ulOptions, REGSAM samDesired,
                                  HKEY* phkResult) {
     requestedAccess_.push_back(samDesired);
-    if (phkResult == nullptr) return ERROR_INVALID_PARAMETER;
+    if (phkResult == nullptr) return kErrorInvalidParameter;
     *phkResult = 0;
-    if (ulOptions != 0 && ulOptions != REG_OPTION_OPEN_LINK) return ERROR_INVALID_PARAMETER;
+    if (ulOptions != 0 && ulOptions != kRegOptionOpenLink) return kErrorInvalidParameter;
     const OpenKey* parent = Find(hKey);
-    if (parent == nullptr) return ERROR_INVALID_HANDLE;
+    if (parent == nullptr) return kErrorInvalidHandle;
     const std::vector<std::string_view> names =
         KeyPathParts(lpSubKey == nullptr ? std::string_view{} : std::string_view{lpSubKey});
-    if (std::ranges::find(names, std::string_view{}) != names.end()) return ERROR_BAD_PATHNAME;
+    if (std::ranges::find(names, std::string_view{}) != names.end()) return kErrorBadPathname;
     const RegistryKey* key = parent->key;
     for (std::string_view name : names) {
         const auto found = key->subKeys.find(name);
-        if (found == key->subKeys.end()) return ERROR_FILE_NOT_FOUND;
+        if (found == key->subKeys.end()) return kErrorFileNotFound;
         key = &found->second;
     }
-    if ((samDesired & ~kReadOnlyRights) != 0) return ERROR_ACCESS_DENIED;
-    const REGSAM granted = (samDesired & (MAXIMUM_ALLOWED | GENERIC_READ)) != 0 ? KEY_READ : samDesired;
+    if ((samDesired & ~kReadOnlyRights) != 0) return kErrorAccessDenied;
+    const REGSAM granted = (samDesired & (kMaximumAllowed | kGenericRead)) != 0 ? kKeyRead : samDesired;
     const HKEY handle = nextHandle_;
     nextHandle_ += 4;
     open_.emplace(handle, OpenKey{key, granted});
     *phkResult = handle;
-    return ERROR_SUCCESS;
+    return kErrorSuccess;
 }
 
 LONG HiveRegistry::RegQueryValueExA(HKEY hKey, const char* lpValueName, DWORD* lpReserved, DWORD* lpType,
                                     BYTE* lpData, DWORD* lpcbData) {
-    if (lpReserved != nullptr) return ERROR_INVALID_PARAMETER;
-    if (lpData != nullptr && lpcbData == nullptr) return ERROR_INVALID_PARAMETER;
+    if (lpReserved != nullptr) return kErrorInvalidParameter;
+    if (lpData != nullptr && lpcbData == nullptr) return kErrorInvalidParameter;
     const OpenKey* open = Find(hKey);
-    if (open == nullptr) return ERROR_INVALID_HANDLE;
-    if ((open->access & KEY_QUERY_VALUE) == 0) return ERROR_ACCESS_DENIED;
+    if (open == nullptr) return kErrorInvalidHandle;
+    if ((open->access & kKeyQueryValue) == 0) return kErrorAccessDenied;
     const auto found = open->key->values.find(lpValueName == nullptr ? std::string_view{} : lpValueName);
-    if (found == open->key->values.end()) return ERROR_FILE_NOT_FOUND;
+    if (found == open->key->values.end()) return kErrorFileNotFound;
     const RegistryValue& value = found->second;
     if (lpType != nullptr) *lpType = value.type;
-    if (lpcbData == nullptr) return ERROR_SUCCESS;
+    if (lpcbData == nullptr) return kErrorSuccess;
     const DWORD room = *lpcbData;
     *lpcbData = static_cast<DWORD>(value.data.size());
-    if (lpData == nullptr) return ERROR_SUCCESS;
-    if (value.data.size() > room) return ERROR_MORE_DATA;
+    if (lpData == nullptr) return kErrorSuccess;
+    if (value.data.size() > room) return kErrorMoreData;
     if (!value.data.empty()) std::memcpy(lpData, value.data.data(), value.data.size());
-    return ERROR_SUCCESS;
+    return kErrorSuccess;
 }
 
 LONG HiveRegistry::RegCloseKey(HKEY hKey) {
-    if (rootHandles_.contains(hKey)) return ERROR_SUCCESS;
-    return open_.erase(hKey) == 1 ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
+    if (rootHandles_.contains(hKey)) return kErrorSuccess;
+    return open_.erase(hKey) == 1 ? kErrorSuccess : kErrorInvalidHandle;
 }
 
 }  // namespace quillmere
