@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "../table_rows.h"
+#include "row_name.h"
 #include "core/about/about_texts.h"
 #include "quillmere/build_info.h"
 
@@ -42,6 +42,6 @@ class AboutTexts : public ::testing::TestWithParam<TextRow> {};
 
 TEST_P(AboutTexts, ShowCharacterForCharacter) { EXPECT_EQ(GetParam().shown, GetParam().expected); }
 
-INSTANTIATE_TEST_SUITE_P(Table, AboutTexts, ::testing::ValuesIn(TextRows()), testing_rows::RowName<TextRow>);
+INSTANTIATE_TEST_SUITE_P(Table, AboutTexts, ::testing::ValuesIn(TextRows()), quillmere::testing::RowName<TextRow>);
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "../table_rows.h"
+#include "row_name.h"
 #include "core/about/key_value.h"
 #include "core/about/registry_hive.h"
 
@@ -72,7 +72,7 @@ TEST_P(AboutKeyValue, ReadsTheValueAsText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, AboutKeyValue, ::testing::ValuesIn(KeyValueRows()),
-                         testing_rows::RowName<KeyValueRow>);
+                         quillmere::testing::RowName<KeyValueRow>);
 
 // Keys that refuse write rights, as they do for most users, still read.
 TEST(AboutKeyValueRights, ReadsWhereWritingIsRefused) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "../table_rows.h"
+#include "row_name.h"
 #include "core/about/registry_hive.h"
 
 using namespace quillmere;
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         OpenRow{"doubled backslash", kHkeyLocalMachine, "SOFTWARE\\\\Vendor", 0, kKeyRead, kErrorBadPathname},
         OpenRow{"unknown handle", HKEY{0x1234}, "SOFTWARE", 0, kKeyRead, kErrorInvalidHandle},
         OpenRow{"unknown option", kHkeyLocalMachine, "SOFTWARE", 1, kKeyRead, kErrorInvalidParameter}),
-    testing_rows::RowName<OpenRow>);
+    quillmere::testing::RowName<OpenRow>);
 
 TEST_F(AboutRegistryHive, OpensBelowAnOpenKey) {
     HKEY vendor = 0;
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                       QueryRow{"default value", "", 8, kErrorSuccess, 8, std::string("default\0", 8)},
                       QueryRow{"no data", "Empty", 8, kErrorSuccess, 0, kUntouched},
                       QueryRow{"missing value", "Other", 8, kErrorFileNotFound, 8, kUntouched}),
-    testing_rows::RowName<QueryRow>);
+    quillmere::testing::RowName<QueryRow>);
 
 TEST(AboutRegistryHiveTypes, QueryReportsTheTypeEvenWhenTheBufferIsShort) {
     HiveRegistry registry({{kHkeyLocalMachine, [] {

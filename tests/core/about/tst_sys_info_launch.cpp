@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "../table_rows.h"
+#include "row_name.h"
 #include "core/about/registry_hive.h"
 #include "core/about/sys_info_launch.h"
 
@@ -91,6 +91,6 @@ TEST_P(AboutSysInfoLaunch, StartsTheToolThatTheRegistryNames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, AboutSysInfoLaunch, ::testing::ValuesIn(LaunchRows()),
-                         testing_rows::RowName<LaunchRow>);
+                         quillmere::testing::RowName<LaunchRow>);
 
 }  // namespace

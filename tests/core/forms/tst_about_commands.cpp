@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "../table_rows.h"
+#include "recording_form_view.h"
+#include "row_name.h"
 #include "core/about/registry_hive.h"
 #include "core/about/sys_info_launch.h"
 #include "core/forms/about_commands.h"
@@ -13,32 +14,7 @@ using namespace quillmere;
 
 namespace {
 
-// Records what the commands do to the window, in order, one line a call.
-class RecordingView final : public FormView {
-public:
-    std::string Text(std::string_view control) const override {
-        const auto found = texts.find(std::string(control));
-        return found == texts.end() ? std::string() : found->second;
-    }
-    void SetText(std::string_view control, std::string_view text) override {
-        texts[std::string(control)] = std::string(text);
-        calls.push_back("SetText " + std::string(control) + " = " + std::string(text));
-    }
-    void SetEnabled(std::string_view control, bool enabled) override {
-        calls.push_back("SetEnabled " + std::string(control) + (enabled ? " on" : " off"));
-    }
-    void ShowMessageBox(std::string_view prompt, int style, std::string_view title) override {
-        calls.push_back("ShowMessageBox " + std::string(prompt) + " | " + std::to_string(style) + " | " +
-                        std::string(title));
-    }
-    bool AskYesNo(std::string_view question, std::string_view title) override {
-        calls.push_back("AskYesNo " + std::string(question) + " | " + std::string(title));
-        return true;
-    }
-
-    std::map<std::string, std::string> texts;
-    std::vector<std::string> calls;
-};
+using RecordingView = quillmere::testing::RecordingFormView;
 
 class RecordingStarter final : public ProgramStarter {
 public:
@@ -164,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {kUnavailable}},
         SysInfoRow{"no tool named anywhere", std::nullopt, true, {}, {kUnavailable}},
         SysInfoRow{"an empty name is tried and fails", "", false, {" | 1"}, {kUnavailable}}),
-    testing_rows::RowName<SysInfoRow>);
+    quillmere::testing::RowName<SysInfoRow>);
 
 TEST(AboutCommandsSysInfoDirect, StartSysInfoIsTheButtonsWork) {
     RecordingView view;
@@ -224,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 Module1::kErrorFileNotFound,
                 {kFindWord, "ShellExecuteA 0 | open | http://www.ternhollow-rocketry.example |  | C:\\ | 1"}}),
-    testing_rows::RowName<LinkRow>);
+    quillmere::testing::RowName<LinkRow>);
 
 struct GetKeyValueRow {
     const char* name;
@@ -256,6 +232,6 @@ INSTANTIATE_TEST_SUITE_P(Table, AboutCommandsGetKeyValue,
                          ::testing::Values(GetKeyValueRow{"value present", "/usr/bin/hardinfo", true,
                                                           "/usr/bin/hardinfo"},
                                            GetKeyValueRow{"value missing", std::nullopt, false, ""}),
-                         testing_rows::RowName<GetKeyValueRow>);
+                         quillmere::testing::RowName<GetKeyValueRow>);
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "../table_rows.h"
+#include "row_name.h"
 #include "core/forms/about_design.h"
 
 using namespace quillmere;
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceRow{"cmdOK", "cmdOK", -1, ControlKind::CommandButton, "OK", 1080, 3000, 1260, 345, Sizing::Fixed, true},
         PlaceRow{"cmdSysInfo", "cmdSysInfo", -1, ControlKind::CommandButton, "&System Info...", 3600, 3000, 1245, 345,
                  Sizing::Fixed, true}),
-    testing_rows::RowName<PlaceRow>);
+    quillmere::testing::RowName<PlaceRow>);
 
 struct LookRow {
     const char* name;
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         LookRow{"cmdOK window font", "cmdOK", -1, ColourRole::Default, Rgb{}, 8.25, false, false, false, 0, kArrow},
         LookRow{"cmdSysInfo window font", "cmdSysInfo", -1, ColourRole::Default, Rgb{}, 8.25, false, false, false, 0,
                 kArrow}),
-    testing_rows::RowName<LookRow>);
+    quillmere::testing::RowName<LookRow>);
 
 TEST(AboutDesignForm, ClientSizeFocusAndButtons) {
     const FormDesign& form = AboutDesign();
