@@ -11,7 +11,7 @@
 
 #include "linux/about/frm_about.h"
 #include "core/geometry/calculation.h"
-#include "linux/printing/pattern_or_tiles.h"
+#include "linux/cups/pattern_or_tiles.h"
 #include "resources/pictures.h"
 #include "linux/toolkit/application_info.h"
 #include "linux/toolkit/command_button.h"

@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "core/geometry/transition.h"
-#include "linux/printing/pattern_or_tiles.h"
+#include "linux/cups/pattern_or_tiles.h"
 
 using namespace quillmere;
 

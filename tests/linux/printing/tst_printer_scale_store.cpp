@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "linux/printing/printer_scale_store.h"
+#include "linux/cups/printer_scale_store.h"
 
 using namespace quillmere;
 

@@ -1,17 +1,17 @@
-#include "linux/printing/pattern_or_tiles.h"
+#include "linux/cups/pattern_or_tiles.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "core/geometry/number_text.h"
-#include "linux/printing/default_printer.h"
-#include "linux/printing/document_print.h"
-#include "linux/printing/pattern_outline.h"
+#include "linux/cups/default_printer.h"
+#include "linux/cups/document_print.h"
+#include "linux/sheets/pattern_outline.h"
 #include "core/printing/pattern_print.h"
-#include "linux/printing/pdf_page_device.h"
-#include "linux/printing/print_queue.h"
-#include "linux/printing/printer_scale_store.h"
-#include "linux/printing/tiled_pattern.h"
+#include "linux/cups/pdf_page_device.h"
+#include "linux/cups/print_queue.h"
+#include "linux/cups/printer_scale_store.h"
+#include "linux/sheets/tiled_pattern.h"
 
 namespace quillmere {
 namespace {

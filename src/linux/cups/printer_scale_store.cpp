@@ -1,4 +1,4 @@
-#include "linux/printing/printer_scale_store.h"
+#include "linux/cups/printer_scale_store.h"
 
 #include <QDir>
 #include <QFile>
