@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "linux/printing/outline_style.h"
+#include "linux/sheets/outline_style.h"
 
 namespace quillmere {
 namespace {

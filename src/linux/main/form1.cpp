@@ -6,7 +6,7 @@
 
 #include "core/forms/form1_design.h"
 #include "linux/about/frm_about.h"
-#include "linux/printing/pattern_or_tiles.h"
+#include "linux/cups/pattern_or_tiles.h"
 #include "linux/toolkit/application_info.h"
 #include "linux/toolkit/designed_controls.h"
 #include "linux/toolkit/end_program.h"

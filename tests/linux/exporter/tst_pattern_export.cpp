@@ -15,8 +15,8 @@
 #include <cmath>
 
 #include "linux/exporter/paper.h"
-#include "linux/printing/pattern_outline.h"
-#include "linux/printing/sheet_layout.h"
+#include "linux/sheets/pattern_outline.h"
+#include "linux/sheets/sheet_layout.h"
 #include "exporter_run.h"
 #include "page_measure.h"
 #include "core/geometry/number_text.h"

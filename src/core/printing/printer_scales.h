@@ -1,15 +1,16 @@
 #pragma once
 
 // The scale factors measured on a printer's calibration sheet, remembered per
-// CUPS queue in one file of the user's configuration folder:
+// printer as lines of text, one printer a line:
 //
-//   # queue scale-x scale-y
+//   # printer scale-x scale-y
 //   Office 1.012 0.994
+//   Office Laser 2 1.01 0.99
 //
-// A line that cannot be read, or a factor outside 0.5 to 2, is ignored with
-// the reason: such a value never changes a print.
-
-#include <QString>
+// The last two words of a line are the factors; everything before them is
+// the printer's name, its inner blanks kept as they stand, so that names with
+// spaces are remembered too. A line that cannot be read, or a factor outside
+// 0.5 to 2, is ignored with the reason: such a value never changes a print.
 
 #include <map>
 #include <string>
@@ -29,24 +30,21 @@ struct PrinterScale {
 };
 
 struct RememberedScales {
-    std::map<std::string, PrinterScale> Scales;  // by queue name
+    std::map<std::string, PrinterScale> Scales;  // by printer name
     std::vector<std::string> Problems;           // each ignored value, and why
 };
 
-// "Office 1.012 0.994" lines as above.
+// Lines as above.
 RememberedScales ParsePrinterScales(std::string_view text);
+// The lines that ParsePrinterScales reads back as the same scales, for every
+// name that PrinterNameProblem accepts.
 std::string PrinterScalesText(const std::map<std::string, PrinterScale>& scales);
 
-// The file in the user's configuration folder ($XDG_CONFIG_HOME, by default
-// ~/.config).
-QString PrinterScaleFile();
+// Why the name would not read back as itself from PrinterScalesText; empty
+// when it would. A name is one line without blanks at its ends, not a comment.
+std::string PrinterNameProblem(std::string_view name);
 
-// A missing file remembers nothing and is no problem; an unreadable one is.
-RememberedScales ReadPrinterScales(const QString& file);
-// Written whole under a temporary name, then put in place.
-bool WritePrinterScales(const QString& file, const std::map<std::string, PrinterScale>& scales, std::string& why);
-
-// The factors for a queue: the remembered ones, else 1 and 1.
+// The factors for a printer: the remembered ones, else 1 and 1.
 PrinterScale ScaleOfQueue(const RememberedScales& remembered, const std::string& queue);
 
 }  // namespace quillmere

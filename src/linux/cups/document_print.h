@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "linux/printing/paged_document.h"
-#include "linux/printing/print_queue.h"
+#include "linux/sheets/paged_document.h"
+#include "linux/cups/print_queue.h"
 #include "core/printing/printer.h"
 
 namespace quillmere {

@@ -1,4 +1,4 @@
-#include "linux/printing/paged_document.h"
+#include "linux/sheets/paged_document.h"
 
 #include <QPageLayout>
 #include <QPainter>

@@ -15,8 +15,8 @@
 #include <optional>
 
 #include "linux/printing/page_device.h"
-#include "linux/printing/print_queue.h"
-#include "linux/printing/printer_scale_store.h"
+#include "linux/cups/print_queue.h"
+#include "linux/cups/printer_scale_store.h"
 
 namespace quillmere {
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "linux/printing/pattern_outline.h"
-#include "linux/printing/sheet_layout.h"
+#include "linux/sheets/pattern_outline.h"
+#include "linux/sheets/sheet_layout.h"
 
 namespace quillmere {
 

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "linux/printing/print_queue.h"
+#include "linux/cups/print_queue.h"
 #include "core/printing/printer.h"
 
 namespace quillmere {

@@ -1,4 +1,4 @@
-#include "linux/printing/sheet_layout.h"
+#include "linux/sheets/sheet_layout.h"
 
 #include <QLineF>
 

@@ -1,4 +1,4 @@
-#include "linux/printing/cups_library.h"
+#include "linux/cups/cups_library.h"
 
 #include <QLibrary>
 

@@ -1,4 +1,4 @@
-#include "linux/printing/sheet_painter.h"
+#include "linux/sheets/sheet_painter.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "linux/printing/outline_style.h"
+#include "linux/sheets/outline_style.h"
 #include "core/geometry/number_text.h"
 
 namespace quillmere {

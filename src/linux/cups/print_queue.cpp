@@ -1,9 +1,9 @@
-#include "linux/printing/print_queue.h"
+#include "linux/cups/print_queue.h"
 
 #include <algorithm>
 #include <thread>
 
-#include "linux/printing/cups_library.h"
+#include "linux/cups/cups_library.h"
 
 namespace quillmere {
 namespace {

@@ -1,11 +1,11 @@
-#include "linux/printing/pdf_page_device.h"
+#include "linux/cups/pdf_page_device.h"
 
 #include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
 #include <QSaveFile>
 
-#include "linux/printing/paged_document.h"
+#include "linux/sheets/paged_document.h"
 
 namespace quillmere {
 

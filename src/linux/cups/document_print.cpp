@@ -1,4 +1,4 @@
-#include "linux/printing/document_print.h"
+#include "linux/cups/document_print.h"
 
 #include <QBuffer>
 

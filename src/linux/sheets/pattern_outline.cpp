@@ -1,4 +1,4 @@
-#include "linux/printing/pattern_outline.h"
+#include "linux/sheets/pattern_outline.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "linux/printing/default_printer.h"
+#include "linux/cups/default_printer.h"
 
 #include "linux/printing/painter_printer.h"
 #include "core/printing/pattern_print.h"
-#include "linux/printing/pdf_page_device.h"
+#include "linux/cups/pdf_page_device.h"
 
 namespace quillmere {
 

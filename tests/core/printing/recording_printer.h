@@ -3,9 +3,8 @@
 // A printer that keeps what was asked of it, in order, for the tests of the
 // Print command's calls and settings.
 
-#include <QString>
-#include <QStringList>
-
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "core/printing/printer.h"
@@ -21,17 +20,19 @@ struct RecordedCircle {
 class RecordingPrinter final : public Printer {
 public:
     std::int16_t ScaleMode() const override { return Log("ScaleMode?"), scaleMode; }
-    void SetScaleMode(std::int16_t mode) override { Log(QStringLiteral("ScaleMode=%1").arg(mode)), scaleMode = mode; }
+    void SetScaleMode(std::int16_t mode) override { Log("ScaleMode=" + std::to_string(mode)), scaleMode = mode; }
     std::int16_t Orientation() const override { return Log("Orientation?"), orientation; }
     void SetOrientation(std::int16_t value) override {
-        Log(QStringLiteral("Orientation=%1").arg(value)), orientation = value;
+        Log("Orientation=" + std::to_string(value)), orientation = value;
     }
     std::uint32_t FillColor() const override { return Log("FillColor?"), fillColor; }
     void SetFillColor(std::uint32_t color) override {
-        Log(QStringLiteral("FillColor=%1").arg(color, 6, 16, QChar('0'))), fillColor = color;
+        char hex[16];
+        std::snprintf(hex, sizeof hex, "%06x", static_cast<unsigned>(color));
+        Log(std::string("FillColor=") + hex), fillColor = color;
     }
     std::int16_t FillStyle() const override { return Log("FillStyle?"), fillStyle; }
-    void SetFillStyle(std::int16_t style) override { Log(QStringLiteral("FillStyle=%1").arg(style)), fillStyle = style; }
+    void SetFillStyle(std::int16_t style) override { Log("FillStyle=" + std::to_string(style)), fillStyle = style; }
     float ScaleWidth() override { return Log("ScaleWidth?"), scaleWidth; }
     void Circle(const CircleArguments& circle) override {
         Log("Circle");
@@ -50,11 +51,11 @@ public:
     float scaleWidth = 10.5f;
     PrintOutcome endDocOutcome;
 
-    mutable QStringList log;
+    mutable std::vector<std::string> log;
     std::vector<RecordedCircle> circles;
 
 private:
-    void Log(const QString& entry) const { log.append(entry); }
+    void Log(const std::string& entry) const { log.push_back(entry); }
 };
 
 }  // namespace quillmere::testing

@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "linux/printing/paged_document.h"
-#include "linux/printing/pattern_outline.h"
-#include "linux/printing/sheet_layout.h"
-#include "linux/printing/sheet_painter.h"
+#include "linux/sheets/paged_document.h"
+#include "linux/sheets/pattern_outline.h"
+#include "linux/sheets/sheet_layout.h"
+#include "linux/sheets/sheet_painter.h"
 
 namespace quillmere {
 

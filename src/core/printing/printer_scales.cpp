@@ -1,10 +1,4 @@
-#include "linux/printing/printer_scale_store.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QStandardPaths>
+#include "core/printing/printer_scales.h"
 
 #include "core/geometry/number_text.h"
 #include "core/geometry/numeric_check.h"
@@ -12,18 +6,27 @@
 namespace quillmere {
 namespace {
 
-std::vector<std::string_view> Words(std::string_view line) {
-    std::vector<std::string_view> words;
+constexpr std::string_view kBlanks = " \t\r";
+
+struct Word {
+    std::size_t Start;
+    std::size_t End;  // one past the last character
+};
+
+std::vector<Word> Words(std::string_view line) {
+    std::vector<Word> words;
     std::size_t at = 0;
     while (at < line.size()) {
-        const std::size_t start = line.find_first_not_of(" \t\r", at);
+        const std::size_t start = line.find_first_not_of(kBlanks, at);
         if (start == std::string_view::npos) break;
-        const std::size_t end = line.find_first_of(" \t\r", start);
-        words.push_back(line.substr(start, end == std::string_view::npos ? end : end - start));
-        at = end == std::string_view::npos ? line.size() : end;
+        const std::size_t end = line.find_first_of(kBlanks, start);
+        words.push_back({start, end == std::string_view::npos ? line.size() : end});
+        at = words.back().End;
     }
     return words;
 }
+
+std::string_view Text(std::string_view line, Word word) { return line.substr(word.Start, word.End - word.Start); }
 
 // The factor, or why it is not one.
 bool ReadFactor(std::string_view text, double& factor, std::string& why) {
@@ -51,17 +54,21 @@ RememberedScales ParsePrinterScales(std::string_view text) {
         const std::string_view line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         ++number;
-        const std::vector<std::string_view> words = Words(line);
-        if (words.empty() || words.front().front() == '#') continue;
+        const std::vector<Word> words = Words(line);
+        if (words.empty() || line[words.front().Start] == '#') continue;
         const std::string where = "line " + std::to_string(number) + ": ";
-        if (words.size() != 3) {
+        if (words.size() < 3) {
             remembered.Problems.push_back(where + "not a queue name and two factors");
             continue;
         }
-        const std::string queue(words[0]);
+        // The name runs from its first word to the end of the word before the
+        // factors, with whatever blanks stand between its words.
+        const Word& lastOfName = words[words.size() - 3];
+        const std::string queue(line.substr(words.front().Start, lastOfName.End - words.front().Start));
         PrinterScale scale;
         std::string why;
-        if (!ReadFactor(words[1], scale.X, why) || !ReadFactor(words[2], scale.Y, why)) {
+        if (!ReadFactor(Text(line, words[words.size() - 2]), scale.X, why) ||
+            !ReadFactor(Text(line, words.back()), scale.Y, why)) {
             remembered.Problems.push_back(where + why + ", for " + queue);
             continue;
         }
@@ -85,35 +92,14 @@ std::string PrinterScalesText(const std::map<std::string, PrinterScale>& scales)
     return text;
 }
 
-QString PrinterScaleFile() {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
-        .filePath(QStringLiteral("quillmere/printer-scales"));
-}
-
-RememberedScales ReadPrinterScales(const QString& file) {
-    QFile input(file);
-    if (!input.exists()) return {};
-    if (!input.open(QIODevice::ReadOnly)) {
-        RememberedScales unreadable;
-        unreadable.Problems.push_back("cannot be read: " + input.errorString().toStdString());
-        return unreadable;
-    }
-    const QByteArray text = input.readAll();
-    return ParsePrinterScales(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
-}
-
-bool WritePrinterScales(const QString& file, const std::map<std::string, PrinterScale>& scales, std::string& why) {
-    QDir().mkpath(QFileInfo(file).path());
-    QSaveFile output(file);
-    const std::string text = PrinterScalesText(scales);
-    // flush() reports a write that failed; commit() alone may not.
-    if (output.open(QIODevice::WriteOnly) &&
-        output.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
-        output.flush() && output.commit()) {
-        return true;
-    }
-    why = "cannot write " + file.toStdString() + ": " + output.errorString().toStdString();
-    return false;
+std::string PrinterNameProblem(std::string_view name) {
+    if (name.empty()) return "a printer needs a name";
+    const std::string quoted = "\"" + std::string(name) + "\"";
+    if (name.find('\n') != std::string_view::npos) return "the printer name " + quoted + " holds a line break";
+    if (kBlanks.find(name.front()) != std::string_view::npos || kBlanks.find(name.back()) != std::string_view::npos)
+        return "the printer name " + quoted + " starts or ends with a blank";
+    if (name.front() == '#') return "the printer name " + quoted + " starts with #";
+    return {};
 }
 
 PrinterScale ScaleOfQueue(const RememberedScales& remembered, const std::string& queue) {

@@ -5,25 +5,18 @@
 // of one sheet of that printer's paper, on several sheets tiled as the
 // exporter tiles them, once the user agrees.
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
+// The fit that chooses between one page and tiles.
+#include "core/printing/pattern_fit.h"
 #include "core/printing/printer.h"
 
 namespace quillmere {
 
-// Asked before a tiled print: the question, in words; true for yes.
-using TilingQuestion = std::function<bool(const std::string& question)>;
-
 // The printed outcome; nothing when the user declined the tiled print.
 std::optional<PrintOutcome> PrintPatternOrTiles(float theta, std::string_view r1Text, std::string_view r2Text,
                                                 const TilingQuestion& askToTile);
-
-// Whether the pattern as Print draws it (landscape, centred across, its
-// outer arc 0.1 in below the top) lies within a printable area of the size
-// in inches.
-bool PatternFitsPrintableArea(float theta, float r1, float r2, double widthInches, double heightInches);
 
 }  // namespace quillmere

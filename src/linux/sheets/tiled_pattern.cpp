@@ -1,4 +1,4 @@
-#include "linux/printing/tiled_pattern.h"
+#include "linux/sheets/tiled_pattern.h"
 
 namespace quillmere {
 
