@@ -64,17 +64,29 @@ HiveRegistry* ToolHive(const std::optional<std::string>& tool) {
     return new HiveRegistry({{kHkeyLocalMachine, std::move(machine)}});
 }
 
+// One loading of the dialog over recorders: the tool named by the first
+// value (or none), a starter that starts or fails, no files, and the link's
+// calls answered as given.
+struct Dialog {
+    explicit Dialog(const std::optional<std::string>& tool = std::nullopt, bool starterStarts = true,
+                    Module1::HWND wordWindow = 0, Module1::HINSTANCE shellResult = Module1::kShellExecuteSucceeded)
+        : registry(ToolHive(tool)), starter(starterStarts), calls(wordWindow, shellResult) {}
+
+    RecordingView view;
+    std::unique_ptr<HiveRegistry> registry;
+    RecordingStarter starter;
+    NoFiles files;
+    RecordingCalls calls;
+    AboutCommands commands{view, *registry, starter, files, calls};
+};
+
 const std::string kDescription =
     "Written by Morvane\r\n\r\nInspired by \"Rolling Your Own Transitions\" in Tern Hollow Flight Notes, "
     "issue 47, May 12, 2004, the newsletter of Tern Hollow Rocketry.";
 
 TEST(AboutCommandsLoad, SetsTheCaptionAndTheThreeTextsInOrder) {
-    RecordingView view;
-    std::unique_ptr<HiveRegistry> registry(ToolHive(std::nullopt));
-    RecordingStarter starter;
-    NoFiles files;
-    RecordingCalls calls;
-    AboutCommands commands(view, *registry, starter, files, calls);
+    Dialog dialog;
+    auto& [view, registry, starter, files, calls, commands] = dialog;
     commands.Form_Load();
     EXPECT_EQ(view.calls, (std::vector<std::string>{
                               "SetText frmAbout = About Quillmere",
@@ -89,12 +101,8 @@ TEST(AboutCommandsLoad, SetsTheCaptionAndTheThreeTextsInOrder) {
 
 // A second loading shows the same texts again.
 TEST(AboutCommandsLoad, LoadingTwiceShowsTheSameTexts) {
-    RecordingView view;
-    std::unique_ptr<HiveRegistry> registry(ToolHive(std::nullopt));
-    RecordingStarter starter;
-    NoFiles files;
-    RecordingCalls calls;
-    AboutCommands commands(view, *registry, starter, files, calls);
+    Dialog dialog;
+    auto& [view, registry, starter, files, calls, commands] = dialog;
     commands.Form_Load();
     const std::vector<std::string> first = view.calls;
     view.calls.clear();
@@ -119,12 +127,8 @@ class AboutCommandsSysInfo : public ::testing::TestWithParam<SysInfoRow> {};
 
 TEST_P(AboutCommandsSysInfo, StartsTheToolOrSaysItCannot) {
     const SysInfoRow& row = GetParam();
-    RecordingView view;
-    std::unique_ptr<HiveRegistry> registry(ToolHive(row.tool));
-    RecordingStarter starter(row.starterStarts);
-    NoFiles files;
-    RecordingCalls calls;
-    AboutCommands commands(view, *registry, starter, files, calls);
+    Dialog dialog(row.tool, row.starterStarts);
+    auto& [view, registry, starter, files, calls, commands] = dialog;
     commands.cmdSysInfo_Click();
     EXPECT_EQ(starter.started, row.started);
     EXPECT_EQ(view.calls, row.shown);
@@ -143,12 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
     quillmere::testing::RowName<SysInfoRow>);
 
 TEST(AboutCommandsSysInfoDirect, StartSysInfoIsTheButtonsWork) {
-    RecordingView view;
-    std::unique_ptr<HiveRegistry> registry(ToolHive(std::nullopt));
-    RecordingStarter starter;
-    NoFiles files;
-    RecordingCalls calls;
-    AboutCommands commands(view, *registry, starter, files, calls);
+    Dialog dialog;
+    auto& [view, registry, starter, files, calls, commands] = dialog;
     commands.StartSysInfo();
     EXPECT_EQ(view.calls, std::vector<std::string>{kUnavailable});
 }
@@ -166,12 +166,8 @@ class AboutCommandsLink : public ::testing::TestWithParam<LinkRow> {};
 
 TEST_P(AboutCommandsLink, FindsTheOwnerThenOpensTheWebSite) {
     const LinkRow& row = GetParam();
-    RecordingView view;
-    std::unique_ptr<HiveRegistry> registry(ToolHive(std::nullopt));
-    RecordingStarter starter;
-    NoFiles files;
-    RecordingCalls calls(row.wordWindow, row.shellResult);
-    AboutCommands commands(view, *registry, starter, files, calls);
+    Dialog dialog(std::nullopt, true, row.wordWindow, row.shellResult);
+    auto& [view, registry, starter, files, calls, commands] = dialog;
     commands.Label1_Click();
     EXPECT_EQ(calls.calls, row.calls);
     // What the shell answers is not looked at: nothing is said.
@@ -215,12 +211,8 @@ class AboutCommandsGetKeyValue : public ::testing::TestWithParam<GetKeyValueRow>
 
 TEST_P(AboutCommandsGetKeyValue, ReadsTheDialogsRegistry) {
     const GetKeyValueRow& row = GetParam();
-    RecordingView view;
-    std::unique_ptr<HiveRegistry> registry(ToolHive(row.tool));
-    RecordingStarter starter;
-    NoFiles files;
-    RecordingCalls calls;
-    AboutCommands commands(view, *registry, starter, files, calls);
+    Dialog dialog(row.tool);
+    auto& [view, registry, starter, files, calls, commands] = dialog;
     std::string KeyVal = "left from before";
     EXPECT_EQ(commands.GetKeyValue(kHkeyLocalMachine, kSysInfoPathKey, kSysInfoPathValue, KeyVal), row.result);
     EXPECT_EQ(KeyVal, row.keyVal);
