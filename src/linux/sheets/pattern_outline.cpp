@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace quillmere {
 namespace {
 
-constexpr double kQuarterTurn = M_PI / 2;
+constexpr double kQuarterTurn = std::numbers::pi / 2;
 constexpr double kGapBetweenPiecesInches = 0.25;
 constexpr double kChordClearanceInches = 0.1;
 
@@ -99,7 +100,7 @@ QPainterPath OutlinePiece::Cut() const {
             continue;
         }
         const QRectF box(step.Centre - QPointF(step.Radius, step.Radius), QSizeF(2 * step.Radius, 2 * step.Radius));
-        path.arcTo(box, step.StartAngle * 180 / M_PI, step.Sweep * 180 / M_PI);
+        path.arcTo(box, step.StartAngle * 180 / std::numbers::pi, step.Sweep * 180 / std::numbers::pi);
     }
     path.closeSubpath();
     return path;
@@ -124,7 +125,7 @@ std::optional<double> TabOverlap(double theta, double r1, double r2, int pieces,
     const double width = TabWidth(tabWidth, r2);
     // The tab is widest in angle at the inner arc, or square across near the centre.
     const double tabAngle = width == 0 ? 0 : r1 > width ? std::asin(width / r1) : kQuarterTurn;
-    const double over = theta / std::max(pieces, 1) + tabAngle - 2 * M_PI;
+    const double over = theta / std::max(pieces, 1) + tabAngle - 2 * std::numbers::pi;
     if (over <= 0) return std::nullopt;
     return over;
 }
