@@ -12,15 +12,9 @@
 #include "linux/shell/module1.h"
 #include "linux/toolkit/widget_form_view.h"
 
-class QLabel;
 class QPushButton;
 
 namespace quillmere {
-
-namespace toolkit {
-class PictureBox;
-}
-class LineControl;
 
 // The About dialog: title, version, author and credit, the publisher's web
 // link and the System Info button, placed from the core's design and doing
@@ -45,19 +39,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void CreateControls();
-
     toolkit::WidgetFormView view_;
     AboutCommands commands_;
-
-    toolkit::PictureBox* picIcon;
-    QLabel* lblTitle;
-    QLabel* lblVersion;
-    QLabel* lblDescription;
-    QLabel* Label1;
-    LineControl* Line1[2];
-    QPushButton* cmdOK;
-    QPushButton* cmdSysInfo;
     QPushButton* cancelButton_ = nullptr;
 };
 

@@ -10,7 +10,7 @@
 #include "core/about/registry_hive.h"
 #include "core/about/sys_info_launch.h"
 #include "linux/about/frm_about.h"
-#include "linux/about/line_control.h"
+#include "linux/toolkit/line_control.h"
 #include "modal_watcher.h"
 #include "path_override.h"
 #include "probe_fixture.h"
@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(Control<toolkit::PictureBox>(about, "picIcon")->geometry(), QRect(16, 16, 36, 36));
         QCOMPARE(Control<QPushButton>(about, "cmdOK")->geometry(), QRect(72, 200, 84, 23));
         QCOMPARE(Control<QPushButton>(about, "cmdSysInfo")->geometry(), QRect(240, 200, 83, 23));
-        QList<LineControl*> lines = about.findChildren<LineControl*>(QStringLiteral("Line1"));
+        QList<toolkit::LineControl*> lines = about.findChildren<toolkit::LineControl*>(QStringLiteral("Line1"));
         QCOMPARE(lines.size(), 2);
         std::sort(lines.begin(), lines.end(), [](auto* a, auto* b) { return a->Index() < b->Index(); });
         QCOMPARE(lines[1]->geometry(), QRect(8, 183, 372, 1));

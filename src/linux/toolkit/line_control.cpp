@@ -1,10 +1,10 @@
-#include "linux/about/line_control.h"
+#include "linux/toolkit/line_control.h"
 
 #include <QPainter>
 
 #include "linux/toolkit/twips.h"
 
-namespace quillmere {
+namespace quillmere::toolkit {
 
 LineControl::LineControl(QWidget* parent, const QString& name, int index, int x1Twips, int x2Twips, int yTwips,
                          const QColor& colour, int widthPixels)
@@ -22,4 +22,4 @@ LineControl::LineControl(QWidget* parent, const QString& name, int index, int x1
 
 void LineControl::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), colour_); }
 
-}  // namespace quillmere
+}  // namespace quillmere::toolkit
