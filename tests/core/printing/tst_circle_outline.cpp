@@ -13,7 +13,6 @@
 #include "row_name.h"
 
 using namespace quillmere;
-using quillmere::testing::RowName;
 
 namespace {
 
@@ -23,7 +22,7 @@ constexpr float kInfinity = std::numeric_limits<float>::infinity();
 constexpr OutlinePoint kCentre{6150.0, 5064.0};
 
 struct OutlineRow {
-    const char* Name;
+    const char* name;
     double RadiusX;
     double RadiusY;
     std::optional<float> Start;
@@ -146,6 +145,6 @@ INSTANTIATE_TEST_SUITE_P(
         OutlineRow{"infinite end draws nothing", 4944, 4944, 1.0f, -kInfinity, false, false, false, false, 0, 0},
         OutlineRow{"missing end and infinite start draw nothing", 4944, 4944, kInfinity, std::nullopt, false, false,
                    false, false, 0, 0}),
-    RowName());
+    quillmere::testing::RowName<OutlineRow>);
 
 }  // namespace

@@ -11,12 +11,11 @@
 #include "row_name.h"
 
 using namespace quillmere;
-using quillmere::testing::RowName;
 
 namespace {
 
 struct FitRow {
-    const char* Name;
+    const char* name;
     double D1;
     double D2;
     double Length;
@@ -50,10 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // The tab's side reaches 3.08 in from the middle, the other 2.84 in.
                       FitRow{"1 2 2 on a page 5.9 in wide", 1, 2, 2, 5.9, 7.25, false},
                       FitRow{"1 2 2 on a page 6.2 in wide", 1, 2, 2, 6.2, 7.25, true}),
-    RowName());
+    quillmere::testing::RowName<FitRow>);
 
 struct QuestionRow {
-    const char* Name;
+    const char* name;
     const char* Paper;
     std::size_t Sheets;
     bool WithMap;
@@ -82,10 +81,10 @@ INSTANTIATE_TEST_SUITE_P(
         QuestionRow{"a paper name in UTF-8 stands as given", "Hagaki \xE2\x80\x94 100 \xC3\x97 148 mm", 3, false,
                     "The pattern does not fit on one sheet of Hagaki \xE2\x80\x94 100 \xC3\x97 148 mm paper. It "
                     "needs 3 sheets of Hagaki \xE2\x80\x94 100 \xC3\x97 148 mm paper, tiled, Print it on 3 pages?"}),
-    RowName());
+    quillmere::testing::RowName<QuestionRow>);
 
 struct RefusalRow {
-    const char* Name;
+    const char* name;
     std::string Said;
     const char* Expected;
 };
@@ -105,6 +104,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "the pattern would need more than 500 sheets"},
         RefusalRow{"more than the most sheets, 12", TooManySheetsText(12),
                    "the pattern would need more than 12 sheets"}),
-    RowName());
+    quillmere::testing::RowName<RefusalRow>);
 
 }  // namespace

@@ -17,7 +17,6 @@
 using namespace quillmere;
 using quillmere::testing::RecordedCircle;
 using quillmere::testing::RecordingPrinter;
-using quillmere::testing::RowName;
 
 namespace {
 
@@ -95,7 +94,7 @@ TEST(PatternPrint, StepsInOrder) {
 // pattern sweeps theta, the tab alpha, the inner arc theta + alpha, and the
 // arcs start at q - theta/2 with a straight edge.
 struct SectorRow {
-    const char* Name;
+    const char* name;
     float Theta;
     std::string R1;
     std::string R2;
@@ -146,7 +145,8 @@ TEST_P(WholePatternForEverySectorAngle, DrawsEachFigureWhole) {
     EXPECT_LT(std::fabs(middle - halfTurn / 2), 2e-6) << Describe(pattern);
 }
 
-INSTANTIATE_TEST_SUITE_P(PatternPrint, WholePatternForEverySectorAngle, ::testing::ValuesIn(SectorRows()), RowName());
+INSTANTIATE_TEST_SUITE_P(PatternPrint, WholePatternForEverySectorAngle, ::testing::ValuesIn(SectorRows()),
+                         quillmere::testing::RowName<SectorRow>);
 
 TEST(PatternPrint, WideSectorAngles) {
     const TransitionOutcome wide = ComputeTransition(1, 3, 1);
@@ -175,7 +175,7 @@ TEST(PatternPrint, InnerArcOfMoreThanATurn) {
 }
 
 struct ThresholdRow {
-    const char* Name;
+    const char* name;
     std::string R1;
     bool InnerArc;
     bool Disc;
@@ -209,11 +209,11 @@ INSTANTIATE_TEST_SUITE_P(PatternPrint, InnerArcAndDiscThresholds,
                                                         true, false, 0.0},
                                            ThresholdRow{"0.03: disc of 0.02", "0.03", true, true, 0.02},
                                            ThresholdRow{"negative: no inner arc", "-0.5", false, false, 0.0}),
-                         RowName());
+                         quillmere::testing::RowName<ThresholdRow>);
 
 // The radii are the displayed texts read back, not recomputed values.
 struct RadiiRow {
-    const char* Name;
+    const char* name;
     std::string R1;
     std::string R2;
     float InnerRadius;
@@ -239,10 +239,10 @@ INSTANTIATE_TEST_SUITE_P(PatternPrint, RadiiReadFromTheTexts,
                                            RadiiRow{"no number reads as 0", "", "abc", 0.0f, 0.0f},
                                            // 0.1 is added in double precision: in single it would land one ulp high.
                                            RadiiRow{"gap added in double", "0.0", "0.02", 0.0f, 0.02f}),
-                         RowName());
+                         quillmere::testing::RowName<RadiiRow>);
 
 struct FailureRow {
-    const char* Name;
+    const char* name;
     bool PrinterFails;
 };
 
@@ -277,4 +277,4 @@ TEST_P(SettingsPutBackAfterEveryPrint, ReadsAsBefore) {
 
 INSTANTIATE_TEST_SUITE_P(PatternPrint, SettingsPutBackAfterEveryPrint,
                          ::testing::Values(FailureRow{"printed", false}, FailureRow{"printer failed", true}),
-                         RowName());
+                         quillmere::testing::RowName<FailureRow>);

@@ -11,14 +11,13 @@
 #include "row_name.h"
 
 using namespace quillmere;
-using quillmere::testing::RowName;
 
 namespace {
 
 using Scales = std::map<std::string, PrinterScale>;
 
 struct ReadRow {
-    const char* Name;
+    const char* name;
     std::string Text;
     Scales Read;
     std::vector<std::string> Problems;
@@ -68,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {}, {"line 2: Office Laser is named again, after line 1"}},
         ReadRow{"a comment that looks like a line", "# Office Laser 1.01 1", {}, {}},
         ReadRow{"blanks alone are an empty line", " \t \r\n", {}, {}}),
-    RowName());
+    quillmere::testing::RowName<ReadRow>);
 
 TEST(PrinterScales, UnknownQueuesPrintAtOneToOne) {
     const RememberedScales remembered = ParsePrinterScales("Office 1.012 0.994\nOffice Laser 2 1.01 0.99\n");
@@ -79,7 +78,7 @@ TEST(PrinterScales, UnknownQueuesPrintAtOneToOne) {
 }
 
 struct RoundTripRow {
-    const char* Name;
+    const char* name;
     Scales Written;
 };
 
@@ -102,10 +101,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundTripRow{"a Windows share name", {{"\\\\print-server\\Hall Copier", {0.98, 1.02}}}},
                       RoundTripRow{"a name that ends in numbers", {{"Laser 1.5 2", {1.5, 2}}}},
                       RoundTripRow{"a name in UTF-8", {{"B\xC3\xBCro Drucker", {1.01, 1}}}}),
-    RowName());
+    quillmere::testing::RowName<RoundTripRow>);
 
 struct NameRow {
-    const char* Name;
+    const char* name;
     std::string PrinterName;
     std::string Problem;
 };
@@ -126,6 +125,6 @@ INSTANTIATE_TEST_SUITE_P(
                       NameRow{"a tab after", "Office\t", "the printer name \"Office\t\" starts or ends with a blank"},
                       NameRow{"a line break", "Office\nHall", "the printer name \"Office\nHall\" holds a line break"},
                       NameRow{"a comment's hash first", "#Office", "the printer name \"#Office\" starts with #"}),
-    RowName());
+    quillmere::testing::RowName<NameRow>);
 
 }  // namespace
