@@ -52,6 +52,8 @@ function(quillmere_add_core_test)
     cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBRARIES" ${ARGN})
     add_executable(${ARG_NAME} ${ARG_SOURCES})
     target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBRARIES} gtest_main)
+    # The tables' shared helpers, such as a row's name as a test's name.
+    target_include_directories(${ARG_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests/core)
     if(CMAKE_CROSSCOMPILING AND WIN32)
         # One CTest test per program: listing its cases would run Wine while
         # CTest reads its tests, before the fixture has made the prefix ready

@@ -12,9 +12,9 @@
 
 #include "linux/exporter/document_output.h"
 #include "linux/exporter/paper.h"
-#include "linux/printing/pattern_outline.h"
-#include "linux/printing/sheet_layout.h"
-#include "linux/printing/sheet_painter.h"
+#include "linux/sheets/pattern_outline.h"
+#include "linux/sheets/sheet_layout.h"
+#include "linux/sheets/sheet_painter.h"
 #include "core/geometry/transition.h"
 #include "ratio_reporter.h"
 

@@ -14,7 +14,7 @@
 #include <cstdio>
 
 #include "cups_server.h"
-#include "linux/printing/default_printer.h"
+#include "linux/cups/default_printer.h"
 #include "ratio_reporter.h"
 
 namespace {

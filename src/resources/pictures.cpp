@@ -77,4 +77,18 @@ QCursor PointingHandCursor() {
     return QCursor(QPixmap::fromImage(ReadPicture("pointing_hand.png", "PNG")), kHotSpotX, kHotSpotY);
 }
 
+std::function<QImage(qreal)> PictureOfDesign(Picture picture) {
+    switch (picture) {
+        case Picture::SideView: return &SideViewDiagram;
+        case Picture::FlatPattern: return &FlatPatternDiagram;
+        case Picture::RocketIcon: return &RocketIconImage;
+        case Picture::None: break;
+    }
+    return [](qreal) { return QImage(); };
+}
+
+QCursor CursorOfDesign(Pointer pointer) {
+    return pointer == Pointer::PointingHand ? PointingHandCursor() : QCursor();
+}
+
 }  // namespace quillmere::resources

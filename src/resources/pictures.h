@@ -13,6 +13,10 @@
 #include <QIcon>
 #include <QImage>
 
+#include <functional>
+
+#include "core/forms/control_layout.h"
+
 namespace quillmere::resources {
 
 // Side view of the transition, 248 x 125, RGB888.
@@ -30,5 +34,12 @@ QImage RocketIconImage(qreal devicePixelRatio = 1);
 
 // Pointing hand, hot spot at the tip of the index finger (12, 1).
 QCursor PointingHandCursor();
+
+// The picture that a window's design names, for each screen density; an
+// empty picture for none.
+std::function<QImage(qreal)> PictureOfDesign(Picture picture);
+
+// The pointer that a window's design names.
+QCursor CursorOfDesign(Pointer pointer);
 
 }  // namespace quillmere::resources

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/forms/form1_design.h"
-#include "core/geometry/row_name.h"
+#include "core/row_name.h"
 #include "windows/form1_driver.h"
 
 namespace quillmere::testing {

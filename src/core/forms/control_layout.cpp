@@ -8,4 +8,10 @@ const ControlDesign* FindControl(const FormDesign& form, std::string_view name) 
     return nullptr;
 }
 
+const ControlDesign* FindControl(const FormDesign& form, std::string_view name, int index) {
+    for (const ControlDesign& control : form.Controls)
+        if (control.Name == name && control.Index == index) return &control;
+    return nullptr;
+}
+
 }  // namespace quillmere

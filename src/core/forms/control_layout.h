@@ -45,10 +45,14 @@ struct FontDesign {
 // The pictures of the program's resources that a picture box can show.
 enum class Picture { None, SideView, FlatPattern, RocketIcon };
 
+// The mouse pointer over a control.
+enum class Pointer { Default, PointingHand };
+
 enum class Sizing {
     Fixed,         // the table's width and height
     ToText,        // one line at the size the caption needs in its font
-    ToTextCentred, // as ToText, centred on the table's rectangle
+    ToTextCentred, // as ToText, at the top and horizontal centre of the table's
+                   // rectangle, the text centred too
     ToPicture,     // the picture plus the border
 };
 
@@ -73,6 +77,7 @@ struct ControlDesign {
     Picture Shows = Picture::None;
     int Index = -1;                  // a control array's member index
     int LineWidthPixels = 0;         // a line's width
+    Pointer MousePointer = Pointer::Default;
 };
 
 struct FormDesign {
@@ -87,5 +92,7 @@ struct FormDesign {
 // The control of a design by name (the first member of an array); null when
 // there is none.
 const ControlDesign* FindControl(const FormDesign& form, std::string_view name);
+// The member of a control array with that index; null when there is none.
+const ControlDesign* FindControl(const FormDesign& form, std::string_view name, int index);
 
 }  // namespace quillmere

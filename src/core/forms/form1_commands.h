@@ -6,18 +6,15 @@
 // forwards the clicks; Quit and About, which end the program and show the
 // About dialog, are each toolkit's own.
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/forms/form_view.h"
+#include "core/printing/pattern_fit.h"
 #include "core/printing/printer.h"
 
 namespace quillmere {
-
-// Asked before a tiled print: the question, in words; true for yes.
-using TilingQuestion = std::function<bool(const std::string& question)>;
 
 // The edition's way to the default printer: the pattern on one page, or on
 // several tiled sheets once the question is answered yes. Nothing when the

@@ -6,9 +6,9 @@
 
 namespace quillmere {
 
-bool DiskFileTest::IsOrdinaryFile(const QString& path) const {
-    if (path.isEmpty()) return false;
-    const QFileInfo info(LocalPath(path));
+bool DiskFileTest::IsOrdinaryFile(const std::string& path) const {
+    if (path.empty()) return false;
+    const QFileInfo info(LocalPath(QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size()))));
     return info.isFile() && !info.isHidden();
 }
 

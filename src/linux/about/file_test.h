@@ -1,21 +1,16 @@
 #pragma once
 
-#include <QString>
+#include <string>
+
+#include "core/about/file_test.h"
 
 namespace quillmere {
 
-class FileTest {
-public:
-    virtual ~FileTest() = default;
-    // True for an ordinary file that is not hidden; false for folders,
-    // devices, pipes and names that do not exist.
-    virtual bool IsOrdinaryFile(const QString& path) const = 0;
-};
-
-// The product form, on the machine's own file system.
+// The product form, on the machine's own file system; the path is in the
+// local 8-bit encoding, backslashes standing for slashes.
 class DiskFileTest final : public FileTest {
 public:
-    bool IsOrdinaryFile(const QString& path) const override;
+    bool IsOrdinaryFile(const std::string& path) const override;
 };
 
 const FileTest& ProductFileTest();

@@ -6,7 +6,7 @@
 #include <map>
 #include <memory>
 
-#include "linux/about/sys_info_launch.h"
+#include "core/about/sys_info_launch.h"
 
 namespace quillmere {
 
@@ -55,7 +55,7 @@ public:
 private:
     void Rebuild() {
         hive_ = std::make_unique<HiveRegistry>(std::map<HKEY, RegistryKey>{
-            {HKEY_LOCAL_MACHINE, LocalMachineHive(FindFirstProgram(SystemInformationPrograms()))}});
+            {kHkeyLocalMachine, LocalMachineHive(FindFirstProgram(SystemInformationPrograms()))}});
     }
 
     std::unique_ptr<HiveRegistry> hive_;

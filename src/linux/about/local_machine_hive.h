@@ -2,8 +2,8 @@
 
 #include <QStringList>
 
-#include "linux/about/registry.h"
-#include "linux/about/registry_hive.h"
+#include "core/about/registry.h"
+#include "core/about/registry_hive.h"
 
 namespace quillmere {
 
@@ -14,11 +14,11 @@ QStringList SystemInformationPrograms();
 // when none are given); empty when none is installed.
 QString FindFirstProgram(const QStringList& programs, const QStringList& folders = {});
 
-// HKEY_LOCAL_MACHINE as this machine would have it: the tool's path under
+// kHkeyLocalMachine as this machine would have it: the tool's path under
 // the key and value that name it, and no value when there is no tool.
 RegistryKey LocalMachineHive(const QString& sysInfoProgram);
 
-// The registry of the running program: HKEY_LOCAL_MACHINE as this machine has
+// The registry of the running program: kHkeyLocalMachine as this machine has
 // it when a lookup asks. Each lookup searches the PATH again, so a tool
 // installed or removed while the program runs counts from the next lookup on,
 // and a start that never asks pays nothing.

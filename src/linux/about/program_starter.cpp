@@ -6,10 +6,11 @@
 
 namespace quillmere {
 
-bool DetachedProgramStarter::Start(const QString& commandLine, int /*showStyle*/) {
+bool DetachedProgramStarter::Start(const std::string& commandLine, int /*showStyle*/) {
     // startDetached reports a failed exec, so an empty name, a folder and a
     // file that cannot run all fail here.
-    return QProcess::startDetached(LocalPath(commandLine), {});
+    const QString program = QString::fromLocal8Bit(commandLine.data(), static_cast<qsizetype>(commandLine.size()));
+    return QProcess::startDetached(LocalPath(program), {});
 }
 
 ProgramStarter& ProductProgramStarter() {

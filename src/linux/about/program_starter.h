@@ -1,26 +1,19 @@
 #pragma once
 
-#include <QString>
+#include <string>
+
+#include "core/about/program_starter.h"
 
 namespace quillmere {
 
-inline constexpr int kShowNormal = 1;
-
-class ProgramStarter {
-public:
-    virtual ~ProgramStarter() = default;
-    // Starts the program named by commandLine as a new process, returning at
-    // once. False when nothing runnable has that name.
-    virtual bool Start(const QString& commandLine, int showStyle) = 0;
-};
-
-// The product form. The command line is taken whole as the program's path,
-// with no arguments: never split at blanks, never given to a shell. The
-// process is detached, so it is neither waited for nor left as a zombie.
-// The show style is the started program's own business here.
+// The product form. The command line (local 8-bit encoding) is taken whole
+// as the program's path, with no arguments: never split at blanks, never
+// given to a shell. The process is detached, so it is neither waited for nor
+// left as a zombie. The show style is the started program's own business
+// here.
 class DetachedProgramStarter final : public ProgramStarter {
 public:
-    bool Start(const QString& commandLine, int showStyle) override;
+    bool Start(const std::string& commandLine, int showStyle) override;
 };
 
 ProgramStarter& ProductProgramStarter();

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "linux/exporter/whole_output.h"
-#include "linux/printing/pdf_page_device.h"
+#include "linux/cups/pdf_page_device.h"
 
 namespace quillmere {
 

@@ -12,8 +12,8 @@
 #include <optional>
 #include <string>
 
-#include "linux/printing/paged_document.h"
-#include "linux/printing/print_queue.h"
+#include "linux/sheets/paged_document.h"
+#include "linux/cups/print_queue.h"
 
 namespace quillmere {
 

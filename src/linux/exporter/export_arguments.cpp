@@ -4,8 +4,8 @@
 #include <cmath>
 #include <utility>
 
-#include "linux/printing/pattern_outline.h"
-#include "linux/printing/sheet_layout.h"
+#include "linux/sheets/pattern_outline.h"
+#include "linux/sheets/sheet_layout.h"
 #include "linux/exporter/whole_output.h"
 #include "core/geometry/number_text.h"
 #include "core/geometry/numeric_check.h"

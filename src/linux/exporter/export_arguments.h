@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "linux/exporter/paper.h"
-#include "linux/printing/printer_scale_store.h"
+#include "linux/cups/printer_scale_store.h"
 
 namespace quillmere {
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <numbers>
 
 #include "linux/exporter/document_output.h"
 #include "linux/exporter/export_arguments.h"
@@ -13,13 +14,13 @@
 #include "linux/exporter/whole_output.h"
 #include "core/geometry/calculation.h"
 #include "core/geometry/number_text.h"
-#include "linux/printing/document_print.h"
-#include "linux/printing/pattern_outline.h"
+#include "linux/cups/document_print.h"
+#include "linux/sheets/pattern_outline.h"
 #include "core/printing/pattern_print.h"
-#include "linux/printing/print_queue.h"
-#include "linux/printing/sheet_layout.h"
-#include "linux/printing/sheet_painter.h"
-#include "linux/printing/tiled_pattern.h"
+#include "linux/cups/print_queue.h"
+#include "linux/sheets/sheet_layout.h"
+#include "linux/sheets/sheet_painter.h"
+#include "linux/sheets/tiled_pattern.h"
 #include "quillmere/build_info.h"
 
 namespace quillmere {
@@ -241,7 +242,7 @@ std::string TabOverPattern(const TransitionResult& result, double r1, double r2,
     std::string text = "the glue tab would lie over the pattern: \u03b8 is " + result.ThetaText + "\u00b0";
     if (pieces > 1) text += " in " + NumberToText(pieces) + " pieces";
     text += ", and the tab reaches " +
-            FormatFixed(*over * 180 / M_PI, FixedPattern::OneDecimal, ValuePrecision::Double) +
+            FormatFixed(*over * 180 / std::numbers::pi, FixedPattern::OneDecimal, ValuePrecision::Double) +
             "\u00b0 over its start";
     const int fewest = FewestClearPieces(result.Theta, r1, r2, tab);
     if (!TabOverlap(result.Theta, r1, r2, fewest, tab))

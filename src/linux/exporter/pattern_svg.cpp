@@ -3,8 +3,9 @@
 #include <QXmlStreamWriter>
 
 #include <cmath>
+#include <numbers>
 
-#include "linux/printing/outline_style.h"
+#include "linux/sheets/outline_style.h"
 
 namespace quillmere {
 namespace {
@@ -48,7 +49,7 @@ QString PathData(const OutlinePiece& piece, const CanvasMapping& map, const SvgO
             continue;
         }
         // Counter-clockwise on the page is SVG's negative sweep, as y grows downward.
-        const bool large = std::fabs(step.Sweep) > M_PI;
+        const bool large = std::fabs(step.Sweep) > std::numbers::pi;
         const bool sweepFlag = step.Sweep < 0;
         data += QStringLiteral(" A %1 %2 0 %3 %4 %5")
                     .arg(Number(map.Length(step.Radius * options.ScaleX)), Number(map.Length(step.Radius * options.ScaleY)))

@@ -12,8 +12,8 @@
 #include <QSizeF>
 #include <QString>
 
-#include "linux/printing/pattern_outline.h"
-#include "linux/printing/sheet_painter.h"
+#include "linux/sheets/pattern_outline.h"
+#include "linux/sheets/sheet_painter.h"
 
 namespace quillmere {
 

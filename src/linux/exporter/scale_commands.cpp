@@ -4,7 +4,7 @@
 
 #include "linux/exporter/pattern_export.h"
 #include "core/geometry/number_text.h"
-#include "linux/printing/print_queue.h"
+#include "linux/cups/print_queue.h"
 
 namespace quillmere {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "linux/exporter/export_arguments.h"
-#include "linux/printing/printer_scale_store.h"
+#include "linux/cups/printer_scale_store.h"
 
 namespace quillmere {
 

@@ -6,7 +6,7 @@
 
 #include "core/forms/form1_design.h"
 #include "linux/about/frm_about.h"
-#include "linux/printing/pattern_or_tiles.h"
+#include "linux/cups/pattern_or_tiles.h"
 #include "linux/toolkit/application_info.h"
 #include "linux/toolkit/designed_controls.h"
 #include "linux/toolkit/end_program.h"
@@ -16,20 +16,6 @@
 #include "resources/pictures.h"
 
 namespace quillmere {
-namespace {
-
-toolkit::PictureForRatio DiagramOf(Picture picture) {
-    switch (picture) {
-        case Picture::SideView: return &resources::SideViewDiagram;
-        case Picture::FlatPattern: return &resources::FlatPatternDiagram;
-        case Picture::RocketIcon:
-        case Picture::None: break;
-    }
-    return &resources::RocketIconImage;
-}
-
-}  // namespace
-
 std::optional<PrintOutcome> CupsPatternPrintService::PrintPattern(float theta, std::string_view r1Text,
                                                                   std::string_view r2Text,
                                                                   const TilingQuestion& askToTile) {
@@ -50,7 +36,7 @@ Form1::Form1() {
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     toolkit::SetFixedDialogFrame(this, design.ClientWidth, design.ClientHeight);
-    toolkit::CreateDesignedControls(this, design, &DiagramOf);
+    toolkit::CreateDesignedControls(this, design, {&resources::PictureOfDesign, &resources::CursorOfDesign});
     const auto button = [this](const char* name) { return findChild<QPushButton*>(QLatin1String(name)); };
     connect(button("Command1"), &QPushButton::clicked, this, [this] { commands_.Command1_Click(); });
     connect(button("Command2"), &QPushButton::clicked, this, &Form1::Command2_Click);

@@ -1,10 +1,12 @@
 #pragma once
 
-// The outline of a circle call on the page, in device dots: a whole circle or
-// ellipse, an arc, or an arc with straight lines to the centre.
+// The outline of a circle call on the page, in device dots, as a Qt path: a
+// whole circle or ellipse, an arc, or an arc with straight lines to the
+// centre, traced as the core's CircleOutline describes it.
 
 #include <QPainterPath>
 
+#include "core/printing/circle_outline.h"
 #include "core/printing/printer.h"
 
 namespace quillmere {
@@ -13,6 +15,9 @@ struct CircleFigure {
     QPainterPath Outline;
     bool Closed = false;  // a whole circle or a pie slice: the fill applies
 };
+
+// The path of the outline, point for point.
+QPainterPath PathOfOutline(const CircleOutline& outline);
 
 // Centre and radii are in dots, y growing downward; the radius along x and
 // along y follow the aspect. Angles as in CircleArguments.

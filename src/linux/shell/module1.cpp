@@ -39,13 +39,27 @@ HWND FindWindowA(const char* lpClassName, const char* lpWindowName) {
 HINSTANCE ShellExecuteA(HWND /*hwnd*/, const char* lpOperation, const char* lpFile,
                         const char* /*lpParameters*/, const char* /*lpDirectory*/,
                         int /*nShowCmd*/, const UrlOpener& opener) {
-    if (lpFile == nullptr || *lpFile == '\0') return ERROR_FILE_NOT_FOUND;
+    if (lpFile == nullptr || *lpFile == '\0') return kErrorFileNotFound;
     if (lpOperation != nullptr &&
         QString::fromLocal8Bit(lpOperation).compare(QLatin1String("open"), Qt::CaseInsensitive) != 0)
-        return SE_ERR_NOASSOC;
+        return kSeErrNoAssoc;
     const QUrl url(QString::fromLocal8Bit(lpFile), QUrl::StrictMode);
-    if (!IsWebAddress(url)) return SE_ERR_NOASSOC;
-    return opener.OpenUrl(url) ? kShellExecuteSucceeded : SE_ERR_NOASSOC;
+    if (!IsWebAddress(url)) return kSeErrNoAssoc;
+    return opener.OpenUrl(url) ? kShellExecuteSucceeded : kSeErrNoAssoc;
+}
+
+HWND QtCalls::FindWindowA(const char* lpClassName, const char* lpWindowName) {
+    return Module1::FindWindowA(lpClassName, lpWindowName);
+}
+
+HINSTANCE QtCalls::ShellExecuteA(HWND hwnd, const char* lpOperation, const char* lpFile, const char* lpParameters,
+                                 const char* lpDirectory, int nShowCmd) {
+    return Module1::ShellExecuteA(hwnd, lpOperation, lpFile, lpParameters, lpDirectory, nShowCmd);
+}
+
+Calls& ProductCalls() {
+    static QtCalls calls;
+    return calls;
 }
 
 }  // namespace quillmere::Module1

@@ -1,13 +1,16 @@
 #include "linux/toolkit/designed_controls.h"
 
+#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
 
 #include "linux/toolkit/command_button.h"
+#include "linux/toolkit/control_cursor.h"
 #include "linux/toolkit/fonts.h"
 #include "linux/toolkit/label.h"
+#include "linux/toolkit/line_control.h"
 #include "linux/toolkit/text_box.h"
 #include "linux/toolkit/twips.h"
 
@@ -16,13 +19,22 @@ namespace {
 
 QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-QPalette::ColorRole RoleOf(ColourRole role) {
-    return role == ColourRole::WindowBack ? QPalette::Base : QPalette::Button;
+QColor ColourOf(const Rgb& rgb) { return QColor(rgb.Red, rgb.Green, rgb.Blue); }
+
+// A label takes its window's own face unless its design names another.
+QPalette::ColorRole BackgroundOf(ColourRole role) {
+    switch (role) {
+        case ColourRole::ButtonFace: return QPalette::Button;
+        case ColourRole::WindowBack: return QPalette::Base;
+        case ColourRole::Default:
+        case ColourRole::Fixed: break;
+    }
+    return QPalette::Window;
 }
 
-void Colour(QWidget* control, QPalette::ColorRole role, const Rgb& rgb) {
+void SetColour(QWidget* control, QPalette::ColorRole role, const QColor& colour) {
     QPalette palette = control->palette();
-    palette.setColor(role, QColor(rgb.Red, rgb.Green, rgb.Blue));
+    palette.setColor(role, colour);
     control->setPalette(palette);
 }
 
@@ -34,25 +46,31 @@ QString CaptionOf(const ControlDesign& design) {
 QLabel* MakeLabel(QWidget* form, const ControlDesign& design) {
     QLabel* label = CreateLabel(form, FromUtf8(design.Name), CaptionOf(design),
                                 LabelLook{FontOfDesign(design.Font), design.SingleLineBorder,
-                                          RoleOf(design.Background), design.WordWrap});
-    if (design.Foreground == ColourRole::Fixed) Colour(label, QPalette::WindowText, design.ForegroundRgb);
+                                          BackgroundOf(design.Background), design.WordWrap});
+    if (design.Background == ColourRole::Fixed) SetColour(label, QPalette::Window, ColourOf(design.BackgroundRgb));
+    if (design.Foreground == ColourRole::Fixed) SetColour(label, QPalette::WindowText, ColourOf(design.ForegroundRgb));
     if (design.Size == Sizing::ToTextCentred) label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     return label;
 }
 
-QWidget* MakeControl(QWidget* form, const ControlDesign& design, const PictureOfDesign& pictures) {
+QWidget* MakeControl(QWidget* form, const ControlDesign& design, const DesignResources& resources) {
     switch (design.Kind) {
         case ControlKind::Label: return MakeLabel(form, design);
         case ControlKind::TextBox: return CreateTextBox(form, FromUtf8(design.Name), FontOfDesign(design.Font));
         case ControlKind::CommandButton:
             return CreateCommandButton(form, FromUtf8(design.Name), FromUtf8(design.Caption), design.Enabled);
-        case ControlKind::PictureBox: return new PictureBox(form, FromUtf8(design.Name), pictures(design.Shows));
-        case ControlKind::Line: return nullptr;
+        case ControlKind::PictureBox:
+            return new PictureBox(form, FromUtf8(design.Name), resources.PictureOf(design.Shows));
+        case ControlKind::Line:
+            // A line's second point is at (Width, Top).
+            return new LineControl(form, FromUtf8(design.Name), design.Index, design.Left, design.Width, design.Top,
+                                   ColourOf(design.ForegroundRgb), design.LineWidthPixels);
     }
     return nullptr;
 }
 
 void Place(QWidget* control, const ControlDesign& design) {
+    if (design.Kind == ControlKind::Line) return;  // placed by its points
     switch (design.Size) {
         case Sizing::Fixed: PlaceAtTwips(control, design.Left, design.Top, design.Width, design.Height); break;
         case Sizing::ToPicture: MoveToTwips(control, design.Left, design.Top); break;
@@ -75,20 +93,24 @@ void Place(QWidget* control, const ControlDesign& design) {
 
 QFont FontOfDesign(const FontDesign& design) {
     QFont font = SansSerifFont(design.Points, design.Bold);
-    font.setUnderline(design.Underline);
+    if (design.Underline) font.setUnderline(true);
     return font;
 }
 
 std::vector<QWidget*> CreateDesignedControls(QWidget* form, const FormDesign& design,
-                                             const PictureOfDesign& pictures) {
+                                             const DesignResources& resources) {
     std::vector<QWidget*> controls;
     QWidget* previousStop = nullptr;
     QWidget* firstFocus = nullptr;
     for (const ControlDesign& control : design.Controls) {
-        QWidget* widget = MakeControl(form, control, pictures);
-        if (widget == nullptr) continue;
+        QWidget* widget = MakeControl(form, control, resources);
         if (!control.AccessibleName.empty()) widget->setAccessibleName(FromUtf8(control.AccessibleName));
         Place(widget, control);
+        if (control.MousePointer != Pointer::Default) SetControlCursor(widget, resources.CursorOf(control.MousePointer));
+        if (auto* button = qobject_cast<QPushButton*>(widget); button && !design.DefaultButton.empty()) {
+            button->setAutoDefault(true);
+            button->setDefault(control.Name == design.DefaultButton);
+        }
         if (control.TabStop) {
             if (previousStop) QWidget::setTabOrder(previousStop, widget);
             previousStop = widget;

@@ -2,7 +2,7 @@
 
 // A window's controls made from its design table: each a child widget named
 // by its design name, placed in twips, with the table's font, colours,
-// border and state, created and tab-ordered in the table's order.
+// border, pointer and state, created and tab-ordered in the table's order.
 
 #include <functional>
 #include <vector>
@@ -10,23 +10,26 @@
 #include "core/forms/control_layout.h"
 #include "linux/toolkit/picture_box.h"
 
+class QCursor;
 class QFont;
 class QWidget;
 
 namespace quillmere::toolkit {
 
-// The picture that a design names, for each screen density.
-using PictureOfDesign = std::function<PictureForRatio(Picture)>;
+// The program's pictures and pointers that a design names.
+struct DesignResources {
+    std::function<PictureForRatio(Picture)> PictureOf;
+    std::function<QCursor(Pointer)> CursorOf;
+};
 
-// The table's font; the window's own font for a control that names the
-// default one.
+// The table's font in the face that stands in for it.
 QFont FontOfDesign(const FontDesign& design);
 
-// Creates the labels, text boxes, buttons and picture boxes of the design
-// on form, in table order (lines are the window's own), sets the tab order
-// of its tab stops and gives the focus to the design's first control.
-// Returns the controls made, in that order.
+// Creates every control of the design on form, in table order, sets the tab
+// order of its tab stops, makes its default button the default (every
+// button then takes Enter while it has the focus) and gives the focus to
+// the design's first control. Returns the controls made, in that order.
 std::vector<QWidget*> CreateDesignedControls(QWidget* form, const FormDesign& design,
-                                             const PictureOfDesign& pictures);
+                                             const DesignResources& resources);
 
 }  // namespace quillmere::toolkit

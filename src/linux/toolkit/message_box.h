@@ -11,10 +11,6 @@ class QWidget;
 
 namespace quillmere::toolkit {
 
-inline constexpr int kMessageBoxOkOnly = 0;
-inline constexpr int kMessageBoxExclamation = 48;
-inline constexpr int kMessageBoxInformation = 64;
-
 // The icon for a style value: 48 -> Warning, 0 -> NoIcon.
 QMessageBox::Icon MessageBoxIconForStyle(int style);
 

@@ -4,7 +4,9 @@
 
 namespace quillmere::toolkit {
 
-void SetTabOrder(std::initializer_list<QWidget*> controls) {
+void SetTabOrder(std::initializer_list<QWidget*> controls) { SetTabOrder(std::vector<QWidget*>(controls)); }
+
+void SetTabOrder(const std::vector<QWidget*>& controls) {
     QWidget* previous = nullptr;
     for (QWidget* control : controls) {
         if (previous) QWidget::setTabOrder(previous, control);

@@ -5,11 +5,13 @@
 // Shift+Tab goes the other way.
 
 #include <initializer_list>
+#include <vector>
 
 class QWidget;
 
 namespace quillmere::toolkit {
 
 void SetTabOrder(std::initializer_list<QWidget*> controls);
+void SetTabOrder(const std::vector<QWidget*>& controls);
 
 }  // namespace quillmere::toolkit

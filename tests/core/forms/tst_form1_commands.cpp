@@ -8,6 +8,7 @@
 #include "core/forms/form1_commands.h"
 #include "core/forms/form1_texts.h"
 #include "recording_form_view.h"
+#include "row_name.h"
 
 namespace quillmere {
 namespace {
@@ -100,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                   " Approximate transition size is 3.4\"W X 3.3\"H (plus tab)."},
         ResultRow{"negative_L_as_its_magnitude", "1", "2", "-2", "1", "2", kResults122, kSize122.c_str()},
         ResultRow{"blanks_around_the_numbers", " 1 ", "2 ", " 2", " 1 ", "2 ", kResults122, kSize122.c_str()}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::RowName<ResultRow>);
 
 struct SwapRow {
     const char* name;
@@ -123,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, SwapRewritesTheBoxes,
                                            SwapRow{"exponent_in_the_general_form", "1E1", "2", "2", "10"},
                                            SwapRow{"blanks_kept_in_D1_as_typed", "3", " 2 ", " 2 ", "3"},
                                            SwapRow{"in_order_nothing_moves", "2", "3.50", "2", "3.50"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::RowName<SwapRow>);
 
 struct MessageRow {
     const char* name;
@@ -177,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
         MessageRow{"L_beyond_the_double_range_of_the_slope", "1", "2", "1E300", nullptr, nullptr,
                    "L is too long for these diameters: the cone is too slender to compute. Enter a shorter L, or "
                    "diameters that differ more."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::RowName<MessageRow>);
 
 TEST(Form1Commands, StartsWithThetaZero) {
     Window window;
@@ -246,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
                  PrintOutcome::Failed("there is no default printer"),
                  {{"The pattern was not printed: there is no default printer.", kMessageBoxExclamation, "Error",
                    false}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::RowName<PrintRow>);
 
 // A tiled print is asked first, titled with the application's title; no
 // prints nothing and says nothing.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/forms/form1_design.h"
+#include "row_name.h"
 
 namespace quillmere {
 namespace {
@@ -83,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Note:  Transition prints on the default printer in landscape orientation. ", 480, 4800, 4695,
                  1455, 9.75, true},
         PlaceRow{"Command3", ControlKind::CommandButton, "&About", 7920, 4560, 855, 375, 8.25, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::RowName<PlaceRow>);
 
 // The symbol face shows "f" and "q" as phi and theta; without it the Greek
 // letters stand in.

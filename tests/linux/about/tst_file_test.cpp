@@ -44,7 +44,7 @@ private slots:
     void isOrdinaryFile() {
         QFETCH(QString, name);
         QFETCH(bool, ordinary);
-        QCOMPARE(DiskFileTest().IsOrdinaryFile(name), ordinary);
+        QCOMPARE(DiskFileTest().IsOrdinaryFile(name.toLocal8Bit().toStdString()), ordinary);
     }
 
 private:

@@ -6,10 +6,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "core/about/about_texts.h"
+#include "core/about/registry_hive.h"
+#include "core/about/sys_info_launch.h"
 #include "linux/about/frm_about.h"
-#include "linux/about/line_control.h"
-#include "linux/about/registry_hive.h"
-#include "linux/about/sys_info_launch.h"
+#include "linux/toolkit/line_control.h"
 #include "modal_watcher.h"
 #include "path_override.h"
 #include "probe_fixture.h"
@@ -27,7 +28,7 @@ const QString kDescription = QStringLiteral(
 
 class CountingStarter final : public ProgramStarter {
 public:
-    bool Start(const QString&, int) override {
+    bool Start(const std::string&, int) override {
         ++starts;
         return true;
     }
@@ -38,7 +39,7 @@ public:
 HiveRegistry* ToolHive() {
     RegistryKey machine;
     machine.Key(kSysInfoPathKey).Set(kSysInfoPathValue, TextValue("/usr/bin/some-tool"));
-    return new HiveRegistry({{HKEY_LOCAL_MACHINE, std::move(machine)}});
+    return new HiveRegistry({{kHkeyLocalMachine, std::move(machine)}});
 }
 
 struct ShownMessage {
@@ -127,7 +128,7 @@ private slots:
         QCOMPARE(Control<toolkit::PictureBox>(about, "picIcon")->geometry(), QRect(16, 16, 36, 36));
         QCOMPARE(Control<QPushButton>(about, "cmdOK")->geometry(), QRect(72, 200, 84, 23));
         QCOMPARE(Control<QPushButton>(about, "cmdSysInfo")->geometry(), QRect(240, 200, 83, 23));
-        QList<LineControl*> lines = about.findChildren<LineControl*>(QStringLiteral("Line1"));
+        QList<toolkit::LineControl*> lines = about.findChildren<toolkit::LineControl*>(QStringLiteral("Line1"));
         QCOMPARE(lines.size(), 2);
         std::sort(lines.begin(), lines.end(), [](auto* a, auto* b) { return a->Index() < b->Index(); });
         QCOMPARE(lines[1]->geometry(), QRect(8, 183, 372, 1));
@@ -249,7 +250,7 @@ private slots:
         if (!folderValue.isEmpty())
             machine.Key(kSysInfoFolderKey)
                 .Set(kSysInfoFolderValue, TextValue(QFile::encodeName(folderValue).toStdString()));
-        HiveRegistry registry({{HKEY_LOCAL_MACHINE, std::move(machine)}});
+        HiveRegistry registry({{kHkeyLocalMachine, std::move(machine)}});
 
         frmAbout about(nullptr, registry, ProductProgramStarter(), ProductFileTest());
         about.show();

@@ -2,9 +2,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "linux/about/key_value.h"
+#include "core/about/key_value.h"
+#include "core/about/sys_info_launch.h"
 #include "linux/about/local_machine_hive.h"
-#include "linux/about/sys_info_launch.h"
 #include "path_override.h"
 
 using namespace quillmere;
@@ -22,8 +22,10 @@ void MakeFile(const QString& path, bool runnable) {
 }
 
 bool ReadToolPath(Registry& registry, QString& path) {
-    return GetKeyValue(registry, HKEY_LOCAL_MACHINE, QString::fromLatin1(kSysInfoPathKey),
-                       QString::fromLatin1(kSysInfoPathValue), path);
+    std::string value = path.toLocal8Bit().toStdString();
+    const bool read = GetKeyValue(registry, kHkeyLocalMachine, kSysInfoPathKey, kSysInfoPathValue, value);
+    path = QString::fromLocal8Bit(value.data(), static_cast<qsizetype>(value.size()));
+    return read;
 }
 
 }  // namespace
@@ -56,14 +58,14 @@ private slots:
     }
 
     void hiveNamesTheTool() {
-        HiveRegistry registry({{HKEY_LOCAL_MACHINE, LocalMachineHive(QStringLiteral("/usr/bin/hardinfo"))}});
+        HiveRegistry registry({{kHkeyLocalMachine, LocalMachineHive(QStringLiteral("/usr/bin/hardinfo"))}});
         QString path;
         QVERIFY(ReadToolPath(registry, path));
         QCOMPARE(path, QStringLiteral("/usr/bin/hardinfo"));
     }
 
     void hiveWithoutToolHasNoValue() {
-        HiveRegistry registry({{HKEY_LOCAL_MACHINE, LocalMachineHive(QString())}});
+        HiveRegistry registry({{kHkeyLocalMachine, LocalMachineHive(QString())}});
         QString path = QStringLiteral("x");
         QVERIFY(!ReadToolPath(registry, path));
         QCOMPARE(path, QString());

@@ -39,7 +39,7 @@ private slots:
         QFETCH(QString, commandLine);
         QFETCH(bool, started);
         DetachedProgramStarter starter;
-        QCOMPARE(starter.Start(commandLine, kShowNormal), started);
+        QCOMPARE(starter.Start(commandLine.toLocal8Bit().toStdString(), kShowNormal), started);
         if (started) QTRY_COMPARE(probe_.Marker(), QByteArray("arguments: 0\n"));
     }
 
@@ -50,7 +50,7 @@ private slots:
         QFile(hold).open(QIODevice::WriteOnly);
         qputenv("QUILLMERE_PROBE_HOLD", QFile::encodeName(hold));
         DetachedProgramStarter starter;
-        const bool started = starter.Start(probe_.CopyProbe(QStringLiteral("probe")), kShowNormal);
+        const bool started = starter.Start(probe_.CopyProbe(QStringLiteral("probe")).toLocal8Bit().toStdString(), kShowNormal);
         qunsetenv("QUILLMERE_PROBE_HOLD");
         QVERIFY(started);
         QTRY_VERIFY(!probe_.Marker().isEmpty());

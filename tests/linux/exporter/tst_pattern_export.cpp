@@ -13,10 +13,11 @@
 #include <QTest>
 
 #include <cmath>
+#include <numbers>
 
 #include "linux/exporter/paper.h"
-#include "linux/printing/pattern_outline.h"
-#include "linux/printing/sheet_layout.h"
+#include "linux/sheets/pattern_outline.h"
+#include "linux/sheets/sheet_layout.h"
 #include "exporter_run.h"
 #include "page_measure.h"
 #include "core/geometry/number_text.h"
@@ -36,11 +37,11 @@ constexpr double kCutLineDots = 0.5 / 72 * kDpi;
 // the tab, a strip a quarter inch wide beside the edge at q + theta/2, or the
 // outer arc where it runs past the left (for theta below a half turn).
 double ExpectedInkWidthInches(double r1, double r2, double theta) {
-    const double q = M_PI / 2;
+    const double q = std::numbers::pi / 2;
     const double edge = q + theta / 2;
     const double outerCorner = edge + std::asin(0.25 / r2);
     const double innerCorner = edge + std::asin(0.25 / r1);
-    const double left = outerCorner >= M_PI ? -r2 : std::min(r2 * std::cos(outerCorner), r1 * std::cos(innerCorner));
+    const double left = outerCorner >= std::numbers::pi ? -r2 : std::min(r2 * std::cos(outerCorner), r1 * std::cos(innerCorner));
     return r2 * std::cos(q - theta / 2) - left;
 }
 

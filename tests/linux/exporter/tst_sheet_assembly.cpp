@@ -16,8 +16,8 @@
 #include <map>
 
 #include "linux/exporter/paper.h"
-#include "linux/printing/pattern_outline.h"
-#include "linux/printing/sheet_layout.h"
+#include "linux/sheets/pattern_outline.h"
+#include "linux/sheets/sheet_layout.h"
 #include "exporter_run.h"
 #include "core/geometry/transition.h"
 #include "page_measure.h"

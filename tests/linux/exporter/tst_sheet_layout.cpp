@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "linux/exporter/paper.h"
-#include "linux/printing/sheet_layout.h"
+#include "linux/sheets/sheet_layout.h"
 
 using namespace quillmere;
 

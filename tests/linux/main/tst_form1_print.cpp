@@ -21,12 +21,12 @@
 #include "linux/main/form1.h"
 #include "modal_box_reader.h"
 #include "page_measure.h"
-#include "linux/printing/default_printer.h"
-#include "linux/printing/paged_document.h"
-#include "linux/printing/pattern_outline.h"
-#include "linux/printing/print_queue.h"
-#include "linux/printing/printer_scale_store.h"
-#include "linux/printing/tiled_pattern.h"
+#include "linux/cups/default_printer.h"
+#include "linux/sheets/paged_document.h"
+#include "linux/sheets/pattern_outline.h"
+#include "linux/cups/print_queue.h"
+#include "linux/cups/printer_scale_store.h"
+#include "linux/sheets/tiled_pattern.h"
 
 using namespace quillmere;
 using namespace quillmere::testing;

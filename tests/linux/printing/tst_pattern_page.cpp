@@ -12,7 +12,7 @@
 #include "linux/printing/image_page_device.h"
 #include "linux/printing/painter_printer.h"
 #include "core/printing/pattern_print.h"
-#include "linux/printing/pdf_page_device.h"
+#include "linux/cups/pdf_page_device.h"
 
 using namespace quillmere;
 using namespace quillmere::testing;

@@ -6,8 +6,8 @@
 #include <QTest>
 
 #include "cups_server.h"
-#include "linux/printing/document_print.h"
-#include "linux/printing/print_queue.h"
+#include "linux/cups/document_print.h"
+#include "linux/cups/print_queue.h"
 
 using namespace quillmere;
 using namespace quillmere::testing;

@@ -103,21 +103,21 @@ private slots:
             << QByteArray("open") << QByteArray("http://example.org/$(id);x&y")
             << ok << QStringLiteral("http://example.org/$(id);x&y");
         QTest::newRow("print verb") << QByteArray("print") << QByteArray("http://example.org")
-                                    << Module1::SE_ERR_NOASSOC << QString();
+                                    << Module1::kSeErrNoAssoc << QString();
         QTest::newRow("explore verb") << QByteArray("explore") << QByteArray("http://example.org")
-                                      << Module1::SE_ERR_NOASSOC << QString();
+                                      << Module1::kSeErrNoAssoc << QString();
         QTest::newRow("windows file path") << QByteArray("open") << QByteArray("C:\\MSINFO32.EXE")
-                                           << Module1::SE_ERR_NOASSOC << QString();
+                                           << Module1::kSeErrNoAssoc << QString();
         QTest::newRow("local file address") << QByteArray("open") << QByteArray("file:///bin/sh")
-                                            << Module1::SE_ERR_NOASSOC << QString();
+                                            << Module1::kSeErrNoAssoc << QString();
         QTest::newRow("mail address") << QByteArray("open") << QByteArray("mailto:someone@example.org")
-                                      << Module1::SE_ERR_NOASSOC << QString();
+                                      << Module1::kSeErrNoAssoc << QString();
         QTest::newRow("http without host") << QByteArray("open") << QByteArray("http://")
-                                           << Module1::SE_ERR_NOASSOC << QString();
+                                           << Module1::kSeErrNoAssoc << QString();
         QTest::newRow("empty file") << QByteArray("open") << QByteArray("")
-                                    << Module1::ERROR_FILE_NOT_FOUND << QString();
+                                    << Module1::kErrorFileNotFound << QString();
         QTest::newRow("no file") << QByteArray("open") << QByteArray()
-                                 << Module1::ERROR_FILE_NOT_FOUND << QString();
+                                 << Module1::kErrorFileNotFound << QString();
     }
     void shellExecute() {
         QFETCH(QByteArray, operation);
@@ -126,7 +126,7 @@ private slots:
         QFETCH(QString, opened);
         RecordingUrlOpener opener(true);
         QCOMPARE(Module1::ShellExecuteA(0, ArgumentOf(operation), ArgumentOf(file), "", "C:\\",
-                                        Module1::SW_SHOWNORMAL, opener),
+                                        Module1::kSwShowNormal, opener),
                  result);
         const QList<QUrl> expected = opened.isNull() ? QList<QUrl>{} : QList<QUrl>{QUrl(opened)};
         QCOMPARE(opener.opened, expected);
@@ -135,7 +135,7 @@ private slots:
     void shellExecuteFailsWhenNoHandlerTakesTheAddress() {
         RecordingUrlOpener opener(false);
         QCOMPARE(Module1::ShellExecuteA(0, "open", "http://example.org", "", "C:\\", 1, opener),
-                 Module1::SE_ERR_NOASSOC);
+                 Module1::kSeErrNoAssoc);
         QCOMPARE(opener.opened.size(), 1);
     }
 

@@ -1,0 +1,109 @@
+// Whether the window's one-page pattern fits the printable area (the box of
+// the sector and its tab, centred across, its outer arc 0.1 in below the
+// top), and what the user is told when it does not.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/geometry/transition.h"
+#include "core/printing/pattern_fit.h"
+#include "row_name.h"
+
+using namespace quillmere;
+
+namespace {
+
+struct FitRow {
+    const char* name;
+    double D1;
+    double D2;
+    double Length;
+    double Width;
+    double Height;
+    bool Fits;
+};
+
+class PatternFit : public ::testing::TestWithParam<FitRow> {};
+
+TEST_P(PatternFit, FitsThePrintableArea) {
+    const FitRow& row = GetParam();
+    const TransitionOutcome outcome = ComputeTransition(row.D1, row.D2, row.Length);
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(PatternFitsPrintableArea(outcome->Theta, float(outcome->R1Shown), float(outcome->R2Shown), row.Width,
+                                       row.Height),
+              row.Fits);
+}
+
+// Letter in landscape inside hardware margins of 0.25 in, 0.75 in, 0.5 in and
+// 0.5 in: 10.25 x 7.25 in.
+INSTANTIATE_TEST_SUITE_P(
+    PrintableArea, PatternFit,
+    ::testing::Values(FitRow{"worked example", 1, 2, 2, 10.25, 7.25, true},
+                      FitRow{"wider than half a turn, 1 3 1", 1, 3, 1, 10.25, 7.25, true},
+                      FitRow{"26.7 x 17.4 in, 4 16 8", 4, 16, 8, 10.25, 7.25, false},
+                      // 1 2 2 reaches 2.85 in below the top: the centre lies
+                      // 4.22 in down, the ends of the inner arc 1.37 in above it.
+                      FitRow{"1 2 2 on a page 2.9 in high", 1, 2, 2, 10.25, 2.9, true},
+                      FitRow{"1 2 2 on a page 2.8 in high", 1, 2, 2, 10.25, 2.8, false},
+                      // The tab's side reaches 3.08 in from the middle, the other 2.84 in.
+                      FitRow{"1 2 2 on a page 5.9 in wide", 1, 2, 2, 5.9, 7.25, false},
+                      FitRow{"1 2 2 on a page 6.2 in wide", 1, 2, 2, 6.2, 7.25, true}),
+    quillmere::testing::RowName<FitRow>);
+
+struct QuestionRow {
+    const char* name;
+    const char* Paper;
+    std::size_t Sheets;
+    bool WithMap;
+    const char* Question;
+};
+
+class TilingQuestion : public ::testing::TestWithParam<QuestionRow> {};
+
+TEST_P(TilingQuestion, SaysSheetsAndPages) {
+    const QuestionRow& row = GetParam();
+    EXPECT_EQ(TilingQuestionText(row.Paper, row.Sheets, row.WithMap), std::string(row.Question));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TilingQuestion,
+    ::testing::Values(
+        QuestionRow{"four sheets of Letter after a map, five pages", "Letter", 4, true,
+                    "The pattern does not fit on one sheet of Letter paper. It needs 4 sheets of Letter paper, "
+                    "tiled, after a page that maps them. Print it on 5 pages?"},
+        QuestionRow{"two sheets of A4 without a map, two pages", "A4", 2, false,
+                    "The pattern does not fit on one sheet of A4 paper. It needs 2 sheets of A4 paper, tiled, "
+                    "Print it on 2 pages?"},
+        QuestionRow{"500 sheets of Legal after a map, 501 pages", "Legal", 500, true,
+                    "The pattern does not fit on one sheet of Legal paper. It needs 500 sheets of Legal paper, "
+                    "tiled, after a page that maps them. Print it on 501 pages?"},
+        QuestionRow{"a paper name in UTF-8 stands as given", "Hagaki \xE2\x80\x94 100 \xC3\x97 148 mm", 3, false,
+                    "The pattern does not fit on one sheet of Hagaki \xE2\x80\x94 100 \xC3\x97 148 mm paper. It "
+                    "needs 3 sheets of Hagaki \xE2\x80\x94 100 \xC3\x97 148 mm paper, tiled, Print it on 3 pages?"}),
+    quillmere::testing::RowName<QuestionRow>);
+
+struct RefusalRow {
+    const char* name;
+    std::string Said;
+    const char* Expected;
+};
+
+class TilingRefusal : public ::testing::TestWithParam<RefusalRow> {};
+
+TEST_P(TilingRefusal, SaysWhy) { EXPECT_EQ(GetParam().Said, std::string(GetParam().Expected)); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TilingRefusal,
+    ::testing::Values(
+        RefusalRow{"paper too small to tile on, Letter", PaperTooSmallToTileText("Letter"),
+                   "the pattern does not fit one sheet of Letter paper, and that paper is too small to tile it on"},
+        RefusalRow{"paper too small to tile on, A6", PaperTooSmallToTileText("A6"),
+                   "the pattern does not fit one sheet of A6 paper, and that paper is too small to tile it on"},
+        RefusalRow{"more than the most sheets, 500", TooManySheetsText(500),
+                   "the pattern would need more than 500 sheets"},
+        RefusalRow{"more than the most sheets, 12", TooManySheetsText(12),
+                   "the pattern would need more than 12 sheets"}),
+    quillmere::testing::RowName<RefusalRow>);
+
+}  // namespace
