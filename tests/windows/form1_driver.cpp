@@ -155,7 +155,9 @@ SeenBox Form1Driver::ReadAndClose(HWND box) const {
     SeenBox seen;
     seen.Title = Text(box);
     seen.Text = Text(GetDlgItem(box, 0xFFFF));
-    seen.HasIcon = GetDlgItem(box, 1088) != nullptr;
+    // The icon's static is there in every box, hidden when the style has none.
+    HWND icon = GetDlgItem(box, 1088);
+    seen.HasIcon = icon && IsWindowVisible(icon) && SendMessageW(icon, STM_GETICON, 0, 0) != 0;
     seen.Owner = GetWindow(box, GW_OWNER);
     for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
         if (ClassOf(child) == L"Button" && IsWindowVisible(child)) ++seen.Buttons;
@@ -170,10 +172,34 @@ std::optional<SeenBox> Form1Driver::AwaitBox(DWORD milliseconds) const {
     return ReadAndClose(box);
 }
 
-std::optional<SeenBox> Form1Driver::Click(std::string_view button) const {
+std::optional<SeenBox> Form1Driver::Click(std::string_view button) const { return Click(Control(button)); }
+
+HWND Form1Driver::AwaitWindow(const wchar_t* className, DWORD milliseconds) const {
+    HWND found = nullptr;
+    WaitFor([&] { return (found = FindProcessWindow(process_.dwProcessId, className)) != nullptr; }, milliseconds);
+    return found;
+}
+
+void Form1Driver::PressKeyOn(HWND window, WORD virtualKey) const {
+    SetForegroundWindow(window);
+    WaitFor([&] { return GetForegroundWindow() == window; }, 2000);
+    SendKeys({{virtualKey, false}, {virtualKey, true}});
+}
+
+HWND ChildOf(HWND window, const FormDesign& design, std::string_view name) {
+    HWND child = GetWindow(window, GW_CHILD);
+    for (const ControlDesign& control : design.Controls) {
+        if (control.Kind == ControlKind::Line) continue;
+        if (!child) return nullptr;
+        if (control.Name == name) return child;
+        child = GetWindow(child, GW_HWNDNEXT);
+    }
+    return nullptr;
+}
+
+std::optional<SeenBox> Form1Driver::Click(HWND control) const {
     // The click returns when its handler has run; a message box holds it,
     // so the click waits on a thread of its own while the box is read.
-    HWND control = Control(button);
     std::atomic<bool> clicked = false;
     std::thread click([control, &clicked] {
         SendMessageW(control, BM_CLICK, 0, 0);

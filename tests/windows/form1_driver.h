@@ -1,4 +1,6 @@
 #pragma once
+// The driver names the Windows types by their global names: a test may also
+// include the core's registry interface, whose DWORD is its own.
 
 // Drives the Windows edition's Form1 from another process, as a person
 // would: it starts the program, finds its window and controls (in z-order,
@@ -11,6 +13,10 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace quillmere {
+struct FormDesign;
+}
 
 namespace quillmere::testing {
 
@@ -52,15 +58,20 @@ public:
     // Clicks a button and returns the message box it opened, read and closed
     // with OK, if one opened.
     std::optional<SeenBox> Click(std::string_view button) const;
+    std::optional<SeenBox> Click(HWND button) const;
+    // A window of the program's own class that shows within the time.
+    HWND AwaitWindow(const wchar_t* className, ::DWORD milliseconds) const;
+    // Key presses on another window of the program, brought to the front.
+    void PressKeyOn(HWND window, ::WORD virtualKey) const;
     std::optional<SeenBox> Calculate(std::string_view d1, std::string_view d2, std::string_view l) const;
 
     // Key presses on the window, brought to the front first.
     void PressAlt(char letter) const;
-    void PressKey(WORD virtualKey, bool shift = false) const;
+    void PressKey(::WORD virtualKey, bool shift = false) const;
     // Tab (or Shift+Tab) once per step, with the focus's name after each.
     std::vector<std::string> TabThrough(int presses, bool backwards) const;
     // A box that opens within the time, read and closed; none otherwise.
-    std::optional<SeenBox> AwaitBox(DWORD milliseconds) const;
+    std::optional<SeenBox> AwaitBox(::DWORD milliseconds) const;
 
 private:
     HWND FindBox() const;
@@ -71,9 +82,13 @@ private:
     std::vector<HWND> children_;
 };
 
+// The control of a window made from the design: its children in z-order
+// are the design's controls (lines are drawn, not children).
+HWND ChildOf(HWND window, const FormDesign& design, std::string_view name);
+
 // Waits until the condition holds, checking every 20 ms; false after the time.
 template <class Condition>
-bool WaitFor(Condition condition, DWORD milliseconds = 5000) {
+bool WaitFor(Condition condition, ::DWORD milliseconds = 5000) {
     const ULONGLONG until = GetTickCount64() + milliseconds;
     while (!condition()) {
         if (GetTickCount64() > until) return false;

@@ -4,6 +4,7 @@
 #include "core/geometry/calculation.h"
 #include "quillmere/build_info.h"
 #include "resource_ids.h"
+#include "windows/main/about_window.h"
 #include "windows/toolkit/wide_text.h"
 
 namespace quillmere::win {
@@ -125,6 +126,9 @@ void Form1Window::OnCommand(int id, int notification) {
         commands_->Command1_Click();
     } else if (name == "cmdPrint") {
         commands_->cmdPrint_Click();
+    } else if (name == "Command3") {
+        AboutWindow about(instance_, window_);
+        about.ShowModal();
     } else if (name == "Command2") {
         DestroyWindow(window_);
     }

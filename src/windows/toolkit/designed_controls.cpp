@@ -56,6 +56,7 @@ Window WindowOf(const ControlDesign& design) {
         case ControlKind::TextBox:
             return {L"EDIT", common | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
         case ControlKind::CommandButton: return {L"BUTTON", common | BS_PUSHBUTTON, 0};
+
         case ControlKind::Label:
         case ControlKind::Line:
         case ControlKind::PictureBox: break;
@@ -63,7 +64,9 @@ Window WindowOf(const ControlDesign& design) {
     // Labels show their text as it is: no "&" access keys of their own.
     const DWORD wrap = design.WordWrap || design.Size == Sizing::Fixed ? SS_LEFT : SS_LEFTNOWORDWRAP;
     const DWORD align = design.Size == Sizing::ToTextCentred ? SS_CENTER : wrap;
-    return {L"STATIC", common | SS_NOPREFIX | align | (design.SingleLineBorder ? SS_SUNKEN : 0), 0};
+    // A label with a pointer of its own is clicked, as a link is.
+    const DWORD clicks = design.MousePointer != Pointer::Default ? SS_NOTIFY : 0;
+    return {L"STATIC", common | SS_NOPREFIX | align | clicks | (design.SingleLineBorder ? SS_SUNKEN : 0), 0};
 }
 
 }  // namespace
@@ -111,6 +114,8 @@ void DesignedControls::Create(HWND parent, const FormDesign& design, const Bitma
                 MoveWindow(window, left, dots(control.Top), text.cx, text.cy, FALSE);
             }
         }
+        if (control.Kind == ControlKind::CommandButton && control.Name == design.DefaultButton)
+            SendMessageW(window, BM_SETSTYLE, BS_DEFPUSHBUTTON, FALSE);
         HBRUSH fixed = nullptr;
         if (control.Background == ColourRole::Fixed) {
             fixed = CreateSolidBrush(RGB(control.BackgroundRgb.Red, control.BackgroundRgb.Green,

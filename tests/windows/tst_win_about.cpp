@@ -1,0 +1,171 @@
+// The About dialog of the Windows edition, opened from Form1 with its access
+// key as a person would: modal over Form1, its texts from the core, closed by
+// OK, Enter or Esc, and System Info's message where the prefix has no
+// system-information tool registered.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "core/about/about_texts.h"
+#include "core/about/sys_info_launch.h"
+#include "core/forms/about_design.h"
+#include "core/row_name.h"
+#include "quillmere/build_info.h"
+#include "windows/form1_driver.h"
+
+// Outside our namespace: the registry types of <windows.h> share names with
+// the core's 32-bit ones.
+namespace {
+
+// A registry value of the prefix set for one test and put back after it.
+class RegistryValue {
+public:
+    RegistryValue(::HKEY root, const char* key, const char* name, const std::string& value) : name_(name) {
+        RegCreateKeyExA(root, key, 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr, &key_, nullptr);
+        char old[1024] = {};
+        DWORD size = sizeof old;
+        DWORD type = 0;
+        had_ = RegQueryValueExA(key_, name, nullptr, &type, reinterpret_cast<BYTE*>(old), &size) == ERROR_SUCCESS;
+        if (had_) old_.assign(old, size ? size - 1 : 0);
+        RegSetValueExA(key_, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                       static_cast<DWORD>(value.size() + 1));
+    }
+    ~RegistryValue() {
+        if (had_) {
+            RegSetValueExA(key_, name_, 0, REG_SZ, reinterpret_cast<const BYTE*>(old_.c_str()),
+                           static_cast<DWORD>(old_.size() + 1));
+        } else {
+            RegDeleteValueA(key_, name_);
+        }
+        RegCloseKey(key_);
+    }
+
+private:
+    ::HKEY key_ = nullptr;
+    const char* name_;
+    bool had_ = false;
+    std::string old_;
+};
+
+::HKEY LocalMachineRoot() { return HKEY_LOCAL_MACHINE; }
+
+}  // namespace
+
+namespace quillmere::testing {
+namespace {
+
+class WinAbout : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(form_.Started()) << "Form1 did not come up";
+        form_.PressAlt('A');
+        about_ = form_.AwaitWindow(L"QuillmereAbout", 10000);
+        ASSERT_NE(about_, nullptr) << "Alt+A opened no About dialog";
+    }
+    HWND Control(std::string_view name) const { return ChildOf(about_, AboutDesign(), name); }
+    // The focus of the program's thread.
+    HWND Focus() const {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        GetGUIThreadInfo(GetWindowThreadProcessId(about_, nullptr), &info);
+        return info.hwndFocus;
+    }
+
+    Form1Driver form_;
+    HWND about_ = nullptr;
+};
+
+TEST_F(WinAbout, OpensModalOverForm1WithTheCoreTexts) {
+    EXPECT_EQ(GetWindow(about_, GW_OWNER), form_.Window());
+    EXPECT_FALSE(IsWindowEnabled(form_.Window()));
+    EXPECT_EQ(form_.Text(about_), AboutCaption(build_info::kTitle));
+    EXPECT_EQ(form_.Text(Control("lblTitle")), build_info::kTitle);
+    EXPECT_EQ(form_.Text(Control("lblVersion")),
+              VersionLine(build_info::kMajor, build_info::kMinor, build_info::kRevision));
+    EXPECT_EQ(form_.Text(Control("lblDescription")), AboutDescription());
+    EXPECT_EQ(form_.Text(Control("Label1")), kWebSiteHost);
+    EXPECT_TRUE(WaitFor([&] { return Focus() == Control("cmdOK"); }));
+    RECT client{};
+    GetClientRect(about_, &client);
+    EXPECT_EQ(client.right, 5730 / 15);
+    EXPECT_EQ(client.bottom, 3555 / 15);
+}
+
+struct ClosingRow {
+    std::string name;
+    WORD key;  // 0: OK clicked
+};
+
+void PrintTo(const ClosingRow& row, std::ostream* out) { *out << row.name; }
+
+class WinAboutClosing : public WinAbout, public ::testing::WithParamInterface<ClosingRow> {};
+
+TEST_P(WinAboutClosing, ClosesAndGivesForm1BackItsInput) {
+    if (GetParam().key) {
+        ASSERT_TRUE(WaitFor([&] { return Focus() == Control("cmdOK"); }));
+        form_.PressKeyOn(about_, GetParam().key);
+    } else {
+        EXPECT_FALSE(form_.Click(Control("cmdOK")).has_value());
+    }
+    EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(about_) || !IsWindow(about_); }));
+    EXPECT_TRUE(WaitFor([&] { return IsWindowEnabled(form_.Window()) != FALSE; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, WinAboutClosing,
+                         ::testing::Values(ClosingRow{"OK clicked", 0}, ClosingRow{"Enter", VK_RETURN},
+                                           ClosingRow{"Esc", VK_ESCAPE}),
+                         RowName<ClosingRow>);
+
+// A fresh prefix names no path of the tool in either key that is read.
+TEST_F(WinAbout, SystemInfoWithoutTheToolSaysSo) {
+    const std::optional<SeenBox> box = form_.Click(Control("cmdSysInfo"));
+    ASSERT_TRUE(box.has_value()) << "no message box";
+    EXPECT_EQ(box->Text, kSysInfoUnavailable);
+    EXPECT_EQ(box->Title, build_info::kTitle);
+    EXPECT_FALSE(box->HasIcon);
+    EXPECT_EQ(box->Buttons, 1);
+    EXPECT_TRUE(IsWindowVisible(about_));
+}
+
+std::string FromEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+std::string Recorded() {
+    std::ifstream in(FromEnvironment("QUILLMERE_RECORD_FILE"));
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The link opens the web site through the shell: the program registered
+// for http is started with the address.
+TEST_F(WinAbout, TheLinkOpensTheWebSite) {
+    std::filesystem::remove(FromEnvironment("QUILLMERE_RECORD_FILE"));
+    const RegistryValue browser(LocalMachineRoot(), "Software\\Classes\\http\\shell\\open\\command", nullptr,
+                                "\"" + FromEnvironment("QUILLMERE_STAND_IN") + "\" \"%1\"");
+    HWND link = Control("Label1");
+    ASSERT_NE(link, nullptr);
+    PostMessageW(link, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
+    PostMessageW(link, WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
+    EXPECT_TRUE(WaitFor([] { return Recorded().find(WebSiteUrl()) != std::string::npos; }, 15000)) << Recorded();
+}
+
+// The tool's path, spaces and all, as the registry gives it: started whole.
+TEST_F(WinAbout, SystemInfoStartsTheRegisteredTool) {
+    std::filesystem::remove(FromEnvironment("QUILLMERE_RECORD_FILE"));
+    const std::filesystem::path tool = "C:\\Program Files\\Quillmere Tests\\sys info.exe";
+    std::filesystem::create_directories(tool.parent_path());
+    std::filesystem::remove(tool);
+    std::filesystem::copy_file(FromEnvironment("QUILLMERE_STAND_IN"), tool);
+    const RegistryValue path(LocalMachineRoot(), kSysInfoPathKey, kSysInfoPathValue, tool.string());
+    EXPECT_FALSE(form_.Click(Control("cmdSysInfo")).has_value());
+    EXPECT_TRUE(WaitFor([] { return Recorded().find("sys info.exe") != std::string::npos; }, 15000)) << Recorded();
+}
+
+}  // namespace
+}  // namespace quillmere::testing
