@@ -52,6 +52,8 @@ function(quillmere_add_core_test)
     cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBRARIES" ${ARGN})
     add_executable(${ARG_NAME} ${ARG_SOURCES})
     target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBRARIES} gtest_main)
+    # Plain C++: no Qt code generation, whatever the edition turns on.
+    set_target_properties(${ARG_NAME} PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
     # The tables' shared helpers, such as a row's name as a test's name.
     target_include_directories(${ARG_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests/core)
     if(CMAKE_CROSSCOMPILING AND WIN32)

@@ -43,43 +43,99 @@ bool ReadFactor(std::string_view text, double& factor, std::string& why) {
     return true;
 }
 
+// The next line of the text, without its '\n', and the text after it.
+std::string_view NextLine(std::string_view& text) {
+    const std::size_t end = text.find('\n');
+    const std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    return line;
+}
+
+bool IsComment(std::string_view line, const std::vector<Word>& words) {
+    return words.empty() || line[words.front().Start] == '#';
+}
+
+// The name runs from its first word to the end of the word before the
+// factors, with whatever blanks stand between its words.
+std::string NameOf(std::string_view line, const std::vector<Word>& words) {
+    const Word& lastOfName = words[words.size() - 3];
+    return std::string(line.substr(words.front().Start, lastOfName.End - words.front().Start));
+}
+
+// The queue that the line names, whether or not its factors read; none for
+// a comment, a blank line or one of fewer than three words.
+std::optional<std::string> QueueOfLine(std::string_view line) {
+    const std::vector<Word> words = Words(line);
+    if (IsComment(line, words) || words.size() < 3) return std::nullopt;
+    return NameOf(line, words);
+}
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string LowerName(std::string_view name) {
+    std::string lower(name);
+    for (char& c : lower) c = Lower(c);
+    return lower;
+}
+
+// The length of the UTF-8 sequence at the start, or 0 when it is not one.
+std::size_t Utf8Length(std::string_view bytes) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    const unsigned char lead = byte(0);
+    const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                               : lead >= 0xE0 && lead <= 0xEF ? 3
+                               : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                              : 0;
+    if (length == 0) return 0;
+    // The lead byte's bits of the code point: 5, 4 or 3 of them.
+    unsigned long code = lead & (0x7Fu >> length);
+    if (bytes.size() < length) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) return 0;
+        code = code << 6 | (byte(i) & 0x3F);
+    }
+    // Overlong forms, surrogates and the C1 controls (a terminal may act on
+    // U+009B as it does on ESC [) are not shown as they are.
+    const unsigned long smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < smallest[length] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return 0;
+    if (code >= 0x80 && code <= 0x9F) return 0;
+    return length;
+}
+
 }  // namespace
 
 RememberedScales ParsePrinterScales(std::string_view text) {
     RememberedScales remembered;
-    std::map<std::string, int> lines;
+    // By the name in lower case: the line that named it first, and the name.
+    std::map<std::string, std::pair<int, std::string>> lines;
     int number = 0;
     while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        const std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        const std::string_view line = NextLine(text);
         ++number;
         const std::vector<Word> words = Words(line);
-        if (words.empty() || line[words.front().Start] == '#') continue;
+        if (IsComment(line, words)) continue;
         const std::string where = "line " + std::to_string(number) + ": ";
         if (words.size() < 3) {
             remembered.Problems.push_back(where + "not a queue name and two factors");
             continue;
         }
-        // The name runs from its first word to the end of the word before the
-        // factors, with whatever blanks stand between its words.
-        const Word& lastOfName = words[words.size() - 3];
-        const std::string queue(line.substr(words.front().Start, lastOfName.End - words.front().Start));
+        const std::string queue = NameOf(line, words);
         PrinterScale scale;
         std::string why;
         if (!ReadFactor(Text(line, words[words.size() - 2]), scale.X, why) ||
             !ReadFactor(Text(line, words.back()), scale.Y, why)) {
-            remembered.Problems.push_back(where + why + ", for " + queue);
+            remembered.Problems.push_back(ShownText(where + why + ", for " + queue));
             continue;
         }
-        if (lines.count(queue)) {
+        const std::string key = LowerName(queue);
+        if (const auto named = lines.find(key); named != lines.end()) {
             // Which of two is meant cannot be told: neither counts.
-            remembered.Problems.push_back(where + queue + " is named again, after line " +
-                                          std::to_string(lines[queue]));
-            remembered.Scales.erase(queue);
+            remembered.Problems.push_back(ShownText(where + queue + " is named again, after line " +
+                                                    std::to_string(named->second.first)));
+            remembered.Scales.erase(named->second.second);
             continue;
         }
-        lines[queue] = number;
+        lines[key] = {number, queue};
         remembered.Scales[queue] = scale;
     }
     return remembered;
@@ -103,8 +159,86 @@ std::string PrinterNameProblem(std::string_view name) {
 }
 
 PrinterScale ScaleOfQueue(const RememberedScales& remembered, const std::string& queue) {
-    const auto found = remembered.Scales.find(queue);
-    return found == remembered.Scales.end() ? PrinterScale{} : found->second;
+    for (const auto& [name, scale] : remembered.Scales)
+        if (SameQueueName(name, queue)) return scale;
+    return {};
+}
+
+bool SameQueueName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (Lower(a[i]) != Lower(b[i])) return false;
+    return true;
+}
+
+std::string ScaleTextProblem(std::string_view text) {
+    if (text.size() > kLargestScaleText) return "it is larger than 64 KiB";
+    int number = 0;
+    while (!text.empty()) {
+        ++number;
+        if (NextLine(text).size() > kLongestScaleLine)
+            return "line " + std::to_string(number) + " is longer than 1 KiB";
+    }
+    return {};
+}
+
+bool NamesQueue(std::string_view text, const std::string& queue) {
+    while (!text.empty()) {
+        const std::optional<std::string> named = QueueOfLine(NextLine(text));
+        if (named && SameQueueName(*named, queue)) return true;
+    }
+    return false;
+}
+
+std::string ChangePrinterScaleText(std::string_view text, const std::string& queue,
+                                   const std::optional<PrinterScale>& scale) {
+    if (text.empty()) return scale ? PrinterScalesText({{queue, *scale}}) : std::string();
+    // The new line ends as the file's first line does.
+    const std::size_t firstEnd = text.find('\n');
+    const std::string lineEnd = firstEnd != std::string_view::npos && firstEnd > 0 && text[firstEnd - 1] == '\r'
+                                    ? "\r\n"
+                                    : "\n";
+    const std::string newLine =
+        scale ? queue + " " + NumberToText(scale->X) + " " + NumberToText(scale->Y) + lineEnd : std::string();
+    std::string changed;
+    bool placed = false;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        const std::size_t length = end == std::string_view::npos ? text.size() : end + 1;
+        const std::string_view whole = text.substr(0, length);  // with its '\n'
+        const std::string_view line = NextLine(text);
+        const std::optional<std::string> named = QueueOfLine(line);
+        if (!named || !SameQueueName(*named, queue)) {
+            changed += whole;
+            continue;
+        }
+        if (!placed) changed += newLine;
+        placed = true;
+    }
+    if (!placed && scale) {
+        if (!changed.empty() && changed.back() != '\n') changed += lineEnd;
+        changed += newLine;
+    }
+    return changed;
+}
+
+std::string ShownText(std::string_view bytes) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string shown;
+    while (!bytes.empty()) {
+        const unsigned char c = static_cast<unsigned char>(bytes.front());
+        std::size_t length = c >= 0x80 ? Utf8Length(bytes) : 1;
+        if ((c < 0x20 && c != '\t') || c == 0x7F || length == 0) {
+            shown += "\\x";
+            shown += kHex[c >> 4];
+            shown += kHex[c & 0xF];
+            length = 1;
+        } else {
+            shown += bytes.substr(0, length);
+        }
+        bytes.remove_prefix(length);
+    }
+    return shown;
 }
 
 }  // namespace quillmere

@@ -11,8 +11,10 @@
 // the printer's name, its inner blanks kept as they stand, so that names with
 // spaces are remembered too. A line that cannot be read, or a factor outside
 // 0.5 to 2, is ignored with the reason: such a value never changes a print.
+// Names are compared as CUPS compares queue names, without regard to case.
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +24,11 @@ namespace quillmere {
 // A factor that corrects a printer 1-3 % off scale lies well inside this.
 inline constexpr double kSmallestScale = 0.5;
 inline constexpr double kLargestScale = 2.0;
+
+// A file of a few dozen printers is well under these; a larger one is not
+// ours, and is refused whole rather than read or reported line by line.
+inline constexpr std::size_t kLargestScaleText = 64 * 1024;
+inline constexpr std::size_t kLongestScaleLine = 1024;
 
 struct PrinterScale {
     double X = 1;  // across the page
@@ -46,5 +53,25 @@ std::string PrinterNameProblem(std::string_view name);
 
 // The factors for a printer: the remembered ones, else 1 and 1.
 PrinterScale ScaleOfQueue(const RememberedScales& remembered, const std::string& queue);
+
+// Whether two names are the same queue: equal but for the case of ASCII letters.
+bool SameQueueName(std::string_view a, std::string_view b);
+
+// Why the text is refused whole (too large, or a line too long); empty when
+// it is not.
+std::string ScaleTextProblem(std::string_view text);
+
+// The text with the queue's lines changed: every line that names the queue
+// (however its factors read) is dropped, and with a scale one line for it
+// takes the first one's place, or is added at the end. Every other line
+// stays as it stood, comments, unreadable lines and line ends included.
+std::string ChangePrinterScaleText(std::string_view text, const std::string& queue,
+                                   const std::optional<PrinterScale>& scale);
+// Whether some line of the text names the queue.
+bool NamesQueue(std::string_view text, const std::string& queue);
+
+// Bytes of the file as they may be shown on a terminal: control characters,
+// bytes that are not UTF-8 and the backslash as \xNN escapes.
+std::string ShownText(std::string_view bytes);
 
 }  // namespace quillmere

@@ -1,38 +1,49 @@
 #include "linux/cups/printer_scale_store.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStandardPaths>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace quillmere {
+namespace {
 
-QString PrinterScaleFile() {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
-        .filePath(QStringLiteral("quillmere/printer-scales"));
+std::string Reason(int error) { return std::strerror(error); }
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int Get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// Made with every missing parent, or why not.
+bool MakeFolder(const QString& folder, std::string& why) {
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()), error);
+    if (!error) return true;
+    why = "cannot make the folder " + folder.toStdString() + ": " + error.message();
+    return false;
 }
 
-RememberedScales ReadPrinterScales(const QString& file) {
-    QFile input(file);
-    if (!input.exists()) return {};
-    if (!input.open(QIODevice::ReadOnly)) {
-        RememberedScales unreadable;
-        unreadable.Problems.push_back("cannot be read: " + input.errorString().toStdString());
-        return unreadable;
-    }
-    const QByteArray text = input.readAll();
-    return ParsePrinterScales(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
-}
-
-bool WritePrinterScales(const QString& file, const std::map<std::string, PrinterScale>& scales, std::string& why) {
-    for (const auto& entry : scales) {
-        why = PrinterNameProblem(entry.first);
-        if (!why.empty()) return false;
-    }
-    QDir().mkpath(QFileInfo(file).path());
+bool WriteText(const QString& file, const std::string& text, std::string& why) {
     QSaveFile output(file);
-    const std::string text = PrinterScalesText(scales);
     // flush() reports a write that failed; commit() alone may not.
     if (output.open(QIODevice::WriteOnly) &&
         output.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
@@ -41,6 +52,111 @@ bool WritePrinterScales(const QString& file, const std::map<std::string, Printer
     }
     why = "cannot write " + file.toStdString() + ": " + output.errorString().toStdString();
     return false;
+}
+
+}  // namespace
+
+QString PrinterScaleFile() {
+    // A relative XDG_CONFIG_HOME is invalid and ignored, as the XDG rules say.
+    const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
+    const QString config = !xdg.isEmpty() && QDir::isAbsolutePath(xdg) ? xdg : QDir::homePath() + "/.config";
+    return QDir(config).filePath(QStringLiteral("quillmere/printer-scales"));
+}
+
+ScaleFileText ReadPrinterScaleText(const QString& file) {
+    ScaleFileText read;
+    // O_NONBLOCK: opening a FIFO or a device must not wait; what is not a
+    // regular file is refused before it is read.
+    const Descriptor input(::open(QFile::encodeName(file).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (input.Get() < 0) {
+        if (errno != ENOENT) read.Problem = "cannot be read: " + Reason(errno);
+        return read;
+    }
+    struct stat status {};
+    if (::fstat(input.Get(), &status) != 0) {
+        read.Problem = "cannot be read: " + Reason(errno);
+        return read;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        read.Problem = S_ISDIR(status.st_mode) ? "cannot be read: it is a folder" : "cannot be read: it is not a regular file";
+        return read;
+    }
+    // One byte more than is taken tells a file that is too large.
+    char buffer[4096];
+    while (read.Text.size() <= kLargestScaleText) {
+        const ssize_t got = ::read(input.Get(), buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            read.Problem = "cannot be read: " + Reason(errno);
+            read.Text.clear();
+            return read;
+        }
+        if (got == 0) break;
+        read.Text.append(buffer, static_cast<std::size_t>(got));
+    }
+    const std::string problem = ScaleTextProblem(read.Text);
+    if (!problem.empty()) {
+        read.Problem = "refused: " + problem;
+        read.Text.clear();
+    }
+    return read;
+}
+
+RememberedScales ReadPrinterScales(const QString& file) {
+    const ScaleFileText read = ReadPrinterScaleText(file);
+    if (!read.Problem.empty()) {
+        RememberedScales unreadable;
+        unreadable.Problems.push_back(read.Problem);
+        return unreadable;
+    }
+    return ParsePrinterScales(read.Text);
+}
+
+bool WritePrinterScales(const QString& file, const std::map<std::string, PrinterScale>& scales, std::string& why) {
+    for (const auto& entry : scales) {
+        why = PrinterNameProblem(entry.first);
+        if (!why.empty()) return false;
+    }
+    if (!MakeFolder(QFileInfo(file).path(), why)) return false;
+    return WriteText(file, PrinterScalesText(scales), why);
+}
+
+ScaleChange ChangePrinterScale(const QString& file, const std::string& queue,
+                               const std::optional<PrinterScale>& scale) {
+    ScaleChange change;
+    change.Why = PrinterNameProblem(queue);
+    if (!change.Why.empty()) return change;
+    if (!MakeFolder(QFileInfo(file).path(), change.Why)) return change;
+
+    // The lock is a file of its own: the store itself is replaced by each
+    // write, and a lock on the replaced file would guard nothing.
+    const QString lockName = file + QStringLiteral(".lock");
+    const Descriptor lock(::open(QFile::encodeName(lockName).constData(), O_RDWR | O_CREAT | O_NOCTTY | O_CLOEXEC, 0600));
+    if (lock.Get() < 0) {
+        change.Why = "cannot lock " + lockName.toStdString() + ": " + Reason(errno);
+        return change;
+    }
+    int locked;
+    while ((locked = ::flock(lock.Get(), LOCK_EX)) != 0 && errno == EINTR) {
+    }
+    if (locked != 0) {
+        change.Why = "cannot lock " + lockName.toStdString() + ": " + Reason(errno);
+        return change;
+    }
+
+    const ScaleFileText read = ReadPrinterScaleText(file);
+    if (!read.Problem.empty()) {
+        change.Why = "the printer scales in " + file.toStdString() + " " + read.Problem + "; nothing was changed";
+        return change;
+    }
+    change.Ignored = ParsePrinterScales(read.Text).Problems;
+    change.WasRemembered = NamesQueue(read.Text, queue);
+    if (!scale && !change.WasRemembered) {
+        change.Done = true;
+        return change;
+    }
+    change.Done = WriteText(file, ChangePrinterScaleText(read.Text, queue, scale), change.Why);
+    return change;
 }
 
 }  // namespace quillmere

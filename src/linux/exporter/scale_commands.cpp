@@ -11,11 +11,15 @@ namespace {
 
 constexpr const char* kProgram = "quillmere-pattern";
 
+void ReportIgnored(const QString& file, const std::vector<std::string>& problems, std::ostream& err) {
+    for (const std::string& problem : problems)
+        err << kProgram << ": ignored in " << file.toStdString() << ": " << problem << "\n";
+}
+
 RememberedScales ReadAndReport(std::ostream& err) {
     const QString file = PrinterScaleFile();
     RememberedScales remembered = ReadPrinterScales(file);
-    for (const std::string& problem : remembered.Problems)
-        err << kProgram << ": ignored in " << file.toStdString() << ": " << problem << "\n";
+    ReportIgnored(file, remembered.Problems, err);
     return remembered;
 }
 
@@ -32,14 +36,21 @@ PrinterScale ScaleForQueue(const ExportRequest& request, const std::string& queu
 }
 
 int RunScaleCommand(const ExportRequest& request, std::ostream& out, std::ostream& err) {
-    RememberedScales remembered = ReadAndReport(err);
+    const QString file = PrinterScaleFile();
     if (request.Scale == ExportRequest::ScaleCommand::Show) {
+        const ScaleFileText read = ReadPrinterScaleText(file);
+        if (!read.Problem.empty()) {
+            err << kProgram << ": the printer scales in " << file.toStdString() << " " << read.Problem << "\n";
+            return kExitNotWritten;
+        }
+        const RememberedScales remembered = ParsePrinterScales(read.Text);
+        ReportIgnored(file, remembered.Problems, err);
         std::string why;
         const std::optional<PrintQueue> fallback = FindPrintQueue({}, why);
         if (remembered.Scales.empty()) out << "No printer's scale is remembered.\n";
         for (const auto& [queue, scale] : remembered.Scales) {
-            out << queue << ": " << Factors(scale)
-                << (fallback && fallback->Name() == queue ? " (the default printer)" : "") << "\n";
+            out << ShownText(queue) << ": " << Factors(scale)
+                << (fallback && SameQueueName(fallback->Name(), queue) ? " (the default printer)" : "") << "\n";
         }
         return kExitDone;
     }
@@ -55,21 +66,21 @@ int RunScaleCommand(const ExportRequest& request, std::ostream& out, std::ostrea
         }
         queue = found->Name();
     }
-    if (request.Scale == ExportRequest::ScaleCommand::Remember) {
-        remembered.Scales[queue] = PrinterScale{*request.ScaleX, *request.ScaleY};
-    } else if (remembered.Scales.erase(queue) == 0) {
-        out << "No scale was remembered for printer " << queue << ".\n";
-        return kExitDone;
-    }
-    std::string why;
-    if (!WritePrinterScales(PrinterScaleFile(), remembered.Scales, why)) {
-        err << kProgram << ": " << why << "\n";
+    const bool remember = request.Scale == ExportRequest::ScaleCommand::Remember;
+    const std::optional<PrinterScale> scale =
+        remember ? std::optional<PrinterScale>(PrinterScale{*request.ScaleX, *request.ScaleY}) : std::nullopt;
+    const ScaleChange change = ChangePrinterScale(file, queue, scale);
+    if (!change.Done) {
+        err << kProgram << ": " << ShownText(change.Why) << "\n";
         return kExitNotWritten;
     }
-    if (request.Scale == ExportRequest::ScaleCommand::Remember)
-        out << "Remembered " << Factors(remembered.Scales[queue]) << " for printer " << queue << ".\n";
+    ReportIgnored(file, change.Ignored, err);
+    if (remember)
+        out << "Remembered " << Factors(*scale) << " for printer " << ShownText(queue) << ".\n";
+    else if (change.WasRemembered)
+        out << "Forgot the scale of printer " << ShownText(queue) << ".\n";
     else
-        out << "Forgot the scale of printer " << queue << ".\n";
+        out << "No scale was remembered for printer " << ShownText(queue) << ".\n";
     return kExitDone;
 }
 

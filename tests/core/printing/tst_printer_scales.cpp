@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,7 +67,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReadRow{"a name with spaces named twice counts neither time", "Office Laser 1.01 1\n  Office Laser 1.02 1",
                 {}, {"line 2: Office Laser is named again, after line 1"}},
         ReadRow{"a comment that looks like a line", "# Office Laser 1.01 1", {}, {}},
-        ReadRow{"blanks alone are an empty line", " \t \r\n", {}, {}}),
+        ReadRow{"blanks alone are an empty line", " \t \r\n", {}, {}},
+        ReadRow{"a name in another case is the same queue, named twice", "Office 1.01 1\noFFICE 1.02 1", {},
+                {"line 2: oFFICE is named again, after line 1"}},
+        ReadRow{"control characters of a line are shown escaped", "Off\x1b[2Jice\x9b 1.01 x\x07", {},
+                {"line 1: \"x\\x07\" is not a number, for Off\\x1b[2Jice\\x9b"}}),
     quillmere::testing::RowName<ReadRow>);
 
 TEST(PrinterScales, UnknownQueuesPrintAtOneToOne) {
@@ -76,6 +81,126 @@ TEST(PrinterScales, UnknownQueuesPrintAtOneToOne) {
     EXPECT_EQ(ScaleOfQueue(remembered, "Hall"), (PrinterScale{1, 1}));
     EXPECT_EQ(ScaleOfQueue(remembered, "Office Laser"), (PrinterScale{1, 1}));
 }
+
+// CUPS takes OFFICE and office for the same queue.
+TEST(PrinterScales, QueueNamesAreComparedWithoutCase) {
+    const RememberedScales remembered = ParsePrinterScales("office 1.012 0.994\n");
+    EXPECT_EQ(ScaleOfQueue(remembered, "OFFICE"), (PrinterScale{1.012, 0.994}));
+    EXPECT_TRUE(SameQueueName("Office Laser", "office LASER"));
+    EXPECT_FALSE(SameQueueName("Office", "Office2"));
+    EXPECT_FALSE(SameQueueName("B\xC3\xBCro", "B\xC3\x9Cro"));
+}
+
+struct ChangeRow {
+    const char* name;
+    std::string Before;
+    std::string Queue;
+    std::optional<PrinterScale> Scale;
+    std::string After;
+};
+
+class ChangePrinterScaleTable : public ::testing::TestWithParam<ChangeRow> {};
+
+TEST_P(ChangePrinterScaleTable, KeepsEveryLineItDoesNotChange) {
+    const ChangeRow& row = GetParam();
+    EXPECT_EQ(ChangePrinterScaleText(row.Before, row.Queue, row.Scale), row.After);
+}
+
+const std::string kHeader = "# Quillmere's printer scales: queue, factor across, factor down\n";
+const std::string kMixed =
+    "# mine\n"
+    "Office 1,012 0,994\n"
+    "good 1.01 1.01\n"
+    "Lab 1.01 0.99 # recalibrated\n"
+    "\n"
+    "twice 1.1 1.1\n"
+    "half 1.2\n"
+    "twice 1.2 1.2\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Text, ChangePrinterScaleTable,
+    ::testing::Values(
+        ChangeRow{"remembered in a new file", "", "good", PrinterScale{1.01, 1}, kHeader + "good 1.01 1\n"},
+        ChangeRow{"forgotten in a new file", "", "good", std::nullopt, ""},
+        ChangeRow{"a line of its own in place, every other kept", kMixed, "good", PrinterScale{1.02, 0.98},
+                  "# mine\nOffice 1,012 0,994\ngood 1.02 0.98\nLab 1.01 0.99 # recalibrated\n\ntwice 1.1 1.1\n"
+                  "half 1.2\ntwice 1.2 1.2\n"},
+        ChangeRow{"a new queue at the end", kMixed, "Hall", PrinterScale{1, 1}, kMixed + "Hall 1 1\n"},
+        ChangeRow{"a queue named twice becomes one line", kMixed, "twice", PrinterScale{1.3, 1.3},
+                  "# mine\nOffice 1,012 0,994\ngood 1.01 1.01\nLab 1.01 0.99 # recalibrated\n\ntwice 1.3 1.3\n"
+                  "half 1.2\n"},
+        ChangeRow{"forgetting a queue named twice removes both", kMixed, "twice", std::nullopt,
+                  "# mine\nOffice 1,012 0,994\ngood 1.01 1.01\nLab 1.01 0.99 # recalibrated\n\nhalf 1.2\n"},
+        ChangeRow{"an unreadable line of the queue is replaced", kMixed, "Office", PrinterScale{1.012, 0.994},
+                  "# mine\nOffice 1.012 0.994\ngood 1.01 1.01\nLab 1.01 0.99 # recalibrated\n\ntwice 1.1 1.1\n"
+                  "half 1.2\ntwice 1.2 1.2\n"},
+        ChangeRow{"forgotten in another case", "# mine\ngood 1.01 1.01\nHall 1 1\n", "GOOD", std::nullopt,
+                  "# mine\nHall 1 1\n"},
+        ChangeRow{"remembered in another case takes the new name", "GOOD 1.01 1.01\n", "good", PrinterScale{1, 1},
+                  "good 1 1\n"},
+        ChangeRow{"a queue not named changes nothing", kMixed, "nowhere", std::nullopt, kMixed},
+        ChangeRow{"line ends of a Windows editor kept, and used for the new line", "# mine\r\nHall 1 1\r\n", "good",
+                  PrinterScale{1.5, 1}, "# mine\r\nHall 1 1\r\ngood 1.5 1\r\n"},
+        ChangeRow{"a last line without its line end gets one", "Hall 1 1", "good", PrinterScale{1, 1},
+                  "Hall 1 1\ngood 1 1\n"},
+        ChangeRow{"a comment that looks like the queue's line is kept", "# good 1 1\n", "good", std::nullopt,
+                  "# good 1 1\n"},
+        ChangeRow{"bytes that are not text are kept", std::string("\xff\x00junk\nHall 1 1\n", 15), "Hall",
+                  std::nullopt, std::string("\xff\x00junk\n", 7)}),
+    quillmere::testing::RowName<ChangeRow>);
+
+TEST(PrinterScales, NamesQueueFindsLinesOfEveryKind) {
+    EXPECT_TRUE(NamesQueue(kMixed, "office"));
+    EXPECT_TRUE(NamesQueue(kMixed, "twice"));
+    EXPECT_FALSE(NamesQueue(kMixed, "half"));
+    EXPECT_FALSE(NamesQueue(kMixed, "mine"));
+}
+
+struct SizeRow {
+    const char* name;
+    std::string Text;
+    std::string Problem;
+};
+
+class ScaleTextSize : public ::testing::TestWithParam<SizeRow> {};
+
+TEST_P(ScaleTextSize, RefusesTextThatIsNotOurs) { EXPECT_EQ(ScaleTextProblem(GetParam().Text), GetParam().Problem); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Text, ScaleTextSize,
+    ::testing::Values(SizeRow{"a few lines", kMixed, ""},
+                      SizeRow{"a line of 1 KiB", std::string(1024, 'a') + "\n", ""},
+                      SizeRow{"a line longer than 1 KiB", "Hall 1 1\n" + std::string(1025, 'a'),
+                              "line 2 is longer than 1 KiB"},
+                      SizeRow{"64 KiB of short lines", std::string(64 * 1024, '\n'), ""},
+                      SizeRow{"more than 64 KiB", std::string(64 * 1024 + 1, '\n'), "it is larger than 64 KiB"}),
+    quillmere::testing::RowName<SizeRow>);
+
+struct ShownRow {
+    const char* name;
+    std::string Bytes;
+    std::string Shown;
+};
+
+class ShownBytes : public ::testing::TestWithParam<ShownRow> {};
+
+TEST_P(ShownBytes, NeverReachTheTerminalAsControls) { EXPECT_EQ(ShownText(GetParam().Bytes), GetParam().Shown); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Text, ShownBytes,
+    ::testing::Values(ShownRow{"plain text", "Office Laser 2", "Office Laser 2"},
+                      ShownRow{"a tab is kept", "Office\tLaser", "Office\tLaser"},
+                      ShownRow{"escape and bell", "\x1b]0;x\x07", "\\x1b]0;x\\x07"},
+                      ShownRow{"a carriage return", "a\rb", "a\\x0db"},
+                      ShownRow{"a zero byte", std::string("a\0b", 3), "a\\x00b"},
+                      ShownRow{"delete", "a\x7f", "a\\x7f"},
+                      ShownRow{"UTF-8 is kept", "B\xC3\xBCro \xE2\x82\xAC \xF0\x9F\x9A\x80",
+                               "B\xC3\xBCro \xE2\x82\xAC \xF0\x9F\x9A\x80"},
+                      ShownRow{"a C1 control in UTF-8", "\xC2\x9B" "2J", "\\xc2\\x9b2J"},
+                      ShownRow{"a lone 8-bit control", "\x9b" "2J", "\\x9b2J"},
+                      ShownRow{"a cut UTF-8 sequence", "B\xC3", "B\\xc3"},
+                      ShownRow{"an overlong form", "\xC0\xAF", "\\xc0\\xaf"}),
+    quillmere::testing::RowName<ShownRow>);
 
 struct RoundTripRow {
     const char* name;

@@ -3,10 +3,18 @@
 // CUPS's answer decides the exit status.
 
 #include <QDir>
+#include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtMath>
+
+#include <memory>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "cups_server.h"
 #include "exporter_run.h"
@@ -20,6 +28,26 @@ class PatternExportPrintTest : public QObject {
     QTemporaryDir folder_;
 
     ProgramRun Run(const QStringList& arguments) const { return RunPatternProgram(arguments, folder_.path()); }
+    // Run with the printer scales of the configuration folder.
+    ProgramRun Run(const QStringList& arguments, const QString& config) const {
+        return RunPatternProgram(arguments, folder_.path(),
+                                 [&](QProcess& program) { program.setProcessEnvironment(WithConfig(config)); });
+    }
+    static QProcessEnvironment WithConfig(const QString& config) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_CONFIG_HOME", config);
+        return environment;
+    }
+    static void WriteStore(const QTemporaryDir& config, const QByteArray& bytes) {
+        QVERIFY(QDir().mkpath(config.filePath("quillmere")));
+        QFile file(config.filePath("quillmere/printer-scales"));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+    static QByteArray ReadStore(const QTemporaryDir& config) {
+        QFile file(config.filePath("quillmere/printer-scales"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+    }
     // The first page of what --print sent to the queue.
     QImage PrintOn(const QString& queue, const QStringList& extra, QString* err = nullptr) const {
         const qsizetype before = server_.JobFiles(queue).size();
@@ -142,6 +170,150 @@ private slots:
         QCOMPARE(err, "quillmere-pattern: ignored in " + damaged.fileName() +
                           ": line 1: \"x\" is not a number, for Office\n");
         qunsetenv("XDG_CONFIG_HOME");
+    }
+
+    // Runs side by side each read, change and write the file in turn: no
+    // printer's factors are lost.
+    void RemembersScalesSideBySide() {
+        QTemporaryDir config;
+        constexpr int kQueues = 20;
+        QString why;
+        for (int i = 1; i <= kQueues; ++i) {
+            const QString queue = QStringLiteral("q%1").arg(i, 2, 10, QLatin1Char('0'));
+            QVERIFY2(server_.AddQueue(queue, CupsServer::QueueKind::Capture, why), qPrintable(why));
+        }
+        std::vector<std::unique_ptr<QProcess>> runs;
+        for (int i = 1; i <= kQueues; ++i) {
+            auto& run = runs.emplace_back(std::make_unique<QProcess>());
+            run->setWorkingDirectory(folder_.path());
+            run->setProcessEnvironment(WithConfig(config.path()));
+            run->start(PatternProgramPath(), {"--remember-scale", "--scale-x", "1.01", "--scale-y", "0.99",
+                                              "--printer", QStringLiteral("q%1").arg(i, 2, 10, QLatin1Char('0'))});
+        }
+        for (auto& run : runs) {
+            QVERIFY(run->waitForFinished(60000));
+            QVERIFY2(run->exitCode() == 0, run->readAllStandardError().constData());
+        }
+        QFile file(config.filePath("quillmere/printer-scales"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        // The header, a line for each queue, and nothing after the last line end.
+        QCOMPARE(lines.size(), kQueues + 2);
+        for (int i = 1; i <= kQueues; ++i)
+            QVERIFY2(lines.contains(QStringLiteral("q%1 1.01 0.99").arg(i, 2, 10, QLatin1Char('0')).toUtf8()),
+                     qPrintable(QString::number(i)));
+    }
+
+    // A change keeps every line it does not change; names are CUPS's,
+    // without case.
+    void KeepsTheLinesItDoesNotChange() {
+        QTemporaryDir config;
+        const QByteArray before =
+            "# mine\nOffice 1,012 0,994\ngood 1.01 1.01\ngood 1.02 1.02\nLab 1.01 0.99 # recalibrated\n";
+        WriteStore(config, before);
+        ProgramRun run = Run({"--remember-scale", "--scale-x", "1.03", "--scale-y", "0.96", "--printer", "Office"},
+                             config.path());
+        QUILLMERE_COMPARE_EXIT(run, 0);
+        QCOMPARE(ReadStore(config), QByteArray("# mine\nOffice 1.03 0.96\ngood 1.01 1.01\ngood 1.02 1.02\n"
+                                               "Lab 1.01 0.99 # recalibrated\n"));
+        run = Run({"--forget-scale", "--printer", "GOOD"}, config.path());
+        QUILLMERE_COMPARE_EXIT(run, 0);
+        QCOMPARE(run.Out, QStringLiteral("Forgot the scale of printer GOOD.\n"));
+        QCOMPARE(ReadStore(config), QByteArray("# mine\nOffice 1.03 0.96\nLab 1.01 0.99 # recalibrated\n"));
+        run = Run({"--forget-scale", "--printer", "office"}, config.path());
+        QCOMPARE(run.Out, QStringLiteral("Forgot the scale of printer office.\n"));
+        QCOMPARE(ReadStore(config), QByteArray("# mine\nLab 1.01 0.99 # recalibrated\n"));
+    }
+
+    // What cannot be taken whole is changed in nothing, and nothing blocks.
+    void RefusesAStoreThatCannotBeTaken_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("a FIFO") << "fifo" << "cannot be read: it is not a regular file";
+        QTest::newRow("a folder") << "folder" << "cannot be read: it is a folder";
+        QTest::newRow("larger than 64 KiB") << "large" << "refused: it is larger than 64 KiB";
+        QTest::newRow("a line longer than 1 KiB") << "long line" << "refused: line 1 is longer than 1 KiB";
+    }
+    void RefusesAStoreThatCannotBeTaken() {
+        QFETCH(QString, kind);
+        QFETCH(QString, problem);
+        QTemporaryDir config;
+        const QString file = config.filePath("quillmere/printer-scales");
+        QVERIFY(QDir().mkpath(config.filePath("quillmere")));
+        if (kind == "fifo") QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        if (kind == "folder") QVERIFY(QDir().mkpath(file));
+        if (kind == "large") WriteStore(config, QByteArray(1024 * 1024, 'a').replace(0, 0, "Office 1 1\n"));
+        if (kind == "long line") WriteStore(config, QByteArray(2000, 'a') + "\nOffice 1 1\n");
+        const QFileInfo before(file);
+
+        ProgramRun run = Run({"--show-scale"}, config.path());
+        QUILLMERE_COMPARE_EXIT(run, 3);
+        QCOMPARE(run.Err, "quillmere-pattern: the printer scales in " + file + " " + problem + "\n");
+        run = Run({"--remember-scale", "--scale-x", "1.01", "--scale-y", "1", "--printer", "Office"}, config.path());
+        QUILLMERE_COMPARE_EXIT(run, 3);
+        QCOMPARE(run.Err, "quillmere-pattern: the printer scales in " + file + " " + problem + "; nothing was changed\n");
+        QCOMPARE(run.Out, QString());
+        const QFileInfo after(file);
+        QCOMPARE(after.isDir(), before.isDir());
+        QCOMPARE(after.size(), before.size());
+        // A print goes on at 1:1, and says why.
+        run = Run({"1", "2", "2", "-o", "store.pdf", "--printer", "Office"}, config.path());
+        QUILLMERE_COMPARE_EXIT(run, 0);
+        QCOMPARE(run.Err, "quillmere-pattern: ignored in " + file + ": " + problem + "\n");
+    }
+
+    void AnUnreadableStoreChangesNothing() {
+        if (::geteuid() == 0) QSKIP("the superuser reads a file of any mode");
+        QTemporaryDir config;
+        WriteStore(config, "good 1.01 1.01\n");
+        const QString file = config.filePath("quillmere/printer-scales");
+        QVERIFY(QFile::setPermissions(file, QFile::WriteOwner));
+        const ProgramRun run =
+            Run({"--remember-scale", "--scale-x", "1.01", "--scale-y", "1", "--printer", "Office"}, config.path());
+        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
+        QUILLMERE_COMPARE_EXIT(run, 3);
+        QVERIFY2(run.Err.contains("cannot be read: Permission denied; nothing was changed"), qPrintable(run.Err));
+        QCOMPARE(ReadStore(config), QByteArray("good 1.01 1.01\n"));
+    }
+
+    // Bytes of the file reach the terminal escaped, never as its controls.
+    void ShowsTheFilesBytesEscaped() {
+        QTemporaryDir config;
+        WriteStore(config, "Off\x1b]0;owned\x07ice 1.01 x\x1b[2J\nHall\x1b[31m 1.01 1\n");
+        const ProgramRun run = Run({"--show-scale"}, config.path());
+        QUILLMERE_COMPARE_EXIT(run, 0);
+        QCOMPARE(run.Out, QStringLiteral("Hall\\x1b[31m: --scale-x 1.01 --scale-y 1\n"));
+        QCOMPARE(run.Err, "quillmere-pattern: ignored in " + config.filePath("quillmere/printer-scales") +
+                              ": line 1: \"x\\x1b[2J\" is not a number, for Off\\x1b]0;owned\\x07ice\n");
+    }
+
+    // A file where the folder should be.
+    void SaysWhyTheFolderCannotBeMade() {
+        QTemporaryDir config;
+        QFile blocking(config.filePath("quillmere"));
+        QVERIFY(blocking.open(QIODevice::WriteOnly));
+        blocking.close();
+        const ProgramRun run =
+            Run({"--remember-scale", "--scale-x", "1.01", "--scale-y", "1", "--printer", "Office"}, config.path());
+        QUILLMERE_COMPARE_EXIT(run, 3);
+        QCOMPARE(run.Err, "quillmere-pattern: cannot make the folder " + config.filePath("quillmere") +
+                              ": Not a directory\n");
+    }
+
+    // The XDG rules: a relative XDG_CONFIG_HOME is ignored, for ~/.config.
+    void IgnoresARelativeConfigFolder() {
+        QTemporaryDir home;
+        QProcessEnvironment environment = WithConfig("config");
+        environment.insert("HOME", home.path());
+        QProcess program;
+        program.setWorkingDirectory(folder_.path());
+        program.setProcessEnvironment(environment);
+        program.start(PatternProgramPath(),
+                      {"--remember-scale", "--scale-x", "1.01", "--scale-y", "1", "--printer", "Office"});
+        QVERIFY(program.waitForFinished(60000));
+        QVERIFY2(program.exitCode() == 0, program.readAllStandardError().constData());
+        QVERIFY(QFile::exists(home.filePath(".config/quillmere/printer-scales")));
+        QVERIFY(!QFile::exists(QDir(folder_.path()).filePath("config")));
     }
 
     void RefusesScaleCommandsThatMakeNoSense_data() {

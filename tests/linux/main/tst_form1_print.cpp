@@ -17,6 +17,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 #include "cups_server.h"
 #include "linux/main/form1.h"
 #include "modal_box_reader.h"
@@ -235,6 +237,13 @@ private slots:
         damaged.write(server_.QueueName().toUtf8() + " 1.03 not-a-number\n");
         damaged.close();
         QVERIFY(RasterisePdf(PrintAndWaitForJob(), kRasterDpi) == plain);
+
+        // Nothing that could block is read: a FIFO in the file's place leaves
+        // the print at 1:1 and the window answering.
+        QVERIFY(QFile::remove(file));
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        QVERIFY(RasterisePdf(PrintAndWaitForJob(), kRasterDpi) == plain);
+        QVERIFY(QFile::remove(file));
 
         QVERIFY(WritePrinterScales(file, {}, why));
         QVERIFY(RasterisePdf(PrintAndWaitForJob(), kRasterDpi) == plain);

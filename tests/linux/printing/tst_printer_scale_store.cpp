@@ -1,10 +1,20 @@
 // The file of remembered printer scales: what is written reads back, a
-// missing file is no problem and an unreadable one is. The lines themselves
-// are the core's, tested with it.
+// missing file is no problem and an unreadable one is; a change keeps the
+// lines it does not change and loses none of the changes made side by side;
+// nothing that is not a regular file is read. The lines themselves are the
+// core's, tested with it.
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <thread>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "linux/cups/printer_scale_store.h"
 
@@ -65,6 +75,139 @@ private slots:
         const RememberedScales unreadable = ReadPrinterScales(folder.path());
         QVERIFY(unreadable.Scales.empty());
         QCOMPARE(unreadable.Problems.size(), std::size_t(1));
+    }
+
+    // Comments, unreadable lines and a Windows editor's line ends stay.
+    void AChangeKeepsTheLinesItDoesNotChange() {
+        QTemporaryDir folder;
+        const QString file = folder.filePath("quillmere/printer-scales");
+        const QByteArray before = "# mine\r\nOffice 1,012 0,994\r\ngood 1.01 1.01\r\nLab 1.01 0.99 # recalibrated\r\n";
+        QVERIFY(QDir().mkpath(folder.filePath("quillmere")));
+        WriteFile(file, before);
+        ScaleChange change = ChangePrinterScale(file, "Hall", PrinterScale{1.02, 0.98});
+        QVERIFY2(change.Done, change.Why.c_str());
+        QVERIFY(!change.WasRemembered);
+        QCOMPARE(change.Ignored.size(), std::size_t(2));
+        QCOMPARE(ReadFile(file), before + "Hall 1.02 0.98\r\n");
+        change = ChangePrinterScale(file, "GOOD", std::nullopt);
+        QVERIFY2(change.Done, change.Why.c_str());
+        QVERIFY(change.WasRemembered);
+        QCOMPARE(ReadFile(file),
+                 QByteArray("# mine\r\nOffice 1,012 0,994\r\nLab 1.01 0.99 # recalibrated\r\nHall 1.02 0.98\r\n"));
+    }
+
+    // Each change reads, edits and writes under the lock: none is lost.
+    void ChangesSideBySideAreAllKept() {
+        QTemporaryDir folder;
+        const QString file = folder.filePath("quillmere/printer-scales");
+        constexpr int kQueues = 20;
+        std::vector<ScaleChange> changes(kQueues);
+        std::vector<std::thread> threads;
+        for (int i = 0; i < kQueues; ++i) {
+            threads.emplace_back([&, i] {
+                changes[i] = ChangePrinterScale(file, "q" + std::to_string(i + 1), PrinterScale{1.01, 0.99});
+            });
+        }
+        for (std::thread& thread : threads) thread.join();
+        for (const ScaleChange& change : changes) QVERIFY2(change.Done, change.Why.c_str());
+        const RememberedScales back = ReadPrinterScales(file);
+        QVERIFY(back.Problems.empty());
+        QCOMPARE(back.Scales.size(), std::size_t(kQueues));
+    }
+
+    // Nothing that could block is opened for reading, nor anything too large
+    // read; the file stays as it is.
+    void RefusesAFileThatIsNotOurs_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("a FIFO") << "fifo" << "cannot be read: it is not a regular file";
+        QTest::newRow("a folder") << "folder" << "cannot be read: it is a folder";
+        QTest::newRow("a device") << "device" << "cannot be read: it is not a regular file";
+        QTest::newRow("larger than 64 KiB") << "large" << "refused: it is larger than 64 KiB";
+        QTest::newRow("a line longer than 1 KiB") << "long line" << "refused: line 2 is longer than 1 KiB";
+    }
+    void RefusesAFileThatIsNotOurs() {
+        QFETCH(QString, kind);
+        QFETCH(QString, problem);
+        QTemporaryDir folder;
+        QString file = folder.filePath("printer-scales");
+        if (kind == "fifo") QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        if (kind == "folder") QVERIFY(QDir().mkpath(file));
+        if (kind == "device") file = "/dev/zero";
+        if (kind == "large") WriteFile(file, QByteArray(64 * 1024 + 1, '\n'));
+        if (kind == "long line") WriteFile(file, "Hall 1 1\n" + QByteArray(2000, 'a') + "\n");
+        QElapsedTimer timer;
+        timer.start();
+        const ScaleFileText read = ReadPrinterScaleText(file);
+        QCOMPARE(QString::fromStdString(read.Problem), problem);
+        QVERIFY(read.Text.empty());
+        QVERIFY(timer.elapsed() < 5000);
+        QCOMPARE(ReadPrinterScales(file).Problems, std::vector<std::string>{problem.toStdString()});
+        if (kind == "device") return;
+        const ScaleChange change = ChangePrinterScale(file, "Hall", PrinterScale{1, 1});
+        QVERIFY(!change.Done);
+        QCOMPARE(QString::fromStdString(change.Why),
+                 "the printer scales in " + file + " " + problem + "; nothing was changed");
+        if (kind == "large") QCOMPARE(ReadFile(file), QByteArray(64 * 1024 + 1, '\n'));
+    }
+
+    void AnUnreadableFileChangesNothing() {
+        if (::geteuid() == 0) QSKIP("the superuser reads a file of any mode");
+        QTemporaryDir folder;
+        const QString file = folder.filePath("printer-scales");
+        WriteFile(file, "Office 1.01 1\n");
+        QVERIFY(QFile::setPermissions(file, QFile::WriteOwner));
+        const ScaleChange change = ChangePrinterScale(file, "Hall", PrinterScale{1, 1});
+        QVERIFY(!change.Done);
+        QCOMPARE(QString::fromStdString(change.Why),
+                 "the printer scales in " + file + " cannot be read: Permission denied; nothing was changed");
+        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
+        QCOMPARE(ReadFile(file), QByteArray("Office 1.01 1\n"));
+    }
+
+    // A file where the folder should be.
+    void SaysWhyTheFolderCannotBeMade() {
+        QTemporaryDir folder;
+        WriteFile(folder.filePath("config"), "");
+        const QString file = folder.filePath("config/quillmere/printer-scales");
+        const ScaleChange change = ChangePrinterScale(file, "Hall", PrinterScale{1, 1});
+        QVERIFY(!change.Done);
+        QCOMPARE(QString::fromStdString(change.Why),
+                 "cannot make the folder " + folder.filePath("config/quillmere") + ": Not a directory");
+        std::string why;
+        QVERIFY(!WritePrinterScales(file, {{"Hall", {1, 1}}}, why));
+        QCOMPARE(QString::fromStdString(why), QString::fromStdString(change.Why));
+    }
+
+    void ARelativeConfigFolderIsIgnored_data() {
+        QTest::addColumn<QByteArray>("xdg");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("absolute") << QByteArray("/somewhere/config") << "/somewhere/config";
+        QTest::newRow("relative") << QByteArray("config") << "HOME/.config";
+        QTest::newRow("relative with a dot") << QByteArray("./config") << "HOME/.config";
+        QTest::newRow("empty") << QByteArray("") << "HOME/.config";
+    }
+    void ARelativeConfigFolderIsIgnored() {
+        QFETCH(QByteArray, xdg);
+        QFETCH(QString, folder);
+        const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+        const bool had = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", xdg);
+        const QString file = PrinterScaleFile();
+        if (had) qputenv("XDG_CONFIG_HOME", saved);
+        else qunsetenv("XDG_CONFIG_HOME");
+        QCOMPARE(file, QString(folder).replace("HOME", QDir::homePath()) + "/quillmere/printer-scales");
+    }
+
+private:
+    static void WriteFile(const QString& file, const QByteArray& bytes) {
+        QFile output(file);
+        QVERIFY(output.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(output.write(bytes), bytes.size());
+    }
+    static QByteArray ReadFile(const QString& file) {
+        QFile input(file);
+        return input.open(QIODevice::ReadOnly) ? input.readAll() : QByteArray("(unreadable)");
     }
 };
 
