@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/forms/form1_texts.h"
+#include "core/printing/circle_outline.h"
 #include "windows/toolkit/wide_text.h"
 
 namespace quillmere::win {
@@ -116,7 +117,6 @@ bool GdiPrinter::StartDocument() {
         return false;
     }
     started_ = true;
-    SetArcDirection(dc_, AD_COUNTERCLOCKWISE);
     return true;
 }
 
@@ -150,7 +150,6 @@ void GdiPrinter::Circle(const CircleArguments& circle) {
     double ry = circle.Radius * dotsY;
     if (aspect < 1) ry *= aspect;
     else rx /= aspect;
-    const RECT box{Dots(cx - rx), Dots(cy - ry), Dots(cx + rx), Dots(cy + ry)};
 
     const COLORREF colour = circle.Color.value_or(kColorBlack) & 0xFFFFFFu;
     HPEN pen = CreatePen(PS_SOLID, 1, colour);
@@ -166,31 +165,28 @@ void GdiPrinter::Circle(const CircleArguments& circle) {
     HGDIOBJ keptPen = SelectObject(dc_, pen);
     HGDIOBJ keptBrush = SelectObject(dc_, brush ? static_cast<HGDIOBJ>(brush) : GetStockObject(NULL_BRUSH));
 
-    if (!circle.Start && !circle.End) {
-        Ellipse(dc_, box.left, box.top, box.right, box.bottom);
-    } else {
-        const float start = circle.Start.value_or(0.0f);
-        const float end = circle.End.value_or(0.0f);
-        const bool startLine = std::signbit(start);
-        const bool endLine = std::signbit(end);
-        const auto point = [&](float angle) {
-            const double a = std::fabs(angle);
-            return POINT{Dots(cx + rx * std::cos(a)), Dots(cy - ry * std::sin(a))};
-        };
-        const POINT from = point(start);
-        const POINT to = point(end);
-        if (startLine && endLine) {
-            // Both edges to the centre: a closed slice, filled as a circle is.
-            Pie(dc_, box.left, box.top, box.right, box.bottom, from.x, from.y, to.x, to.y);
-        } else {
-            Arc(dc_, box.left, box.top, box.right, box.bottom, from.x, from.y, to.x, to.y);
-            const POINT centre{Dots(cx), Dots(cy)};
-            for (const auto& [wanted, edge] : {std::pair{startLine, from}, std::pair{endLine, to}}) {
-                if (!wanted) continue;
-                MoveToEx(dc_, centre.x, centre.y, nullptr);
-                LineTo(dc_, edge.x, edge.y);
+    // The core's outline of the call: its arcs as cubic pieces that end
+    // exactly on their angles, its edges to the centre, closed (and so
+    // filled) for a whole circle or a pie slice.
+    const CircleOutline outline = MakeCircleOutline({cx, cy}, rx, ry, circle.Start, circle.End);
+    if (outline.Draws()) {
+        const auto dot = [](const OutlinePoint& point) { return POINT{Dots(point.X), Dots(point.Y)}; };
+        BeginPath(dc_);
+        const POINT first = dot(outline.Start);
+        MoveToEx(dc_, first.x, first.y, nullptr);
+        for (const OutlinePiece& piece : outline.Pieces) {
+            if (piece.Shape == OutlinePiece::Kind::Cubic) {
+                const POINT cubic[3] = {dot(piece.Control1), dot(piece.Control2), dot(piece.End)};
+                PolyBezierTo(dc_, cubic, 3);
+            } else {
+                const POINT end = dot(piece.End);
+                LineTo(dc_, end.x, end.y);
             }
         }
+        if (outline.Closed) CloseFigure(dc_);
+        EndPath(dc_);
+        if (outline.Filled()) StrokeAndFillPath(dc_);
+        else StrokePath(dc_);
     }
     SelectObject(dc_, keptBrush);
     SelectObject(dc_, keptPen);
