@@ -10,7 +10,13 @@
 #include "linux/printing/circle_figure.h"
 
 namespace quillmere {
+
 namespace {
+
+// A colour value of the printer (red in the low byte) as Qt's colour.
+QColor ColorOfRgbValue(std::uint32_t value) {
+    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
 
 Qt::BrushStyle BrushStyleOf(std::int16_t fillStyle) {
     switch (fillStyle) {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "linux/printing/page_device.h"
-#include "linux/printing/stored_settings_printer.h"
+#include "core/printing/stored_settings_printer.h"
 
 namespace quillmere {
 

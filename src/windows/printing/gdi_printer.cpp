@@ -90,7 +90,7 @@ bool GdiPrinter::OpenDevice() {
         failure_ = std::string(kNoDefaultPrinterReason);
         return false;
     }
-    std::vector<std::byte> settings = SettingsFor(name_, orientation_ == kOrientationLandscape);
+    std::vector<std::byte> settings = SettingsFor(name_, Orientation() == kOrientationLandscape);
     dc_ = CreateDCW(L"WINSPOOL", name_.c_str(), nullptr,
                     settings.empty() ? nullptr : reinterpret_cast<DEVMODEW*>(settings.data()));
     if (!dc_) {
@@ -121,7 +121,7 @@ bool GdiPrinter::StartDocument() {
 }
 
 double GdiPrinter::UnitsPerInch(bool across) const {
-    switch (scaleMode_) {
+    switch (ScaleMode()) {
         case kScaleModePoints: return 72;
         case kScaleModePixels: return dc_ ? GetDeviceCaps(dc_, across ? LOGPIXELSX : LOGPIXELSY) : 96;
         case kScaleModeCharacters: return across ? 1440.0 / 120 : 1440.0 / 240;
@@ -154,12 +154,12 @@ void GdiPrinter::Circle(const CircleArguments& circle) {
     const COLORREF colour = circle.Color.value_or(kColorBlack) & 0xFFFFFFu;
     HPEN pen = CreatePen(PS_SOLID, 1, colour);
     HBRUSH brush = nullptr;
-    if (fillStyle_ == kFillStyleSolid) {
-        brush = CreateSolidBrush(fillColor_ & 0xFFFFFFu);
-    } else if (fillStyle_ >= kFillStyleHorizontalLines && fillStyle_ <= kFillStyleDiagonalCross) {
+    if (FillStyle() == kFillStyleSolid) {
+        brush = CreateSolidBrush(FillColor() & 0xFFFFFFu);
+    } else if (FillStyle() >= kFillStyleHorizontalLines && FillStyle() <= kFillStyleDiagonalCross) {
         static constexpr int kHatches[] = {HS_HORIZONTAL, HS_VERTICAL, HS_FDIAGONAL, HS_BDIAGONAL, HS_CROSS,
                                            HS_DIAGCROSS};
-        brush = CreateHatchBrush(kHatches[fillStyle_ - kFillStyleHorizontalLines], fillColor_ & 0xFFFFFFu);
+        brush = CreateHatchBrush(kHatches[FillStyle() - kFillStyleHorizontalLines], FillColor() & 0xFFFFFFu);
         SetBkMode(dc_, TRANSPARENT);
     }
     HGDIOBJ keptPen = SelectObject(dc_, pen);

@@ -12,25 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "core/printing/printer.h"
+#include "core/printing/stored_settings_printer.h"
 
 namespace quillmere::win {
 
-class GdiPrinter final : public Printer {
+class GdiPrinter final : public StoredSettingsPrinter {
 public:
     GdiPrinter() = default;
     GdiPrinter(const GdiPrinter&) = delete;
     GdiPrinter& operator=(const GdiPrinter&) = delete;
     ~GdiPrinter() override;
-
-    std::int16_t ScaleMode() const override { return scaleMode_; }
-    void SetScaleMode(std::int16_t mode) override { scaleMode_ = mode; }
-    std::int16_t Orientation() const override { return orientation_; }
-    void SetOrientation(std::int16_t orientation) override { orientation_ = orientation; }
-    std::uint32_t FillColor() const override { return fillColor_; }
-    void SetFillColor(std::uint32_t color) override { fillColor_ = color; }
-    std::int16_t FillStyle() const override { return fillStyle_; }
-    void SetFillStyle(std::int16_t style) override { fillStyle_ = style; }
 
     float ScaleWidth() override;
     void Circle(const CircleArguments& circle) override;
@@ -55,10 +46,6 @@ private:
     void Fail(const char* step, DWORD error);
     void Close();
 
-    std::int16_t scaleMode_ = kScaleModeTwips;
-    std::int16_t orientation_ = kOrientationPortrait;
-    std::uint32_t fillColor_ = kColorBlack;
-    std::int16_t fillStyle_ = kFillStyleTransparent;
 
     HDC dc_ = nullptr;
     std::wstring name_;

@@ -3,8 +3,6 @@
 // A printer whose four settings are plain values that it keeps itself, at
 // their defaults until set: twips, portrait, black, transparent.
 
-#include <QColor>
-
 #include "core/printing/printer.h"
 
 namespace quillmere {
@@ -26,10 +24,5 @@ private:
     std::uint32_t fillColor_ = kColorBlack;
     std::int16_t fillStyle_ = kFillStyleTransparent;
 };
-
-// A colour value of the printer (red in the low byte) as Qt's colour.
-inline QColor ColorOfRgbValue(std::uint32_t value) {
-    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
-}
 
 }  // namespace quillmere
