@@ -81,19 +81,20 @@ ScaleFileText ReadPrinterScaleText(const QString& file) {
         read.Problem = S_ISDIR(status.st_mode) ? "cannot be read: it is a folder" : "cannot be read: it is not a regular file";
         return read;
     }
-    // One byte more than is taken tells a file that is too large.
-    char buffer[4096];
-    while (read.Text.size() <= kLargestScaleText) {
-        const ssize_t got = ::read(input.Get(), buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            read.Problem = "cannot be read: " + Reason(errno);
-            read.Text.clear();
-            return read;
-        }
-        if (got == 0) break;
-        read.Text.append(buffer, static_cast<std::size_t>(got));
+    // One byte more than is taken tells a file that is too large. Qt reads
+    // from the descriptor that was checked, so the file cannot be swapped
+    // for a FIFO in between.
+    QFile stream;
+    if (!stream.open(input.Get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
+        read.Problem = "cannot be read: " + stream.errorString().toStdString();
+        return read;
     }
+    const QByteArray bytes = stream.read(static_cast<qint64>(kLargestScaleText) + 1);
+    if (stream.error() != QFileDevice::NoError) {
+        read.Problem = "cannot be read: " + stream.errorString().toStdString();
+        return read;
+    }
+    read.Text.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     const std::string problem = ScaleTextProblem(read.Text);
     if (!problem.empty()) {
         read.Problem = "refused: " + problem;
