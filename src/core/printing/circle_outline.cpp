@@ -37,7 +37,7 @@ OutlinePoint Along(OutlinePoint point, double factor, OutlinePoint direction) {
 
 // Continues the path along the ellipse from its point at `from`, which the
 // path is at already, through `sweep` radians counter-clockwise.
-void AppendArc(std::vector<OutlinePiece>& pieces, OutlinePoint centre, double radiusX, double radiusY, double from,
+void AppendArc(std::vector<OutlineSegment>& pieces, OutlinePoint centre, double radiusX, double radiusY, double from,
                double sweep) {
     const int count = std::max(1, int(std::ceil(sweep / LargestPiece(std::max(radiusX, radiusY)))));
     const double step = sweep / count;
@@ -45,8 +45,8 @@ void AppendArc(std::vector<OutlinePiece>& pieces, OutlinePoint centre, double ra
     for (int i = 0; i < count; ++i) {
         const double a0 = from + step * i;
         const double a1 = i + 1 == count ? from + sweep : a0 + step;
-        OutlinePiece piece;
-        piece.Shape = OutlinePiece::Kind::Cubic;
+        OutlineSegment piece;
+        piece.Shape = OutlineSegment::Kind::Cubic;
         piece.Control1 = Along(PointOnEllipse(centre, radiusX, radiusY, a0), handle, Tangent(radiusX, radiusY, a0));
         piece.Control2 = Along(PointOnEllipse(centre, radiusX, radiusY, a1), -handle, Tangent(radiusX, radiusY, a1));
         piece.End = PointOnEllipse(centre, radiusX, radiusY, a1);
@@ -103,12 +103,12 @@ CircleOutline MakeCircleOutline(OutlinePoint centre, double radiusX, double radi
     outline.LineAtEnd = lineAtEnd;
     if (lineAtStart) {
         outline.Start = centre;
-        outline.Pieces.push_back({OutlinePiece::Kind::Line, {}, {}, outline.Arc->StartPoint});
+        outline.Pieces.push_back({OutlineSegment::Kind::Line, {}, {}, outline.Arc->StartPoint});
     } else {
         outline.Start = outline.Arc->StartPoint;
     }
     AppendArc(outline.Pieces, centre, radiusX, radiusY, from, sweep);
-    if (lineAtEnd) outline.Pieces.push_back({OutlinePiece::Kind::Line, {}, {}, centre});
+    if (lineAtEnd) outline.Pieces.push_back({OutlineSegment::Kind::Line, {}, {}, centre});
     outline.Closed = lineAtStart && lineAtEnd;
     return outline;
 }

@@ -20,13 +20,13 @@ struct OutlinePoint {
 
 // A straight line, or a cubic through two control points, from where the
 // path stands to End.
-struct OutlinePiece {
+struct OutlineSegment {
     enum class Kind { Line, Cubic };
     Kind Shape = Kind::Line;
     OutlinePoint Control1;  // cubics only
     OutlinePoint Control2;  // cubics only
     OutlinePoint End;
-    bool operator==(const OutlinePiece&) const = default;
+    bool operator==(const OutlineSegment&) const = default;
 };
 
 // The arc of the ellipse about Centre, counter-clockwise as seen on the page
@@ -52,7 +52,7 @@ struct CircleOutline {
     bool Filled() const { return Closed; }
 
     OutlinePoint Start;
-    std::vector<OutlinePiece> Pieces;
+    std::vector<OutlineSegment> Pieces;
     bool Draws() const { return Arc.has_value(); }
 };
 

@@ -11,8 +11,8 @@ QPainterPath PathOfOutline(const CircleOutline& outline) {
     QPainterPath path;
     if (!outline.Draws()) return path;
     path.moveTo(ToQt(outline.Start));
-    for (const OutlinePiece& piece : outline.Pieces) {
-        if (piece.Shape == OutlinePiece::Kind::Line) path.lineTo(ToQt(piece.End));
+    for (const OutlineSegment& piece : outline.Pieces) {
+        if (piece.Shape == OutlineSegment::Kind::Line) path.lineTo(ToQt(piece.End));
         else path.cubicTo(ToQt(piece.Control1), ToQt(piece.Control2), ToQt(piece.End));
     }
     if (outline.Closed) path.closeSubpath();

@@ -174,8 +174,8 @@ void GdiPrinter::Circle(const CircleArguments& circle) {
         BeginPath(dc_);
         const POINT first = dot(outline.Start);
         MoveToEx(dc_, first.x, first.y, nullptr);
-        for (const OutlinePiece& piece : outline.Pieces) {
-            if (piece.Shape == OutlinePiece::Kind::Cubic) {
+        for (const OutlineSegment& piece : outline.Pieces) {
+            if (piece.Shape == OutlineSegment::Kind::Cubic) {
                 const POINT cubic[3] = {dot(piece.Control1), dot(piece.Control2), dot(piece.End)};
                 PolyBezierTo(dc_, cubic, 3);
             } else {

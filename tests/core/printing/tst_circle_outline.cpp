@@ -37,7 +37,7 @@ struct OutlineRow {
 
 class CircleOutlineTable : public ::testing::TestWithParam<OutlineRow> {};
 
-OutlinePoint CubicAt(OutlinePoint p0, const OutlinePiece& piece, double t) {
+OutlinePoint CubicAt(OutlinePoint p0, const OutlineSegment& piece, double t) {
     const double u = 1 - t;
     auto mix = [&](double a, double b, double c, double d) {
         return u * u * u * a + 3 * u * u * t * b + 3 * u * t * t * c + t * t * t * d;
@@ -77,7 +77,7 @@ TEST_P(CircleOutlineTable, DescribesTheFigure) {
     if (row.LineAtStart) {
         EXPECT_EQ(outline.Start, kCentre);
         ASSERT_GE(outline.Pieces.size(), 1u);
-        EXPECT_EQ(outline.Pieces.front().Shape, OutlinePiece::Kind::Line);
+        EXPECT_EQ(outline.Pieces.front().Shape, OutlineSegment::Kind::Line);
         EXPECT_EQ(outline.Pieces.front().End, arc.StartPoint);
         first = 1;
     } else {
@@ -85,7 +85,7 @@ TEST_P(CircleOutlineTable, DescribesTheFigure) {
     }
     if (row.LineAtEnd) {
         ASSERT_GE(outline.Pieces.size(), first + 1);
-        EXPECT_EQ(outline.Pieces.back().Shape, OutlinePiece::Kind::Line);
+        EXPECT_EQ(outline.Pieces.back().Shape, OutlineSegment::Kind::Line);
         EXPECT_EQ(outline.Pieces.back().End, kCentre);
         last -= 1;
     }
@@ -98,8 +98,8 @@ TEST_P(CircleOutlineTable, DescribesTheFigure) {
     OutlinePoint at = first == 1 ? arc.StartPoint : outline.Start;
     const double step = arc.Sweep / double(last - first);
     for (std::size_t i = first; i < last; ++i) {
-        const OutlinePiece& piece = outline.Pieces[i];
-        ASSERT_EQ(piece.Shape, OutlinePiece::Kind::Cubic) << "piece " << i;
+        const OutlineSegment& piece = outline.Pieces[i];
+        ASSERT_EQ(piece.Shape, OutlineSegment::Kind::Cubic) << "piece " << i;
         // Every piece ends on the ellipse at its share of the sweep.
         const double angle = arc.From + step * double(i + 1 - first);
         const OutlinePoint on = PointOnEllipse(kCentre, row.RadiusX, row.RadiusY, angle);
