@@ -1,8 +1,6 @@
 #include "windows/form1_driver.h"
 
-#include <atomic>
 #include <cstdlib>
-#include <thread>
 
 #include "core/forms/form1_design.h"
 #include "windows/toolkit/wide_text.h"
@@ -55,6 +53,42 @@ void SendKeys(std::initializer_list<std::pair<WORD, bool>> keys) {
         inputs.push_back(input);
     }
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+void SendUnicodeCharacter(wchar_t character) {
+    INPUT inputs[2] = {};
+    for (INPUT& input : inputs) {
+        input.type = INPUT_KEYBOARD;
+        input.ki.wScan = character;
+        input.ki.dwFlags = KEYEVENTF_UNICODE;
+    }
+    inputs[1].ki.dwFlags |= KEYEVENTF_KEYUP;
+    SendInput(2, inputs, sizeof(INPUT));
+}
+
+// One mouse event at a point of the screen, in the absolute coordinates of
+// SendInput (0 to 65535 across the primary screen).
+void SendMouse(POINT at, DWORD flags) {
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = static_cast<LONG>((static_cast<long long>(at.x) * 65536 + width / 2) / width);
+    input.mi.dy = static_cast<LONG>((static_cast<long long>(at.y) * 65536 + height / 2) / height);
+    input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE | flags;
+    SendInput(1, &input, sizeof(INPUT));
+}
+
+POINT MiddleOf(HWND window) {
+    RECT place{};
+    GetWindowRect(window, &place);
+    return {(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+}
+
+// A sent message answered within the time: false while the window's thread
+// is busy in a handler and reads no messages.
+bool Answers(HWND window, UINT message, DWORD_PTR& result, UINT milliseconds = 100) {
+    return SendMessageTimeoutW(window, message, 0, 0, SMTO_NORMAL, milliseconds, &result) != 0;
 }
 
 }  // namespace
@@ -139,8 +173,16 @@ RECT Form1Driver::ClientSize() const {
 }
 
 void Form1Driver::Type(std::string_view box, std::string_view text) const {
+    HWND edit = Control(box);
+    ClickWithMouse(edit);
+    WaitFor([&] { return FocusName() == box; }, 3000);
+    SendKeys({{VK_HOME, false}, {VK_HOME, true}});
+    SendKeys({{VK_SHIFT, false}, {VK_END, false}, {VK_END, true}, {VK_SHIFT, true}});
     const std::wstring wide = Widen(text);
-    SendMessageW(Control(box), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+    if (wide.empty()) SendKeys({{VK_DELETE, false}, {VK_DELETE, true}});
+    for (wchar_t character : wide) SendUnicodeCharacter(character);
+    // Typed when the box shows it: the keys are read in their order.
+    WaitFor([&] { return Text(edit) == text; }, 5000);
 }
 
 void Form1Driver::Enter(std::string_view d1, std::string_view d2, std::string_view l) const {
@@ -161,7 +203,7 @@ SeenBox Form1Driver::ReadAndClose(HWND box) const {
     seen.Owner = GetWindow(box, GW_OWNER);
     for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
         if (ClassOf(child) == L"Button" && IsWindowVisible(child)) ++seen.Buttons;
-    PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+    ClickWithMouse(GetDlgItem(box, IDOK));
     WaitFor([&] { return !IsWindow(box); });
     return seen;
 }
@@ -180,10 +222,23 @@ HWND Form1Driver::AwaitWindow(const wchar_t* className, DWORD milliseconds) cons
     return found;
 }
 
-void Form1Driver::PressKeyOn(HWND window, WORD virtualKey) const {
+void Form1Driver::BringToFront(HWND window) const {
     SetForegroundWindow(window);
     WaitFor([&] { return GetForegroundWindow() == window; }, 2000);
-    SendKeys({{virtualKey, false}, {virtualKey, true}});
+}
+
+void Form1Driver::PressKeyOn(HWND window, WORD virtualKey, bool shift) const {
+    BringToFront(window);
+    if (shift) SendKeys({{VK_SHIFT, false}, {virtualKey, false}, {virtualKey, true}, {VK_SHIFT, true}});
+    else SendKeys({{virtualKey, false}, {virtualKey, true}});
+}
+
+void Form1Driver::ClickWithMouse(HWND window) const {
+    BringToFront(GetAncestor(window, GA_ROOT));
+    const POINT at = MiddleOf(window);
+    SendMouse(at, 0);
+    SendMouse(at, MOUSEEVENTF_LEFTDOWN);
+    SendMouse(at, MOUSEEVENTF_LEFTUP);
 }
 
 HWND ChildOf(HWND window, const FormDesign& design, std::string_view name) {
@@ -197,23 +252,31 @@ HWND ChildOf(HWND window, const FormDesign& design, std::string_view name) {
     return nullptr;
 }
 
-std::optional<SeenBox> Form1Driver::Click(HWND control) const {
-    // The click returns when its handler has run; a message box holds it,
-    // so the click waits on a thread of its own while the box is read.
-    std::atomic<bool> clicked = false;
-    std::thread click([control, &clicked] {
-        SendMessageW(control, BM_CLICK, 0, 0);
-        clicked = true;
-    });
+std::optional<SeenBox> Form1Driver::Click(HWND button) const {
+    if (!IsWindowEnabled(button)) {
+        // Nothing to wait for: a greyed button takes no click.
+        ClickWithMouse(button);
+        return std::nullopt;
+    }
+    BringToFront(GetAncestor(button, GA_ROOT));
+    const POINT at = MiddleOf(button);
+    SendMouse(at, 0);
+    SendMouse(at, MOUSEEVENTF_LEFTDOWN);
+    // Pressed: the button shows itself pushed while the mouse holds it.
+    DWORD_PTR state = 0;
+    WaitFor([&] { return Answers(button, BM_GETSTATE, state) && (state & BST_PUSHED); }, 3000);
+    SendMouse(at, MOUSEEVENTF_LEFTUP);
+    // Released: the button no longer pushed and its thread reading messages
+    // again, back from the handler or in a box or dialog that it opened.
     std::optional<SeenBox> seen;
     WaitFor([&] {
         if (HWND box = FindBox()) {
             seen = ReadAndClose(box);
             return true;
         }
-        return clicked.load();
-    }, 20000);
-    click.join();
+        if (!IsWindow(button)) return true;
+        return Answers(button, BM_GETSTATE, state) && !(state & BST_PUSHED) && !FindBox();
+    }, 60000);
     return seen;
 }
 
@@ -223,18 +286,12 @@ std::optional<SeenBox> Form1Driver::Calculate(std::string_view d1, std::string_v
 }
 
 void Form1Driver::PressAlt(char letter) const {
-    SetForegroundWindow(window_);
-    WaitFor([&] { return GetForegroundWindow() == window_; }, 2000);
+    BringToFront(window_);
     const WORD key = static_cast<WORD>(letter >= 'a' && letter <= 'z' ? letter - 'a' + 'A' : letter);
     SendKeys({{VK_MENU, false}, {key, false}, {key, true}, {VK_MENU, true}});
 }
 
-void Form1Driver::PressKey(WORD virtualKey, bool shift) const {
-    SetForegroundWindow(window_);
-    WaitFor([&] { return GetForegroundWindow() == window_; }, 2000);
-    if (shift) SendKeys({{VK_SHIFT, false}, {virtualKey, false}, {virtualKey, true}, {VK_SHIFT, true}});
-    else SendKeys({{virtualKey, false}, {virtualKey, true}});
-}
+void Form1Driver::PressKey(WORD virtualKey, bool shift) const { PressKeyOn(window_, virtualKey, shift); }
 
 std::vector<std::string> Form1Driver::TabThrough(int presses, bool backwards) const {
     std::vector<std::string> visited;

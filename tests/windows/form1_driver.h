@@ -52,17 +52,23 @@ public:
     RECT Place(std::string_view name) const;
     RECT ClientSize() const;
 
-    // Types over what a box holds.
+    // Types over what a box holds, as a person does: a click into the box,
+    // Home and Shift+End to select its text, then the characters one key at a
+    // time (Delete for an empty text).
     void Type(std::string_view box, std::string_view text) const;
     void Enter(std::string_view d1, std::string_view d2, std::string_view l) const;
-    // Clicks a button and returns the message box it opened, read and closed
-    // with OK, if one opened.
+    // Clicks a button with the mouse and returns the message box it opened,
+    // read and closed with OK, if one opened; returns once the button's
+    // handler has run (or shows a modal window of its own).
     std::optional<SeenBox> Click(std::string_view button) const;
     std::optional<SeenBox> Click(HWND button) const;
+    // A left click with the mouse in the middle of a control (or of any
+    // window), its top-level window brought to the front first.
+    void ClickWithMouse(HWND window) const;
     // A window of the program's own class that shows within the time.
     HWND AwaitWindow(const wchar_t* className, ::DWORD milliseconds) const;
     // Key presses on another window of the program, brought to the front.
-    void PressKeyOn(HWND window, ::WORD virtualKey) const;
+    void PressKeyOn(HWND window, ::WORD virtualKey, bool shift = false) const;
     std::optional<SeenBox> Calculate(std::string_view d1, std::string_view d2, std::string_view l) const;
 
     // Key presses on the window, brought to the front first.
@@ -75,6 +81,7 @@ public:
 
 private:
     HWND FindBox() const;
+    void BringToFront(HWND window) const;
     SeenBox ReadAndClose(HWND box) const;
 
     PROCESS_INFORMATION process_{};

@@ -254,6 +254,9 @@ TEST_F(WinForm1, FailureAfterSuccessClearsTheResults) {
 
 TEST_F(WinForm1, EnterAndEscRunNothing) {
     form_.Enter("1", "2", "2");
+    // From the first control, three presses of Tab reach L.
+    form_.ClickWithMouse(form_.Control("Picture1"));
+    ASSERT_TRUE(WaitFor([&] { return form_.FocusName() == "Picture1"; }, 3000));
     form_.TabThrough(3, false);
     ASSERT_EQ(form_.FocusName(), "txtL");
     form_.PressKey(VK_RETURN);
@@ -288,8 +291,8 @@ TEST_P(WinForm1Tab, CyclesInTheDesignOrder) {
         EXPECT_FALSE(form_.Calculate("1", "2", "2").has_value());
         ASSERT_TRUE(form_.Enabled("cmdPrint"));
         // Back to the first control, by clicking the picture as a person would.
-        SendMessageW(form_.Control("Picture1"), WM_LBUTTONDOWN, MK_LBUTTON, 0);
-        SendMessageW(form_.Control("Picture1"), WM_LBUTTONUP, 0, 0);
+        form_.ClickWithMouse(form_.Control("Picture1"));
+        WaitFor([&] { return form_.FocusName() == "Picture1"; }, 3000);
     }
     ASSERT_EQ(form_.FocusName(), "Picture1");
     EXPECT_EQ(form_.TabThrough(static_cast<int>(visited.size()), row.backwards), visited);
