@@ -89,6 +89,15 @@ TEST_F(WinForm1, FixedDialogFrameOfTheDesignSize) {
     EXPECT_FALSE(style & WS_MAXIMIZEBOX);
 }
 
+// Windows gives a taskbar button to a window that is unowned or asks for
+// one (WS_EX_APPWINDOW); Form1 is owned by a window that never shows.
+TEST_F(WinForm1, HasNoTaskbarButton) {
+    HWND owner = GetWindow(form_.Window(), GW_OWNER);
+    ASSERT_NE(owner, nullptr);
+    EXPECT_FALSE(IsWindowVisible(owner));
+    EXPECT_FALSE(GetWindowLongPtrW(form_.Window(), GWL_EXSTYLE) & WS_EX_APPWINDOW);
+}
+
 struct PlaceRow {
     std::string name;
     std::string control;

@@ -4,12 +4,10 @@
 
 #include "core/forms/about_design.h"
 #include "resource_ids.h"
+#include "windows/toolkit/fixed_frame.h"
 
 namespace quillmere::win {
 namespace {
-
-constexpr DWORD kFrameStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-constexpr DWORD kFrameExtendedStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
 
 // The program's icon on the button face, as the picture box shows it.
 HBITMAP RocketPicture(HINSTANCE instance) {
@@ -44,35 +42,9 @@ AboutWindow::~AboutWindow() {
 }
 
 void AboutWindow::ShowModal() {
-    WNDCLASSEXW aboutClass{};
-    aboutClass.cbSize = sizeof aboutClass;
-    if (!GetClassInfoExW(instance_, kAboutClass, &aboutClass)) {
-        aboutClass = WNDCLASSEXW{};
-        aboutClass.cbSize = sizeof aboutClass;
-        aboutClass.lpfnWndProc = &Procedure;
-        aboutClass.hInstance = instance_;
-        aboutClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-        aboutClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        aboutClass.lpszClassName = kAboutClass;
-        if (!RegisterClassExW(&aboutClass)) return;
-    }
     const FormDesign& design = AboutDesign();
-    const int dpi = ScreenDotsPerInch();
-    RECT frame{0, 0, TwipsToDots(design.ClientWidth, dpi), TwipsToDots(design.ClientHeight, dpi)};
-    AdjustWindowRectEx(&frame, kFrameStyle, FALSE, kFrameExtendedStyle);
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
-    // Centred over the owner.
-    RECT over{};
-    GetWindowRect(owner_, &over);
-    const int left = over.left + (over.right - over.left - width) / 2;
-    const int top = over.top + (over.bottom - over.top - height) / 2;
-    window_ = CreateWindowExW(kFrameExtendedStyle, kAboutClass, L"", kFrameStyle, left, top, width, height, owner_,
-                              nullptr, instance_, this);
+    window_ = CreateFixedFrame(instance_, FrameClass{kAboutClass, &Procedure}, design, L"", owner_, owner_, this);
     if (!window_) return;
-    if (HMENU menu = GetSystemMenu(window_, FALSE)) {
-        for (UINT command : {SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, SC_RESTORE}) DeleteMenu(menu, command, MF_BYCOMMAND);
-    }
     controls_.Create(window_, design, [this](Picture picture) { return picture == Picture::RocketIcon ? rocket_ : nullptr; });
     view_ = std::make_unique<HwndFormView>(window_, design.Name, controls_);
     commands_ = std::make_unique<AboutCommands>(*view_, registry_, starter_, files_, calls_);

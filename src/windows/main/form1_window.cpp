@@ -5,6 +5,7 @@
 #include "quillmere/build_info.h"
 #include "resource_ids.h"
 #include "windows/main/about_window.h"
+#include "windows/toolkit/fixed_frame.h"
 #include "windows/toolkit/wide_text.h"
 
 namespace quillmere::win {
@@ -13,9 +14,6 @@ namespace {
 HBITMAP LoadPicture(HINSTANCE instance, int id) {
     return static_cast<HBITMAP>(LoadImageW(instance, MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
 }
-
-constexpr DWORD kFrameStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-constexpr DWORD kFrameExtendedStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
 
 }  // namespace
 
@@ -29,38 +27,16 @@ Form1Window::~Form1Window() {
     if (window_) DestroyWindow(window_);
     if (sideView_) DeleteObject(sideView_);
     if (flatPattern_) DeleteObject(flatPattern_);
+    if (owner_) DestroyWindow(owner_);
 }
 
 bool Form1Window::Show(int showCommand) {
-    WNDCLASSEXW formClass{};
-    formClass.cbSize = sizeof formClass;
-    formClass.lpfnWndProc = &Procedure;
-    formClass.hInstance = instance_;
-    formClass.hIcon = LoadIconW(instance_, MAKEINTRESOURCEW(QUILLMERE_ICON_ROCKET));
-    formClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    formClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    formClass.lpszClassName = kForm1Class;
-    if (!RegisterClassExW(&formClass)) return false;
-
+    // Owned by a hidden window, as the design wants no taskbar button.
+    owner_ = CreateHiddenOwner(instance_);
     const FormDesign& design = Form1Design();
-    const int dpi = ScreenDotsPerInch();
-    RECT frame{0, 0, TwipsToDots(design.ClientWidth, dpi), TwipsToDots(design.ClientHeight, dpi)};
-    AdjustWindowRectEx(&frame, kFrameStyle, FALSE, kFrameExtendedStyle);
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
-    RECT work{};
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    const int left = work.left + (work.right - work.left - width) / 2;
-    const int top = work.top + (work.bottom - work.top - height) / 2;
-
-    const std::wstring title = Widen(build_info::kTitle);
-    window_ = CreateWindowExW(kFrameExtendedStyle, kForm1Class, title.c_str(), kFrameStyle, left, top, width,
-                              height, nullptr, nullptr, instance_, this);
+    const FrameClass frameClass{kForm1Class, &Procedure, LoadIconW(instance_, MAKEINTRESOURCEW(QUILLMERE_ICON_ROCKET))};
+    window_ = CreateFixedFrame(instance_, frameClass, design, Widen(build_info::kTitle), owner_, nullptr, this);
     if (!window_) return false;
-    // The system menu offers moving and closing only: the frame is fixed.
-    if (HMENU menu = GetSystemMenu(window_, FALSE)) {
-        for (UINT command : {SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, SC_RESTORE}) DeleteMenu(menu, command, MF_BYCOMMAND);
-    }
     controls_.Create(window_, design, [this](Picture picture) {
         return picture == Picture::SideView ? sideView_ : picture == Picture::FlatPattern ? flatPattern_ : nullptr;
     });

@@ -24,7 +24,8 @@ public:
     ~Form1Window();
 
     // Creates the window, centred on the work area, with the focus on the
-    // design's first control; false when Windows refuses.
+    // design's first control and no taskbar button; false when Windows
+    // refuses.
     bool Show(int showCommand);
     HWND Window() const { return window_; }
 
@@ -41,6 +42,7 @@ private:
 
     HINSTANCE instance_;
     PatternPrintService& printing_;
+    HWND owner_ = nullptr;
     HWND window_ = nullptr;
     HWND focusWhenInactive_ = nullptr;
     HBITMAP sideView_ = nullptr;
