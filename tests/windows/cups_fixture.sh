@@ -1,9 +1,10 @@
 #!/bin/sh
 # cups_fixture.sh start|stop DIR
 #
-# start: a CUPS server of the tests' own in DIR (socket DIR/sock), with one
-# raw default queue "capture" whose backend copies each job to DIR/jobs, so
-# that the machine's printers stay untouched. stop: that server ended.
+# start: a CUPS server of the tests' own in DIR (socket DIR/sock), with a
+# raw default queue "capture" whose backend copies each job to DIR/jobs, a
+# paused queue "paused" and a queue "refusing" that accepts no jobs, so that
+# the machine's printers stay untouched. stop: that server ended.
 # Everything the server prints goes to DIR/log or /dev/null: no pipe of CTest
 # stays open.
 set -eu
@@ -65,6 +66,13 @@ CONF
     export CUPS_SERVER="$dir/sock" CUPS_SERVERROOT="$dir/client"
     /usr/sbin/lpadmin -p capture -E -v "capture:$dir/jobs" </dev/null >/dev/null 2>&1
     /usr/sbin/lpadmin -d capture </dev/null >/dev/null 2>&1
+    mkdir -p "$dir/held"
+    if [ "$(id -u)" -eq 0 ]; then chown lp:lp "$dir/held"; fi
+    for queue in paused refusing; do
+        /usr/sbin/lpadmin -p "$queue" -E -v "capture:$dir/held" </dev/null >/dev/null 2>&1
+    done
+    /usr/sbin/cupsdisable paused </dev/null >/dev/null 2>&1
+    /usr/sbin/cupsreject refusing </dev/null >/dev/null 2>&1
     ;;
 stop)
     if [ -f "$dir/cupsd.pid" ]; then

@@ -89,7 +89,12 @@ std::vector<double> GreyPage::InkAlongRay(Dot centre, double angle, double from,
     constexpr double kStep = 0.25;
     for (double d = from; d <= to; d += kStep) {
         const Dot p = PointAt(centre, angle, d);
-        const bool ink = IsInk(static_cast<int>(std::floor(p.X)), static_cast<int>(std::floor(p.Y)));
+        // The four dots whose centres surround the point: a thin line drawn
+        // at a slant has dots that touch only at their corners, which a ray
+        // across it could pass between.
+        const int x = static_cast<int>(std::floor(p.X - 0.5));
+        const int y = static_cast<int>(std::floor(p.Y - 0.5));
+        const bool ink = IsInk(x, y) || IsInk(x + 1, y) || IsInk(x, y + 1) || IsInk(x + 1, y + 1);
         if (ink && runStart < 0) runStart = d;
         if (!ink && runStart >= 0) {
             middles.push_back((runStart + d - kStep) / 2);

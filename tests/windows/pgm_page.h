@@ -35,7 +35,8 @@ public:
     // The middle of the ink in a row.
     double InkMiddle(int row) const;
     // The middles of the runs of ink met going out from the centre at the
-    // angle (radians, counter-clockwise on the page), between two distances.
+    // angle (radians, counter-clockwise on the page), between two distances;
+    // a slanted hairline is met wherever the ray crosses it.
     std::vector<double> InkAlongRay(Dot centre, double angle, double from, double to) const;
 
 private:

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "core/about/about_texts.h"
 #include "core/about/sys_info_launch.h"
@@ -68,6 +69,11 @@ protected:
         ASSERT_NE(about_, nullptr) << "Alt+A opened no About dialog";
     }
     HWND Control(std::string_view name) const { return ChildOf(about_, AboutDesign(), name); }
+    std::string NameOf(HWND control) const {
+        for (const ControlDesign& design : AboutDesign().Controls)
+            if (design.Kind != ControlKind::Line && Control(design.Name) == control) return std::string(design.Name);
+        return {};
+    }
     // The focus of the program's thread.
     HWND Focus() const {
         GUITHREADINFO info{};
@@ -82,6 +88,8 @@ protected:
 
 TEST_F(WinAbout, OpensModalOverForm1WithTheCoreTexts) {
     EXPECT_EQ(GetWindow(about_, GW_OWNER), form_.Window());
+    // Owned and not asking for one: no taskbar button of its own.
+    EXPECT_FALSE(GetWindowLongPtrW(about_, GWL_EXSTYLE) & WS_EX_APPWINDOW);
     EXPECT_FALSE(IsWindowEnabled(form_.Window()));
     EXPECT_EQ(form_.Text(about_), AboutCaption(build_info::kTitle));
     EXPECT_EQ(form_.Text(Control("lblTitle")), build_info::kTitle);
@@ -95,6 +103,83 @@ TEST_F(WinAbout, OpensModalOverForm1WithTheCoreTexts) {
     EXPECT_EQ(client.right, 5730 / 15);
     EXPECT_EQ(client.bottom, 3555 / 15);
 }
+
+// Centred on Form1, to a dot of rounding.
+TEST_F(WinAbout, CentredOnForm1) {
+    RECT over{}, about{};
+    GetWindowRect(form_.Window(), &over);
+    GetWindowRect(about_, &about);
+    EXPECT_NEAR((about.left + about.right) / 2.0, (over.left + over.right) / 2.0, 1.0);
+    EXPECT_NEAR((about.top + about.bottom) / 2.0, (over.top + over.bottom) / 2.0, 1.0);
+}
+
+struct AboutPlaceRow {
+    std::string name;
+    std::string control;
+    int left, top, width, height;  // twips; a width of 0 follows the text
+};
+
+void PrintTo(const AboutPlaceRow& row, std::ostream* out) { *out << row.name; }
+
+class WinAboutPlace : public WinAbout, public ::testing::WithParamInterface<AboutPlaceRow> {};
+
+// At 96 dpi each control stands at its twips / 15 in the client area. The
+// labels sized to their text keep their designed top; the link is centred
+// on its designed box.
+TEST_P(WinAboutPlace, AtItsDesignPlace) {
+    const AboutPlaceRow& row = GetParam();
+    RECT place{};
+    GetWindowRect(Control(row.control), &place);
+    MapWindowPoints(HWND_DESKTOP, about_, reinterpret_cast<POINT*>(&place), 2);
+    EXPECT_EQ(place.top, row.top / 15);
+    if (row.width > 0) {
+        EXPECT_EQ(place.left, row.left / 15);
+        EXPECT_EQ(place.right - place.left, row.width / 15);
+        EXPECT_EQ(place.bottom - place.top, row.height / 15);
+    } else {
+        EXPECT_NEAR((place.left + place.right) / 2.0, (row.left + 2175 / 2.0) / 15, 1.0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    At96Dpi, WinAboutPlace,
+    ::testing::Values(AboutPlaceRow{"cmdOK", "cmdOK", 1080, 3000, 1260, 345},
+                      AboutPlaceRow{"cmdSysInfo", "cmdSysInfo", 3600, 3000, 1245, 345},
+                      AboutPlaceRow{"lblTitle", "lblTitle", 1050, 240, 3885, 360},
+                      AboutPlaceRow{"lblVersion", "lblVersion", 1050, 720, 3885, 225},
+                      AboutPlaceRow{"lblDescription", "lblDescription", 1050, 1125, 3885, 1050},
+                      AboutPlaceRow{"Label1 centred on its text", "Label1", 1680, 2400, 0, 0},
+                      AboutPlaceRow{"picIcon icon and border", "picIcon", 240, 240, 540, 540}),
+    RowName<AboutPlaceRow>);
+
+struct AboutTabRow {
+    std::string name;
+    bool backwards;
+};
+
+void PrintTo(const AboutTabRow& row, std::ostream* out) { *out << row.name; }
+
+class WinAboutTab : public WinAbout, public ::testing::WithParamInterface<AboutTabRow> {};
+
+// Tab goes from OK to the icon, to System Info and back to OK; the labels
+// are never visited. Shift+Tab goes the other way.
+TEST_P(WinAboutTab, CyclesInTheDesignOrder) {
+    ASSERT_TRUE(WaitFor([&] { return Focus() == Control("cmdOK"); }));
+    std::vector<std::string> visited = {"picIcon", "cmdSysInfo", "cmdOK", "picIcon"};
+    if (GetParam().backwards) visited = {"cmdSysInfo", "picIcon", "cmdOK", "cmdSysInfo"};
+    std::vector<std::string> seen;
+    for (std::size_t i = 0; i < visited.size(); ++i) {
+        const HWND before = Focus();
+        form_.PressKeyOn(about_, VK_TAB, GetParam().backwards);
+        WaitFor([&] { return Focus() != before; }, 3000);
+        seen.push_back(NameOf(Focus()));
+    }
+    EXPECT_EQ(seen, visited);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, WinAboutTab,
+                         ::testing::Values(AboutTabRow{"forward", false}, AboutTabRow{"backward", true}),
+                         RowName<AboutTabRow>);
 
 struct ClosingRow {
     std::string name;
@@ -150,8 +235,7 @@ TEST_F(WinAbout, TheLinkOpensTheWebSite) {
                                 "\"" + FromEnvironment("QUILLMERE_STAND_IN") + "\" \"%1\"");
     HWND link = Control("Label1");
     ASSERT_NE(link, nullptr);
-    PostMessageW(link, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
-    PostMessageW(link, WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
+    form_.ClickWithMouse(link);
     EXPECT_TRUE(WaitFor([] { return Recorded().find(WebSiteUrl()) != std::string::npos; }, 15000)) << Recorded();
 }
 

@@ -1,7 +1,8 @@
-// The page that the Windows edition printed for the worked example (D1 1,
-// D2 2, L 2: r1 2.06, r2 4.12, theta 1.523895), as Ghostscript rendered
-// Wine's PostScript job at 200 dpi: an A4 sheet with the landscape drawing
-// turned inside it, the pattern full size within a dot.
+// The pages that the Windows edition printed, as Ghostscript rendered Wine's
+// PostScript jobs at 200 dpi: an A4 sheet with the landscape drawing turned
+// inside it, the pattern full size within a dot. One row per printed case:
+// the worked example (D1 1, D2 2, L 2), D1 = 0, whose edges meet at the
+// centre, and sectors wider than half a turn, drawn whole.
 
 #include <gtest/gtest.h>
 
@@ -10,17 +11,24 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "core/row_name.h"
 #include "windows/pgm_page.h"
 
 namespace quillmere::testing {
 namespace {
 
 constexpr double kDotsPerInch = 200;
-constexpr double kR1 = 2.06;
-constexpr double kR2 = 4.12;
-constexpr double kTheta = 1.523895;
 constexpr double kQuarterTurn = 3.14159265358979 / 2;
+
+struct PageRow {
+    std::string name;
+    std::string file;  // the rendered page, in the folder QUILLMERE_PAGES
+    double r1, r2, theta;
+};
+
+void PrintTo(const PageRow& row, std::ostream* out) { *out << row.name; }
 
 std::filesystem::path FromEnvironment(const char* name) {
     const char* value = std::getenv(name);
@@ -49,10 +57,10 @@ std::optional<PrintableArea> ReadArea(const std::filesystem::path& file) {
     return PrintableArea{offsetX * scale, offsetY * scale, horizontal * scale, width * scale, height * scale};
 }
 
-class WinPrintedPage : public ::testing::Test {
+class WinPrintedPage : public ::testing::TestWithParam<PageRow> {
 protected:
     void SetUp() override {
-        page_ = GreyPage::Read(FromEnvironment("QUILLMERE_PAGE"));
+        page_ = GreyPage::Read(FromEnvironment("QUILLMERE_PAGES") / (GetParam().file + ".pgm"));
         area_ = ReadArea(FromEnvironment("QUILLMERE_AREA"));
         ASSERT_TRUE(page_.has_value()) << "no rendered page";
         ASSERT_TRUE(area_.has_value()) << "no printable area";
@@ -60,13 +68,15 @@ protected:
     // The landscape drawing the right way up: Wine's landscape job turns it a
     // quarter turn counter-clockwise onto the portrait sheet.
     GreyPage Landscape() const { return page_->TurnedClockwise(); }
-    Dot Centre() const { return {area_->Left + area_->Width / 2, area_->Top + (kR2 + 0.1) * kDotsPerInch}; }
+    Dot Centre() const {
+        return {area_->Left + area_->Width / 2, area_->Top + (GetParam().r2 + 0.1) * kDotsPerInch};
+    }
 
     std::optional<GreyPage> page_;
     std::optional<PrintableArea> area_;
 };
 
-TEST_F(WinPrintedPage, IsAnA4SheetWithTheLandscapeDrawingTurned) {
+TEST_P(WinPrintedPage, IsAnA4SheetWithTheLandscapeDrawingTurned) {
     // A4 is 8.27 x 11.69 in: portrait, as the job's sheet.
     EXPECT_NEAR(page_->Width(), 8.27 * kDotsPerInch, 2);
     EXPECT_NEAR(page_->Height(), 11.69 * kDotsPerInch, 2);
@@ -74,45 +84,41 @@ TEST_F(WinPrintedPage, IsAnA4SheetWithTheLandscapeDrawingTurned) {
     EXPECT_NEAR(area_->PaperHeight, 8.27 * kDotsPerInch, 2);
 }
 
-TEST_F(WinPrintedPage, TheOuterArcTopsTheDrawingCentredAcross) {
+TEST_P(WinPrintedPage, TheOuterArcTopsTheDrawingCentredAcross) {
     const GreyPage landscape = Landscape();
     const int top = landscape.FirstInkRow();
     EXPECT_NEAR(top + 0.5, area_->Top + 0.1 * kDotsPerInch, 1.0);
     EXPECT_NEAR(landscape.InkMiddle(top), Centre().X, 1.0);
 }
 
-struct RayRow {
-    std::string name;
-    double angle;
-};
-
-void PrintTo(const RayRow& row, std::ostream* out) { *out << row.name; }
-
-class WinPrintedPageRay : public WinPrintedPage, public ::testing::WithParamInterface<RayRow> {};
-
-TEST_P(WinPrintedPageRay, MeetsTheArcsAtR1AndR2) {
-    const std::vector<double> ink =
-        Landscape().InkAlongRay(Centre(), GetParam().angle, 2, (kR2 + 0.05) * kDotsPerInch);
-    ASSERT_EQ(ink.size(), 2u) << Describe(ink);
-    EXPECT_NEAR(ink[0], kR1 * kDotsPerInch, 1.0) << Describe(ink);
-    EXPECT_NEAR(ink[1], kR2 * kDotsPerInch, 1.0) << Describe(ink);
+// Rays from the centre inside the sector, straight up and a quarter and
+// three eighths of it either side (below the horizontal through the centre
+// where the sector is wider than half a turn): each meets the inner arc at
+// r1 (where there is one) and the outer arc at r2, and nothing else. A
+// sector cut short would miss one of them.
+TEST_P(WinPrintedPage, RaysInsideTheSectorMeetTheArcsAtR1AndR2) {
+    const PageRow& row = GetParam();
+    const std::vector<double> angles = {kQuarterTurn, kQuarterTurn - row.theta / 4, kQuarterTurn + row.theta / 4,
+                                        kQuarterTurn - row.theta * 3 / 8, kQuarterTurn + row.theta * 3 / 8};
+    std::vector<double> radii = {row.r2 * kDotsPerInch};
+    if (row.r1 > 0) radii.insert(radii.begin(), row.r1 * kDotsPerInch);
+    // Without an inner arc the edges meet at the centre: the rays start
+    // clear of them.
+    const double from = row.r1 > 0 ? 2 : 0.1 * kDotsPerInch;
+    const GreyPage landscape = Landscape();
+    for (double angle : angles) {
+        SCOPED_TRACE("angle " + std::to_string(angle));
+        const std::vector<double> ink = landscape.InkAlongRay(Centre(), angle, from, (row.r2 + 0.05) * kDotsPerInch);
+        ASSERT_EQ(ink.size(), radii.size()) << Describe(ink);
+        for (std::size_t i = 0; i < radii.size(); ++i) EXPECT_NEAR(ink[i], radii[i], 1.0) << Describe(ink);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rays, WinPrintedPageRay,
-                         ::testing::Values(RayRow{"straight up", kQuarterTurn},
-                                           RayRow{"a quarter of the sector right", kQuarterTurn - kTheta / 4},
-                                           RayRow{"a quarter of the sector left", kQuarterTurn + kTheta / 4}),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name)
-                                 if (c == ' ') c = '_';
-                             return name;
-                         });
-
-TEST_F(WinPrintedPage, TheTabIsAQuarterInchWideAtTheMeanRadius) {
+TEST_P(WinPrintedPage, TheTabIsAQuarterInchWideAtTheMeanRadius) {
+    const PageRow& row = GetParam();
     const GreyPage landscape = Landscape();
-    const double sharedEdge = kQuarterTurn + kTheta / 2;
-    const Dot onEdge = PointAt(Centre(), sharedEdge, (kR1 + kR2) / 2 * kDotsPerInch);
+    const double sharedEdge = kQuarterTurn + row.theta / 2;
+    const Dot onEdge = PointAt(Centre(), sharedEdge, (row.r1 + row.r2) / 2 * kDotsPerInch);
     const Dot across{-std::sin(sharedEdge), -std::cos(sharedEdge)};
     double width = -1;
     for (double d = 3; d <= 0.5 * kDotsPerInch && width < 0; d += 0.25) {
@@ -122,16 +128,34 @@ TEST_F(WinPrintedPage, TheTabIsAQuarterInchWideAtTheMeanRadius) {
     EXPECT_NEAR(width, 0.25 * kDotsPerInch, 1.5);
 }
 
-TEST_F(WinPrintedPage, NothingInsideTheWhiteDisc) {
+TEST_P(WinPrintedPage, NothingInsideTheWhiteDiscOrTheEdgesMeetAtTheCentre) {
+    const PageRow& row = GetParam();
     const GreyPage landscape = Landscape();
     const Dot centre = Centre();
-    const double clear = (kR1 - 0.01) * kDotsPerInch - 1.5;
+    if (row.r1 <= 0.02) {
+        // No disc: the straight edges run on to the centre and meet there.
+        int inked = 0;
+        for (int y = static_cast<int>(centre.Y) - 1; y <= static_cast<int>(centre.Y) + 1; ++y)
+            for (int x = static_cast<int>(centre.X) - 1; x <= static_cast<int>(centre.X) + 1; ++x)
+                inked += landscape.IsInk(x, y) ? 1 : 0;
+        EXPECT_GT(inked, 0) << "no ink at the centre";
+        return;
+    }
+    const double clear = (row.r1 - 0.01) * kDotsPerInch - 1.5;
     int inked = 0;
     for (int y = static_cast<int>(centre.Y - clear); y <= static_cast<int>(centre.Y + clear); ++y)
         for (int x = static_cast<int>(centre.X - clear); x <= static_cast<int>(centre.X + clear); ++x)
             if (std::hypot(x + 0.5 - centre.X, y + 0.5 - centre.Y) < clear && landscape.IsInk(x, y)) ++inked;
     EXPECT_EQ(inked, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WinPrintedPage,
+    ::testing::Values(PageRow{"worked example 1 2 2", "windows-worked-example", 2.06, 4.12, 1.523895},
+                      PageRow{"D1 0", "windows-d1-zero", 0, 2.24, 2.809924},
+                      PageRow{"D1 0 over half a turn", "windows-d1-zero-wide", 0, 1.12, 5.619847},
+                      PageRow{"theta over half a turn 1 3 1", "windows-over-half-turn", 0.71, 2.12, 4.442879}),
+    RowName<PageRow>);
 
 }  // namespace
 }  // namespace quillmere::testing

@@ -7,12 +7,14 @@
 #include <windows.h>
 #include <winspool.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "core/row_name.h"
 #include "windows/form1_driver.h"
 #include "windows/toolkit/wide_text.h"
 
@@ -46,16 +48,29 @@ TEST(WinPrint, TheDefaultPrinterIsTheCapturingQueue) {
     EXPECT_EQ(std::wstring(name), L"capture");
 }
 
-TEST(WinPrint, PrintSendsTheWorkedExampleInLandscape) {
+struct PageRow {
+    std::string name;
+    std::string d1, d2, l;
+    std::string file;  // the kept job, in the folder QUILLMERE_KEPT_JOBS
+};
+
+void PrintTo(const PageRow& row, std::ostream* out) { *out << row.name; }
+
+class WinPrintPage : public ::testing::TestWithParam<PageRow> {};
+
+// The pages that tst_win_page measures: each case's job kept for Ghostscript.
+TEST_P(WinPrintPage, PrintSendsThePatternInLandscape) {
+    const PageRow& row = GetParam();
     const std::filesystem::path jobs = FromEnvironment("QUILLMERE_JOBS_DIR");
-    const std::filesystem::path kept = FromEnvironment("QUILLMERE_KEPT_JOB");
+    const std::filesystem::path keptJobs = FromEnvironment("QUILLMERE_KEPT_JOBS");
     ASSERT_FALSE(jobs.empty());
-    ASSERT_FALSE(kept.empty());
+    ASSERT_FALSE(keptJobs.empty());
+    const std::filesystem::path kept = keptJobs / (row.file + ".ps");
     const std::filesystem::path before = NewestJob(jobs);
 
     Form1Driver form;
     ASSERT_TRUE(form.Started());
-    EXPECT_FALSE(form.Calculate("1", "2", "2").has_value());
+    EXPECT_FALSE(form.Calculate(row.d1, row.d2, row.l).has_value());
     const std::optional<SeenBox> box = form.Click("cmdPrint");
     EXPECT_FALSE(box.has_value()) << box->Text;
 
@@ -70,7 +85,20 @@ TEST(WinPrint, PrintSendsTheWorkedExampleInLandscape) {
     // Replaced, not overwritten: the runtime's overwrite fails under Wine.
     std::filesystem::remove(kept);
     std::filesystem::copy_file(job, kept);
+}
 
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WinPrintPage,
+    ::testing::Values(PageRow{"worked example 1 2 2", "1", "2", "2", "windows-worked-example"},
+                      PageRow{"D1 0", "0", "2", "2", "windows-d1-zero"},
+                      PageRow{"D1 0 over half a turn", "0", "2", "0.5", "windows-d1-zero-wide"},
+                      PageRow{"theta over half a turn 1 3 1", "1", "3", "1", "windows-over-half-turn"}),
+    RowName<PageRow>);
+
+TEST(WinPrint, ThePrintableAreaOfTheCapturingQueueInLandscape) {
+    const std::filesystem::path keptJobs = FromEnvironment("QUILLMERE_KEPT_JOBS");
+    ASSERT_FALSE(keptJobs.empty());
+    std::filesystem::create_directories(keptJobs);
     // The printable area that the page check measures from, as GDI gives it
     // for this printer in landscape.
     HANDLE printer = nullptr;
@@ -86,7 +114,7 @@ TEST(WinPrint, PrintSendsTheWorkedExampleInLandscape) {
     ClosePrinter(printer);
     HDC dc = CreateDCW(L"WINSPOOL", name, nullptr, mode);
     ASSERT_NE(dc, nullptr);
-    std::ofstream area(std::filesystem::path(kept).replace_extension(L".area"));
+    std::ofstream area(keptJobs / "windows-printable-area.txt");
     for (int index : {LOGPIXELSX, PHYSICALWIDTH, PHYSICALHEIGHT, PHYSICALOFFSETX, PHYSICALOFFSETY, HORZRES, VERTRES})
         area << GetDeviceCaps(dc, index) << '\n';
     DeleteDC(dc);
@@ -112,6 +140,80 @@ TEST(WinPrint, APatternLargerThanTheSheetIsRefusedUnprinted) {
     Sleep(3000);
     EXPECT_EQ(NewestJob(jobs), before) << "a job arrived at the queue";
 }
+
+// Another queue of the tests' print server as the default printer for one
+// test, or none at all (the user's default printer entry removed, as when
+// the last printer was taken away); the capturing queue is the default
+// again after it.
+class DefaultPrinter {
+public:
+    explicit DefaultPrinter(const wchar_t* name) {
+        if (name) {
+            set_ = SetDefaultPrinterW(name) != FALSE;
+            return;
+        }
+        RegDeleteKeyValueW(HKEY_CURRENT_USER, kDeviceKey, L"Device");
+        wchar_t found[256] = {};
+        DWORD size = 256;
+        set_ = !GetDefaultPrinterW(found, &size);
+    }
+    ~DefaultPrinter() { SetDefaultPrinterW(L"capture"); }
+    bool Set() const { return set_; }
+
+private:
+    static constexpr const wchar_t* kDeviceKey = L"Software\\Microsoft\\Windows NT\\CurrentVersion\\Windows";
+    bool set_ = false;
+};
+
+struct QueueRow {
+    std::string name;
+    const wchar_t* queue;  // null: no default printer
+    // What the user is told: the box's title and the start and end of its
+    // text, or no box at all when the title is empty.
+    std::string title, textStart, textEnd;
+    bool icon;
+};
+
+void PrintTo(const QueueRow& row, std::ostream* out) { *out << row.name; }
+
+class WinPrintQueue : public ::testing::TestWithParam<QueueRow> {};
+
+TEST_P(WinPrintQueue, PrintTellsWhatBecameOfTheJob) {
+    const QueueRow& row = GetParam();
+    const DefaultPrinter printer(row.queue);
+    ASSERT_TRUE(printer.Set());
+    Form1Driver form;
+    ASSERT_TRUE(form.Started());
+    EXPECT_FALSE(form.Calculate("1", "2", "2").has_value());
+    const std::optional<SeenBox> box = form.Click("cmdPrint");
+    if (row.title.empty()) {
+        EXPECT_FALSE(box.has_value()) << box->Text;
+        return;
+    }
+    ASSERT_TRUE(box.has_value()) << "no message box";
+    EXPECT_EQ(box->Title, row.title);
+    EXPECT_EQ(box->Text.rfind(row.textStart, 0), 0u) << box->Text;
+    EXPECT_GE(box->Text.size(), row.textStart.size() + row.textEnd.size()) << box->Text;
+    EXPECT_EQ(box->Text.substr(box->Text.size() - std::min(box->Text.size(), row.textEnd.size())), row.textEnd)
+        << box->Text;
+    EXPECT_EQ(box->HasIcon, row.icon);
+    EXPECT_EQ(box->Buttons, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Queues, WinPrintQueue,
+    ::testing::Values(
+        // Wine reports a paused CUPS queue as ready (status 0, at levels 2
+        // and 6 of GetPrinter): the job is handed on and waits in CUPS, and
+        // the user is told nothing. Windows' own spooler reports
+        // PRINTER_STATUS_PAUSED, which gives the waiting message.
+        QueueRow{"paused as Wine reports it", L"paused", "", "", "", false},
+        // CUPS refuses the job; Wine's EndDoc fails with the system's
+        // "Invalid handle."
+        QueueRow{"refusing", L"refusing", "Error", "The pattern was not printed: ", ".", true},
+        QueueRow{"no default printer", nullptr, "Error", "The pattern was not printed: there is no default printer.",
+                 "", true}),
+    RowName<QueueRow>);
 
 }  // namespace
 }  // namespace quillmere::testing

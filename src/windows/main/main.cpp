@@ -1,11 +1,16 @@
 // The Windows edition's entry: Form1 and its message loop.
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include "windows/main/form1_window.h"
 #include "windows/printing/gdi_pattern_print.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
+    // The manifest asks for Common Controls 6; this loads it, so that the
+    // standard controls take the visual styles.
+    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
     quillmere::win::Form1Window* shown = nullptr;
     quillmere::win::GdiPatternPrintService printing([&shown](std::string_view message) {
         if (shown) shown->ShowError(message);

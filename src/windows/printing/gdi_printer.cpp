@@ -49,6 +49,20 @@ std::vector<std::byte> SettingsFor(std::wstring name, bool landscape) {
     return settings;
 }
 
+// Whether the printer holds its jobs: paused, as its status reports it.
+bool IsPaused(std::wstring name) {
+    HANDLE printer = nullptr;
+    if (!OpenPrinterW(name.data(), &printer, nullptr)) return false;
+    DWORD size = 0;
+    GetPrinterW(printer, 2, nullptr, 0, &size);
+    std::vector<std::byte> information(size);
+    bool paused = false;
+    if (size > 0 && GetPrinterW(printer, 2, reinterpret_cast<BYTE*>(information.data()), size, &size))
+        paused = (reinterpret_cast<const PRINTER_INFO_2W*>(information.data())->Status & PRINTER_STATUS_PAUSED) != 0;
+    ClosePrinter(printer);
+    return paused;
+}
+
 }  // namespace
 
 GdiPrinter::~GdiPrinter() { Close(); }
@@ -78,8 +92,9 @@ std::optional<GdiPrinter::Sheet> GdiPrinter::DefaultPrinterSheet(bool landscape)
     return sheet;
 }
 
-void GdiPrinter::Fail(const char* step, DWORD error) {
-    if (failure_.empty()) failure_ = std::string(step) + ": " + SystemText(error);
+void GdiPrinter::Fail(DWORD error) {
+    // The system's own words: the core puts them in its sentence.
+    if (failure_.empty()) failure_ = SystemText(error);
 }
 
 bool GdiPrinter::OpenDevice() {
@@ -94,7 +109,7 @@ bool GdiPrinter::OpenDevice() {
     dc_ = CreateDCW(L"WINSPOOL", name_.c_str(), nullptr,
                     settings.empty() ? nullptr : reinterpret_cast<DEVMODEW*>(settings.data()));
     if (!dc_) {
-        Fail("the printer could not be opened", GetLastError());
+        Fail(GetLastError());
         return false;
     }
     return true;
@@ -108,11 +123,11 @@ bool GdiPrinter::StartDocument() {
     document.lpszDocName = L"Quillmere pattern";
     jobId_ = StartDocW(dc_, &document);
     if (jobId_ <= 0) {
-        Fail("StartDoc failed", GetLastError());
+        Fail(GetLastError());
         return false;
     }
     if (StartPage(dc_) <= 0) {
-        Fail("StartPage failed", GetLastError());
+        Fail(GetLastError());
         AbortDoc(dc_);
         return false;
     }
@@ -200,13 +215,18 @@ PrintOutcome GdiPrinter::EndDoc() {
         outcome = PrintOutcome::Failed(failure_);
     } else if (started_) {
         if (EndPage(dc_) <= 0) {
-            Fail("EndPage failed", GetLastError());
+            Fail(GetLastError());
         } else if (::EndDoc(dc_) <= 0) {
-            Fail("EndDoc failed", GetLastError());
+            Fail(GetLastError());
         }
         started_ = false;
-        outcome = failure_.empty() ? PrintOutcome{PrintOutcome::Result::Printed, Narrow(name_), jobId_, {}}
-                                   : PrintOutcome::Failed(failure_);
+        if (!failure_.empty()) {
+            outcome = PrintOutcome::Failed(failure_);
+        } else {
+            outcome = PrintOutcome{PrintOutcome::Result::Printed, Narrow(name_), jobId_, {}};
+            // Taken, but held until the printer is resumed: the core says so.
+            if (IsPaused(name_)) outcome.State = PrintOutcome::Result::Waiting;
+        }
     }
     Close();
     return outcome;

@@ -43,7 +43,7 @@ private:
     bool OpenDevice();
     bool StartDocument();
     double UnitsPerInch(bool across) const;
-    void Fail(const char* step, DWORD error);
+    void Fail(DWORD error);
     void Close();
 
 

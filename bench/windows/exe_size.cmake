@@ -1,0 +1,27 @@
+cmake_minimum_required(VERSION 3.25)
+# cmake -DEXE=<quillmere.exe> -DSTRIP=<strip> -DCOPY=<path> -P exe_size.cmake
+#
+# The size of quillmere.exe stripped, against its budget of 2 MB: a stripped
+# copy is measured and the ratio printed; the program itself is left as built.
+foreach(variable EXE STRIP COPY)
+    if(NOT DEFINED ${variable})
+        message(FATAL_ERROR "${variable} is not set")
+    endif()
+endforeach()
+execute_process(COMMAND ${STRIP} -o ${COPY} ${EXE} RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${STRIP} failed on ${EXE}")
+endif()
+file(SIZE ${COPY} bytes)
+set(budget 2097152)
+math(EXPR permille "${bytes} * 1000 / ${budget}")
+math(EXPR whole "${permille} / 1000")
+math(EXPR fraction "${permille} % 1000")
+string(LENGTH "${fraction}" digits)
+if(digits EQUAL 1)
+    set(fraction "00${fraction}")
+elseif(digits EQUAL 2)
+    set(fraction "0${fraction}")
+endif()
+message("quillmere.exe stripped: ${bytes} bytes")
+message("Ratio against the budget of 2 MB (${budget} bytes, target <= 1.00x): ${whole}.${fraction}x")

@@ -1,0 +1,57 @@
+#pragma once
+
+// The Windows benchmarks time themselves (Google Benchmark is not built for
+// mingw): the fastest of a few rounds of each side, the one least disturbed
+// by other work, and the ratio of the two, printed with its target. --smoke
+// runs one round, as CTest does, and passes whatever the ratio.
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+namespace quillmere::bench {
+
+inline double SecondsNow() {
+    LARGE_INTEGER now{}, frequency{};
+    QueryPerformanceCounter(&now);
+    QueryPerformanceFrequency(&frequency);
+    return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+inline bool SmokeOnly(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--smoke") == 0) return true;
+    return false;
+}
+
+// The fastest of the rounds; a round that fails (a negative time) makes the
+// whole measure fail.
+template <class Round>
+double Fastest(int rounds, Round round) {
+    double best = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < rounds; ++i) {
+        const double seconds = round();
+        if (seconds < 0) return -1;
+        best = std::min(best, seconds);
+    }
+    return best;
+}
+
+// Prints "name / baseline = ratio (target <= t)"; the exit status of the
+// program: 0, or 1 when a side could not be measured.
+inline int ReportRatio(const char* name, double seconds, const char* baseline, double baselineSeconds,
+                       double target) {
+    if (seconds < 0 || baselineSeconds <= 0) {
+        std::printf("%s or %s could not be measured\n", name, baseline);
+        return 1;
+    }
+    std::printf("%-30s %10.3f ms\n%-30s %10.3f ms\n", name, seconds * 1e3, baseline, baselineSeconds * 1e3);
+    std::printf("Ratio against the baseline of the same run (target <= %.2fx):\n  %s / %s = %.2fx\n", target, name,
+                baseline, seconds / baselineSeconds);
+    return 0;
+}
+
+}  // namespace quillmere::bench
