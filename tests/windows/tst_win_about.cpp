@@ -251,5 +251,19 @@ TEST_F(WinAbout, SystemInfoStartsTheRegisteredTool) {
     EXPECT_TRUE(WaitFor([] { return Recorded().find("sys info.exe") != std::string::npos; }, 15000)) << Recorded();
 }
 
+// Without the tool's path, the folder of "Shared Tools Location" with the
+// tool's file name: the tool found there is started.
+TEST_F(WinAbout, SystemInfoStartsTheToolOfTheSharedToolsLocation) {
+    std::filesystem::remove(FromEnvironment("QUILLMERE_RECORD_FILE"));
+    const std::filesystem::path folder = "C:\\Program Files\\Quillmere Tests\\Shared Tools";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path tool = folder / "MSINFO32.EXE";
+    std::filesystem::remove(tool);
+    std::filesystem::copy_file(FromEnvironment("QUILLMERE_STAND_IN"), tool);
+    const RegistryValue location(LocalMachineRoot(), kSysInfoFolderKey, kSysInfoFolderValue, folder.string());
+    EXPECT_FALSE(form_.Click(Control("cmdSysInfo")).has_value());
+    EXPECT_TRUE(WaitFor([] { return Recorded().find("MSINFO32.EXE") != std::string::npos; }, 15000)) << Recorded();
+}
+
 }  // namespace
 }  // namespace quillmere::testing
