@@ -1,7 +1,9 @@
 // Print on the Windows edition, through Wine's PostScript driver to the tests'
-// own CUPS queue: the job arrives, landscape, from the window's Print button.
-// The page itself is measured by tst_win_page once Ghostscript has rendered
-// the job that this test keeps.
+// own CUPS queues: each case's job arrives, landscape, from the window's
+// Print button, and is kept for tst_win_page to measure once Ghostscript has
+// rendered it. A pattern too large for the sheet is refused unprinted, and
+// a paused queue, a refusing queue and no default printer at all give what
+// the user is told, as far as Wine reports it.
 
 #include <gtest/gtest.h>
 #include <windows.h>
