@@ -104,7 +104,8 @@ TEST(WinIcon, ThirtyTwoPixelImageIsTheIconFilesSixteenColourRocket) {
         }
     }
     ASSERT_FALSE(kept.empty()) << "the icon file has no 32-pixel image";
-    EXPECT_EQ(image, kept);
+    EXPECT_EQ(image.size(), kept.size());
+    EXPECT_TRUE(image == kept) << "the program file's 32-pixel image is not the icon file's";
 }
 
 // The colours a 4-bit icon image with its mask shows over a ground colour,

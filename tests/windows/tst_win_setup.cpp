@@ -159,14 +159,29 @@ TEST_F(WinSetupInstalled, InstalledProgramShowsItsWindow) {
     CloseHandle(process.hProcess);
 }
 
-// Installed and uninstalled again, with the user's remembered scales there
-// from before: the machine as it was, those scales included.
+// The machine before any setup ran, with the user's remembered scales there
+// from before, as the first thing the program does: every suite installs.
+class PristineMachine : public ::testing::Environment {
+public:
+    void SetUp() override {
+        fs::create_directories(ScalesFile().parent_path());
+        std::ofstream(ScalesFile(), std::ios::binary) << kScales;
+        survey_ = MachineSurvey();
+    }
+    static const std::set<std::wstring>& Survey() { return survey_; }
+
+private:
+    static std::set<std::wstring> survey_;
+};
+std::set<std::wstring> PristineMachine::survey_;
+[[maybe_unused]] ::testing::Environment* const kPristineMachine =
+    ::testing::AddGlobalTestEnvironment(new PristineMachine);
+
+// Installed and uninstalled again: the machine as it was, the user's
+// scales included.
 class WinSetupRemoved : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        fs::create_directories(ScalesFile().parent_path());
-        std::ofstream(ScalesFile(), std::ios::binary) << kScales;
-        before_ = MachineSurvey();
         installed_ = RunSetup();
         surveyInstalled_ = MachineSurvey();
         removed_ = installed_ && RunUninstall();
@@ -178,13 +193,11 @@ protected:
     }
     static bool installed_;
     static bool removed_;
-    static std::set<std::wstring> before_;
     static std::set<std::wstring> surveyInstalled_;
     static std::set<std::wstring> after_;
 };
 bool WinSetupRemoved::installed_ = false;
 bool WinSetupRemoved::removed_ = false;
-std::set<std::wstring> WinSetupRemoved::before_;
 std::set<std::wstring> WinSetupRemoved::surveyInstalled_;
 std::set<std::wstring> WinSetupRemoved::after_;
 
@@ -199,12 +212,13 @@ TEST_F(WinSetupRemoved, LeavesNoFileShortcutOrKeyOfOurs) {
     EXPECT_TRUE(surveyInstalled_.contains(KnownFolder(FOLDERID_ProgramFiles) + L": " + kTitle));
     EXPECT_TRUE(surveyInstalled_.contains(KnownFolder(FOLDERID_CommonPrograms) + L": " + kTitle + L".lnk"));
     EXPECT_TRUE(surveyInstalled_.contains(L"HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall: " + kTitle));
+    const std::set<std::wstring>& before = PristineMachine::Survey();
     std::set<std::wstring> added;
     for (const std::wstring& entry : after_) {
-        if (!before_.contains(entry)) added.insert(entry);
+        if (!before.contains(entry)) added.insert(entry);
     }
     std::set<std::wstring> removed;
-    for (const std::wstring& entry : before_) {
+    for (const std::wstring& entry : before) {
         if (!after_.contains(entry)) removed.insert(entry);
     }
     EXPECT_TRUE(added.empty()) << "left behind:\n" << Listed(added);
