@@ -42,7 +42,7 @@ add_test(NAME tst_win_setup COMMAND tst_win_setup)
 set_tests_properties(tst_win_setup PROPERTIES
     FIXTURES_REQUIRED "setup_wine;xvfb;windows_packages"
     TIMEOUT 280
-    ENVIRONMENT "WINEPREFIX=${setup_prefix};WINEDEBUG=-all;DISPLAY=${QUILLMERE_TEST_DISPLAY};QUILLMERE_SETUP=Z:${setup_program};QUILLMERE_SHIPPED_FILES=${shipped_files}"
+    ENVIRONMENT "WINEPREFIX=${setup_prefix};WINEDEBUG=-all;DISPLAY=${QUILLMERE_TEST_DISPLAY};QUILLMERE_SETUP=Z:${setup_program};QUILLMERE_LICENSE=Z:${PROJECT_SOURCE_DIR}/LICENSE;QUILLMERE_SHIPPED_FILES=${shipped_files}"
     ENVIRONMENT_MODIFICATION "WAYLAND_DISPLAY=unset:")
 
 add_test(NAME check_windows_zip

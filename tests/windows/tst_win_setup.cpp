@@ -1,7 +1,8 @@
-// The setup program run silently, as an administrator deploys it, in a
-// prefix of its own: what it installs, the Start-menu shortcut and the
-// entry under Apps with their values, the installed program's window, and a
-// silent uninstall that leaves nothing of ours and the user's data as it was.
+// The setup program in a prefix of its own: run silently, as an
+// administrator deploys it, what it installs, the Start-menu shortcut and
+// the entry under Apps with their values, the installed program's window,
+// and a silent uninstall that leaves nothing of ours and the user's data as
+// it was; started as a user starts it, its licence page.
 
 #include <gtest/gtest.h>
 
@@ -157,6 +158,90 @@ TEST_F(WinSetupInstalled, InstalledProgramShowsItsWindow) {
     if (WaitForSingleObject(process.hProcess, 0) != WAIT_OBJECT_0) TerminateProcess(process.hProcess, 1);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
+}
+
+// The windows of a process, children included, found by a test.
+struct ProcessWindows {
+    ::DWORD process;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectChild(HWND window, LPARAM collected) {
+    reinterpret_cast<ProcessWindows*>(collected)->found.push_back(window);
+    return TRUE;
+}
+
+BOOL CALLBACK CollectTopLevel(HWND window, LPARAM collected) {
+    auto* windows = reinterpret_cast<ProcessWindows*>(collected);
+    ::DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process == windows->process && IsWindowVisible(window)) {
+        windows->found.push_back(window);
+        EnumChildWindows(window, CollectChild, collected);
+    }
+    return TRUE;
+}
+
+std::vector<HWND> WindowsOf(::DWORD process) {
+    ProcessWindows windows{process, {}};
+    EnumWindows(CollectTopLevel, reinterpret_cast<LPARAM>(&windows));
+    return windows.found;
+}
+
+std::wstring TextOf(HWND window) {
+    const LRESULT length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
+    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+    text.resize(static_cast<size_t>(SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
+    return text;
+}
+
+// The text of the first rich-edit control the setup shows: its licence.
+std::wstring ShownLicence(::DWORD process) {
+    for (HWND window : WindowsOf(process)) {
+        wchar_t name[64] = {};
+        GetClassNameW(window, name, 64);
+        if (_wcsnicmp(name, L"RichEdit", 8) == 0 && IsWindowVisible(window)) return TextOf(window);
+    }
+    return {};
+}
+
+std::vector<std::wstring> LicenceLines() {
+    std::wifstream in(fs::path(FromEnvironment(L"QUILLMERE_LICENSE")));
+    std::vector<std::wstring> lines;
+    for (std::wstring line; std::getline(in, line);) {
+        if (!line.empty()) lines.push_back(line);
+    }
+    return lines;
+}
+
+// Started as a user starts it, the setup shows the licence after its
+// welcome; cancelled there, it installs nothing.
+TEST(WinSetupPages, ShowsTheLicenceAfterTheWelcome) {
+    const std::vector<std::wstring> licence = LicenceLines();
+    ASSERT_GE(licence.size(), 2u);
+    std::wstring line = L"\"" + FromEnvironment(L"QUILLMERE_SETUP") + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    ASSERT_TRUE(CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
+    HWND setup = nullptr;
+    EXPECT_TRUE(PollFor([&] {
+        const std::vector<HWND> windows = WindowsOf(process.dwProcessId);
+        setup = windows.empty() ? nullptr : windows.front();
+        return setup && GetDlgItem(setup, IDOK) && IsWindowEnabled(GetDlgItem(setup, IDOK));
+    }, 30000)) << "no setup window with a Next button";
+    EXPECT_EQ(ShownLicence(process.dwProcessId), L"") << "the licence before the welcome";
+    if (setup) SendMessageW(GetDlgItem(setup, IDOK), BM_CLICK, 0, 0);
+    std::wstring shown;
+    EXPECT_TRUE(PollFor([&] { return !(shown = ShownLicence(process.dwProcessId)).empty(); }, 10000))
+        << "Next showed no licence";
+    EXPECT_NE(shown.find(licence.front()), std::wstring::npos) << shown;
+    EXPECT_NE(shown.find(licence.back()), std::wstring::npos) << shown;
+    TerminateProcess(process.hProcess, 1);
+    WaitForSingleObject(process.hProcess, 10000);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    EXPECT_FALSE(fs::exists(InstallFolder()));
 }
 
 // The machine before any setup ran, with the user's remembered scales there
