@@ -237,8 +237,19 @@ TEST(WinSetupPages, ShowsTheLicenceAfterTheWelcome) {
         << "Next showed no licence";
     EXPECT_NE(shown.find(licence.front()), std::wstring::npos) << shown;
     EXPECT_NE(shown.find(licence.back()), std::wstring::npos) << shown;
-    TerminateProcess(process.hProcess, 1);
-    WaitForSingleObject(process.hProcess, 10000);
+    // Cancel, and Yes to the question whether to quit.
+    if (setup) PostMessageW(GetDlgItem(setup, IDCANCEL), BM_CLICK, 0, 0);
+    HWND question = nullptr;
+    EXPECT_TRUE(PollFor([&] {
+        for (HWND window : WindowsOf(process.dwProcessId)) {
+            const bool topLevel = (GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD) == 0;
+            if (window != setup && topLevel && GetDlgItem(window, IDYES)) question = window;
+        }
+        return question != nullptr;
+    }, 10000)) << "Cancel asked nothing";
+    if (question) PostMessageW(GetDlgItem(question, IDYES), BM_CLICK, 0, 0);
+    EXPECT_EQ(WaitForSingleObject(process.hProcess, 10000), WAIT_OBJECT_0) << "the setup did not end on Cancel";
+    if (WaitForSingleObject(process.hProcess, 0) != WAIT_OBJECT_0) TerminateProcess(process.hProcess, 1);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     EXPECT_FALSE(fs::exists(InstallFolder()));
