@@ -2,7 +2,7 @@
 # program and the zip.
 
 # The icon of the program file, and the About dialog's picture from it.
-quillmere_add_window_test(NAME tst_win_icon SOURCES tst_win_icon.cpp
+quillmere_add_window_test(NAME tst_win_icon SOURCES tst_win_icon.cpp program_resources.cpp program_resources.h
     ENVIRONMENT "QUILLMERE_ICON_FILE=Z:${PROJECT_SOURCE_DIR}/src/resources/images/rocket.ico")
 target_link_libraries(tst_win_icon PRIVATE gdi32)
 
@@ -32,7 +32,7 @@ set_tests_properties(setup_wine_prefix_start PROPERTIES
     FIXTURES_SETUP setup_wine FIXTURES_REQUIRED "xvfb;setup_prefix_clear" TIMEOUT 240)
 set_tests_properties(setup_wine_prefix_stop PROPERTIES FIXTURES_CLEANUP setup_wine FIXTURES_REQUIRED xvfb TIMEOUT 60)
 
-add_executable(tst_win_setup tst_win_setup.cpp setup_fixture.cpp setup_fixture.h)
+add_executable(tst_win_setup tst_win_setup.cpp setup_fixture.cpp setup_fixture.h program_resources.cpp program_resources.h)
 target_include_directories(tst_win_setup PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/tests/core)
 target_compile_definitions(tst_win_setup PRIVATE UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX
     QUILLMERE_PUBLISHER="${QUILLMERE_PUBLISHER}")

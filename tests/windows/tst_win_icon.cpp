@@ -10,70 +10,28 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/forms/about_design.h"
 #include "windows/form1_driver.h"
+#include "windows/program_resources.h"
 #include "windows/main/resource_ids.h"
 
 namespace quillmere::testing {
 namespace {
 
-// An entry of an icon group resource (GRPICONDIRENTRY), as packed.
-struct IconGroupEntry {
-    int Side;
-    int BitsPerPixel;
-    int ResourceId;
-};
-
-std::uint16_t Word(const unsigned char* at) { return static_cast<std::uint16_t>(at[0] | at[1] << 8); }
-std::uint32_t Double(const unsigned char* at) { return Word(at) | static_cast<std::uint32_t>(Word(at + 2)) << 16; }
-
-// The program file, for its resources only.
-class ProgramResources {
-public:
-    ProgramResources() {
-        const char* exe = std::getenv("QUILLMERE_EXE");
-        module_ = LoadLibraryExA(exe ? exe : "", nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
-    }
-    ~ProgramResources() {
-        if (module_) FreeLibrary(module_);
-    }
-    ProgramResources(const ProgramResources&) = delete;
-    ProgramResources& operator=(const ProgramResources&) = delete;
-
-    bool Loaded() const { return module_ != nullptr; }
-    std::string Bytes(LPCWSTR name, LPCWSTR type) const {
-        HRSRC found = FindResourceW(module_, name, type);
-        if (!found) return {};
-        const void* data = LockResource(LoadResource(module_, found));
-        return data ? std::string(static_cast<const char*>(data), SizeofResource(module_, found)) : std::string();
-    }
-    std::vector<IconGroupEntry> RocketGroup() const {
-        const std::string group = Bytes(MAKEINTRESOURCEW(QUILLMERE_ICON_ROCKET), MAKEINTRESOURCEW(14));  // RT_GROUP_ICON
-        std::vector<IconGroupEntry> entries;
-        if (group.size() < 6) return entries;
-        const auto* data = reinterpret_cast<const unsigned char*>(group.data());
-        const int count = Word(data + 4);
-        for (int entry = 0; entry < count && 6 + 14 * (entry + 1) <= static_cast<int>(group.size()); ++entry) {
-            const unsigned char* at = data + 6 + 14 * entry;
-            entries.push_back({at[0] == 0 ? 256 : at[0], Word(at + 6), Word(at + 12)});
-        }
-        return entries;
-    }
-
-private:
-    HMODULE module_ = nullptr;
-};
+std::wstring ProgramFile() {
+    const char* exe = std::getenv("QUILLMERE_EXE");
+    const std::string file = exe ? exe : "";
+    return std::wstring(file.begin(), file.end());
+}
 
 TEST(WinIcon, ProgramFileHoldsTheFourSizes) {
-    const ProgramResources program;
+    const ProgramResources program(ProgramFile());
     ASSERT_TRUE(program.Loaded());
-    std::vector<std::pair<int, int>> sidesAndDepths;
-    for (const IconGroupEntry& entry : program.RocketGroup()) sidesAndDepths.emplace_back(entry.Side, entry.BitsPerPixel);
-    const std::vector<std::pair<int, int>> expected{{16, 32}, {32, 4}, {48, 32}, {256, 32}};
-    EXPECT_EQ(sidesAndDepths, expected);
+    EXPECT_EQ(SidesAndDepths(program.IconGroup(MAKEINTRESOURCEW(QUILLMERE_ICON_ROCKET))), kRocketIconImages);
+    // The rocket is also the file's icon, the first group.
+    EXPECT_EQ(SidesAndDepths(program.FirstIconGroup()), kRocketIconImages);
 }
 
 std::string KeptIconFile() {
@@ -84,23 +42,23 @@ std::string KeptIconFile() {
 
 // The 32-pixel image of the program's icon, as the icon file has it.
 std::string RocketOf32Pixels(const ProgramResources& program) {
-    for (const IconGroupEntry& entry : program.RocketGroup()) {
+    for (const IconGroupEntry& entry : program.IconGroup(MAKEINTRESOURCEW(QUILLMERE_ICON_ROCKET))) {
         if (entry.Side == 32) return program.Bytes(MAKEINTRESOURCEW(entry.ResourceId), MAKEINTRESOURCEW(3));  // RT_ICON
     }
     return {};
 }
 
 TEST(WinIcon, ThirtyTwoPixelImageIsTheIconFilesSixteenColourRocket) {
-    const ProgramResources program;
+    const ProgramResources program(ProgramFile());
     const std::string image = RocketOf32Pixels(program);
     const std::string file = KeptIconFile();
     ASSERT_GE(file.size(), 6u);
     const auto* data = reinterpret_cast<const unsigned char*>(file.data());
     std::string kept;
-    for (int entry = 0; entry < Word(data + 4); ++entry) {
+    for (int entry = 0; entry < LittleEndian16(data + 4); ++entry) {
         const unsigned char* at = data + 6 + 16 * entry;
         if (at[0] == 32 && 6 + 16 * (entry + 1) <= static_cast<int>(file.size())) {
-            kept = file.substr(Double(at + 12), Double(at + 8));
+            kept = file.substr(LittleEndian32(at + 12), LittleEndian32(at + 8));
         }
     }
     ASSERT_FALSE(kept.empty()) << "the icon file has no 32-pixel image";
@@ -112,7 +70,7 @@ TEST(WinIcon, ThirtyTwoPixelImageIsTheIconFilesSixteenColourRocket) {
 // row by row from the top, as COLORREFs.
 std::vector<COLORREF> SixteenColourPixels(const std::string& image, COLORREF ground) {
     const auto* data = reinterpret_cast<const unsigned char*>(image.data());
-    const std::uint32_t header = Double(data);
+    const std::uint32_t header = LittleEndian32(data);
     const unsigned char* palette = data + header;
     const unsigned char* colours = palette + 16 * 4;
     const unsigned char* mask = colours + 16 * 32;  // 16 bytes a row
@@ -151,7 +109,7 @@ std::vector<COLORREF> ScreenPixels(POINT from) {
 }
 
 TEST(WinIcon, AboutShowsTheSixteenColourRocket) {
-    const ProgramResources program;
+    const ProgramResources program(ProgramFile());
     const std::string image = RocketOf32Pixels(program);
     ASSERT_GE(image.size(), 40u + 64 + 512 + 128) << "no 16-colour 32-pixel image";
     Form1Driver form;

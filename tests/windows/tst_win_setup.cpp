@@ -17,6 +17,7 @@
 
 #include "core/row_name.h"
 #include "quillmere/build_info.h"
+#include "windows/program_resources.h"
 #include "windows/setup_fixture.h"
 
 namespace quillmere::testing {
@@ -121,6 +122,15 @@ TEST_F(WinSetupInstalled, EntryEstimatesTheInstalledSize) {
     ASSERT_TRUE(estimated.has_value()) << "no EstimatedSize number";
     EXPECT_GE(*estimated, kibibytes * 99 / 100);
     EXPECT_LE(*estimated, kibibytes * 101 / 100 + 1);
+}
+
+// Explorer shows the setup program and its uninstaller with the rocket.
+TEST_F(WinSetupInstalled, SetupAndUninstallerShowTheRocket) {
+    for (const fs::path& program : {fs::path(FromEnvironment(L"QUILLMERE_SETUP")), InstallFolder() / L"Uninstall.exe"}) {
+        const ProgramResources resources(program.wstring());
+        ASSERT_TRUE(resources.Loaded()) << program;
+        EXPECT_EQ(SidesAndDepths(resources.FirstIconGroup()), kRocketIconImages) << program;
+    }
 }
 
 struct FoundWindow {
