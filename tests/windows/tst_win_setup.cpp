@@ -47,7 +47,7 @@ std::vector<std::wstring> ShippedFiles() {
 bool RunSetup() { return RunAndWait(L"\"" + FromEnvironment(L"QUILLMERE_SETUP") + L"\" /S", kInstallTime) == 0u; }
 
 // The uninstaller copies itself elsewhere, starts the copy and returns at
-// once: done when its key and its folder are gone.
+// once: done when its key, its folder and its shortcut are gone.
 bool RunUninstall() {
     const std::optional<std::wstring> command = StringValue(kUninstallKey, L"UninstallString");
     if (!command || !RunAndWait(*command + L" /S", kUninstallTime)) return false;
