@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -48,10 +49,16 @@ bool DrawAll(const QDir& folder) {
 
     const QImage rocket = DrawRocketIcon32();
     written = SaveImage(ToIndexedSixteenColours(rocket), folder, QStringLiteral("rocket_32.png")) && written;
-    written = SaveBytes(SixteenColourIcon(rocket), folder, QStringLiteral("rocket.ico")) && written;
-    for (const int size : std::array{48, 64, 128, 256}) {
+    for (const int size : std::array{16, 48, 64, 128, 256}) {
         written = SaveImage(DrawRocketIcon(size), folder, QStringLiteral("rocket_%1.png").arg(size)) && written;
     }
+    // The program file's icon: the 16-colour rocket is its only 32-pixel
+    // image, so that a window asking for 32 pixels gets exactly that one.
+    const std::vector<IconImage> iconImages{{DrawRocketIcon(16), IconForm::TrueColour},
+                                            {rocket, IconForm::SixteenColours},
+                                            {DrawRocketIcon(48), IconForm::TrueColour},
+                                            {DrawRocketIcon(256), IconForm::Png}};
+    written = SaveBytes(IconFile(iconImages), folder, QStringLiteral("rocket.ico")) && written;
     written = SaveBytes(RocketIconSvg().toUtf8(), folder, QStringLiteral("rocket.svg")) && written;
 
     const QImage hand = DrawPointingHand();

@@ -33,7 +33,9 @@ private slots:
     void diagramHasItsSizeFormatAndFrame();
     void iconIsSixteenColoursOnATransparentGround();
     void iconOffersTheLargerRenderings();
-    void keptIconFileHoldsTheSamePicture();
+    void keptIconFileHoldsEachSize_data();
+    void keptIconFileHoldsEachSize();
+    void keptIconFileHasOneImageOfEachSize();
     void cursorHotSpotIsOnTheFingerTip();
     void keptCursorFileHasTheSameHotSpot();
 };
@@ -107,12 +109,52 @@ void TestPictures::iconOffersTheLargerRenderings() {
     }
 }
 
-void TestPictures::keptIconFileHoldsTheSamePicture() {
-    QImageReader reader(KeptPicture("rocket.ico"), "ico");
+// The program file's icon: each size as its own picture, the 32-pixel one
+// the 16-colour rocket that the windows show.
+void TestPictures::keptIconFileHoldsEachSize_data() {
+    QTest::addColumn<int>("side");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("16 for small icons, true colour") << 16 << KeptPicture("rocket_16.png");
+    QTest::newRow("32, the 16-colour rocket") << 32 << KeptPicture("rocket_32.png");
+    QTest::newRow("48 for large icons, true colour") << 48 << KeptPicture("rocket_48.png");
+    QTest::newRow("256 for tiles, as PNG") << 256 << KeptPicture("rocket_256.png");
+}
+
+void TestPictures::keptIconFileHoldsEachSize() {
+    QFETCH(int, side);
+    QFETCH(QString, picture);
     if (!QImageReader::supportedImageFormats().contains("ico")) QSKIP("Qt's icon reader is not installed");
-    const QImage fromFile = reader.read().convertToFormat(QImage::Format_ARGB32);
-    QVERIFY2(!fromFile.isNull(), qPrintable(reader.errorString()));
-    QCOMPARE(fromFile, quillmere::resources::RocketIconImage());
+    QImageReader reader(KeptPicture("rocket.ico"), "ico");
+    QImage found;
+    for (int index = 0; index < reader.imageCount() && found.isNull(); ++index) {
+        QVERIFY(reader.jumpToImage(index));
+        const QImage image = reader.read();
+        QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+        if (image.size() == QSize(side, side)) found = image.convertToFormat(QImage::Format_ARGB32);
+    }
+    QVERIFY2(!found.isNull(), "no image of this size");
+    QCOMPARE(found, QImage(picture).convertToFormat(QImage::Format_ARGB32));
+    if (side == 32) QCOMPARE(found, quillmere::resources::RocketIconImage());
+}
+
+// Windows picks an icon's image by size first: with one 32-pixel image, a
+// window that asks for 32 pixels gets the 16-colour one.
+void TestPictures::keptIconFileHasOneImageOfEachSize() {
+    QFile file(KeptPicture("rocket.ico"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.size() > 6);
+    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
+    QCOMPARE(qFromLittleEndian<quint16>(data + 2), quint16(1));  // an icon
+    const int count = qFromLittleEndian<quint16>(data + 4);
+    QVERIFY(bytes.size() >= 6 + 16 * count);
+    QList<QPair<int, int>> sidesAndDepths;
+    for (int entry = 0; entry < count; ++entry) {
+        const uchar* at = data + 6 + 16 * entry;
+        sidesAndDepths.append({at[0] == 0 ? 256 : at[0], qFromLittleEndian<quint16>(at + 6)});
+    }
+    const QList<QPair<int, int>> expected{{16, 32}, {32, 4}, {48, 32}, {256, 32}};
+    QCOMPARE(sidesAndDepths, expected);
 }
 
 void TestPictures::cursorHotSpotIsOnTheFingerTip() {
