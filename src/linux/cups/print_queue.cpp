@@ -1,6 +1,8 @@
 #include "linux/cups/print_queue.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <thread>
 
 #include "linux/cups/cups_library.h"
@@ -149,9 +151,14 @@ QMarginsF PrintQueue::MarginsPoints() const { return handle_->margins; }
 
 std::optional<QMarginsF> PrintQueue::MarginsPointsFor(QSizeF paperPoints) const {
     cups_size_t size{};
-    const int width = static_cast<int>(paperPoints.width() * 2540.0 / 72.0 + 0.5);
-    const int length = static_cast<int>(paperPoints.height() * 2540.0 / 72.0 + 0.5);
-    if (!Cups().cupsGetDestMediaBySize(CUPS_HTTP_DEFAULT, handle_->dest, handle_->info, width, length,
+    const double width = std::round(paperPoints.width() * 2540.0 / 72.0);
+    const double length = std::round(paperPoints.height() * 2540.0 / 72.0);
+    // libcups takes hundredths of a millimetre as an int: no queue knows a
+    // paper beyond that, nor one of no size.
+    constexpr double kLargestHundredths = std::numeric_limits<int>::max();
+    if (!(width >= 1 && width <= kLargestHundredths && length >= 1 && length <= kLargestHundredths))
+        return std::nullopt;
+    if (!Cups().cupsGetDestMediaBySize(CUPS_HTTP_DEFAULT, handle_->dest, handle_->info, int(width), int(length),
                                        CUPS_MEDIA_FLAGS_DEFAULT, &size))
         return std::nullopt;
     return MarginsOf(size);

@@ -9,6 +9,7 @@
 #include "linux/exporter/whole_output.h"
 #include "core/geometry/number_text.h"
 #include "core/geometry/numeric_check.h"
+#include "core/printing/drawing_limits.h"
 
 namespace quillmere {
 namespace {
@@ -202,6 +203,9 @@ ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments) 
             request.PaperChoice = paper ? PaperFromName(*paper) : std::nullopt;
             if (!request.PaperChoice)
                 return fail(std::string("--paper needs ") + kPaperNames + ", not \"" + paper.value_or("") + "\"");
+            const QSizeF inches = PaperInches(*request.PaperChoice);
+            if (!IsPageSide(inches.width()) || !IsPageSide(inches.height()))
+                return fail(BeyondLargestPage("--paper " + *paper, "larger"));
             if (!PaperHoldsSheets(PaperInches(*request.PaperChoice), SheetOptions{}))
                 return fail("--paper " + *paper + " is too small: margins of " + NumberToText(kSheetMarginInches) +
                             " in and bands of " + NumberToText(kOverlapInches) + " in leave less than " +
@@ -237,6 +241,7 @@ ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments) 
                 return fail("--roll needs the roll's width with in, mm or cm, such as 24in or 914mm, not \"" + text +
                             "\"");
             const double width = ParseLeadingNumber(number) * inchesPerUnit;
+            if (!IsPageSide(width)) return fail(BeyondLargestPage("--roll " + text, "wider"));
             if (!(width - SheetBorders(SheetOptions{}).width() >= kSmallestFrameInches))
                 return fail("--roll " + text + " is too narrow: margins of " + NumberToText(kSheetMarginInches) +
                             " in leave less than " + NumberToText(kSmallestFrameInches) + " in for the pattern");
