@@ -55,6 +55,10 @@ private slots:
         // The driver's A4 has its own printable area.
         QCOMPARE(queue->MarginsPointsFor(QSizeF(595, 842)), std::optional(QMarginsF(18, 54, 36, 36)));
         QCOMPARE(queue->MarginsPointsFor(QSizeF(100, 100)), std::nullopt);
+        // Sizes beyond libcups's int of hundredths of a millimetre: no paper
+        // the queue knows, and no overflow on the way (2e7 in is 5e10 of them).
+        QCOMPARE(queue->MarginsPointsFor(QSizeF(2e7 * 72, 10 * 72)), std::nullopt);
+        QCOMPARE(queue->MarginsPointsFor(QSizeF(0, 842)), std::nullopt);
         QVERIFY(!queue->Paused());
     }
 
