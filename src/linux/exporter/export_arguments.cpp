@@ -78,9 +78,11 @@ const char* const kUsageText =
     "D1, D2 and L are numbers of at least 0, with a period as the decimal point;\n"
     "the smaller diameter is taken as D1 whichever comes first.\n"
     "\n"
-    "Exit status: 0 done; 1 the entries give no pattern; 2 a wrong command line;\n"
-    "3 the file could not be written, or the printer did not take the job (with\n"
-    "--wait: the job did not complete).\n";
+    "Exit status: 0 done (with --wait: printed, or handed on to a print server\n"
+    "that keeps no job history, as said); 1 the entries give no pattern; 2 a wrong\n"
+    "command line; 3 the file could not be written, or the pattern was not printed;\n"
+    "4 with --wait: the job still waits or prints when the wait ends, or the server\n"
+    "stopped answering, its id said; 5 with --wait: someone else cancelled the job.\n";
 
 const char* UnitName(LengthUnit unit) {
     switch (unit) {
