@@ -22,12 +22,14 @@ bool Failed(ipp_status_t status) { return status < IPP_STATUS_OK || status > 0x0
 }  // namespace
 
 // One connection to the print server, for a queue's lookups and its jobs. A
-// server that sends nothing for kSilenceLimitSeconds has stopped answering (a
-// server stopped by a signal still takes connections): the request fails,
-// and so does every later one on the connection, without waiting again.
+// server that sends nothing for 10 s has stopped answering (a server stopped
+// by a signal still takes connections): the request fails, and so does
+// every later one on the connection, without waiting again.
 class PrintQueue::Connection {
 public:
-    static constexpr double kSilenceLimitSeconds = 10;
+    // libcups first waits 1 s of its own for an early answer to a request,
+    // then as long as this.
+    static constexpr double kSilenceLimitSeconds = 9;
 
     // Nothing, and why, when the server cannot be reached at all.
     static std::unique_ptr<Connection> Open(std::string& why) {

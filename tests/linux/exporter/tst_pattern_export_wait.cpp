@@ -15,10 +15,10 @@ using namespace quillmere::testing;
 
 namespace {
 
-// The longest a print may wait on a silent server, with room for the
+// The longest a print may wait on a silent server, and with room for the
 // program's start.
 constexpr int kSilenceMs = 10000;
-constexpr int kSilenceWithStartMs = kSilenceMs + 4000;
+constexpr int kSilenceWithStartMs = kSilenceMs + 1500;
 
 ProgramRun Finished(QProcess& program) {
     ProgramRun run;
@@ -121,7 +121,7 @@ private slots:
     }
 
     // Stopped with SIGSTOP, the server takes connections and answers
-    // nothing: each request gives up after 10 s, with words of its own.
+    // nothing: the print gives up within 10 s, with words of its own.
     void SaysThatTheServerDoesNotAnswer() {
         server_.Pause();
         QElapsedTimer clock;
@@ -132,7 +132,7 @@ private slots:
         QUILLMERE_COMPARE_EXIT(run, 3);
         QCOMPARE(run.Err, QStringLiteral("quillmere-pattern: the pattern was not printed: the print server does not "
                                          "answer\n"));
-        QVERIFY2(took >= kSilenceMs - 500 && took < kSilenceWithStartMs, qPrintable(QString::number(took)));
+        QVERIFY2(took >= kSilenceMs - 1000 && took < kSilenceWithStartMs, qPrintable(QString::number(took)));
     }
 
     // Silent while the job prints: its end is not known, and it is not
