@@ -83,7 +83,6 @@ std::string PrinterUri(const std::string& queue) {
 struct IppResponse {
     ipp_t* response = nullptr;
     ipp_status_t status = IPP_STATUS_OK;
-    IppResponse() = default;
     IppResponse(ipp_t* answer, ipp_status_t answered) : response(answer), status(answered) {}
     IppResponse(const IppResponse&) = delete;
     IppResponse& operator=(const IppResponse&) = delete;
@@ -211,9 +210,10 @@ std::string StateName(int jobState) {
     }
 }
 
-JobEnd Unanswered(const std::string& queue, int jobId) {
-    return {JobEnd::Kind::Unanswered, std::string(kServerDoesNotAnswerReason) + ": " + JobOnQueue(jobId, queue) +
-                                          " was handed to it, and how it ends is not known"};
+// The server went silent, or away, after it took the job.
+JobEnd Unanswered(const std::string& queue, int jobId, std::string_view why = kServerDoesNotAnswerReason) {
+    return {JobEnd::Kind::Unanswered,
+            std::string(why) + ": " + JobOnQueue(jobId, queue) + " was handed to it, and how it ends is not known"};
 }
 
 }  // namespace
@@ -329,7 +329,7 @@ std::optional<PrintQueue> FindPrintQueue(const std::string& name, std::string& w
 JobEnd WaitForJobEnd(const std::string& queueName, int jobId, std::chrono::milliseconds limit) {
     std::string why;
     const std::unique_ptr<PrintQueue::Connection> server = PrintQueue::Connection::Open(why);
-    if (!server) return Unanswered(queueName, jobId);
+    if (!server) return Unanswered(queueName, jobId, why);
     const auto deadline = std::chrono::steady_clock::now() + limit;
     for (;;) {
         const IppResponse job = Ask(*server, IPP_OP_GET_JOB_ATTRIBUTES, queueName, jobId,

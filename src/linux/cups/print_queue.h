@@ -70,7 +70,7 @@ struct JobEnd {
         NotPrinted,   // aborted, or its printer is gone
         StillQueued,  // waits in a stopped printer, is held, or still prints
         Cancelled,    // by someone else
-        Unanswered,   // the server stopped answering: its end is not known
+        Unanswered,   // the server stopped answering, or went away: its end is not known
     };
     Kind Is = Kind::Completed;
     std::string Reason;  // what became of it, when it did not complete

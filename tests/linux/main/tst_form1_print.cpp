@@ -380,10 +380,9 @@ private slots:
         QTRY_VERIFY(boxes > 0);
         QCOMPARE(title, QStringLiteral("Quillmere"));
         QVERIFY(yesAndNo);
-        // Upright, unlike the one-page print, and named so.
-        QVERIFY(!tiles.Plan().Landscape);
+        QVERIFY(tiles.Plan().Landscape);
         QCOMPARE(text, QStringLiteral("The pattern does not fit on one sheet of Letter paper. It needs %1 sheets of "
-                                      "Letter paper in portrait orientation, tiled, after a page that maps them. "
+                                      "Letter paper in landscape orientation, tiled, after a page that maps them. "
                                       "Print it on %2 pages?")
                            .arg(pages - 1)
                            .arg(pages));
