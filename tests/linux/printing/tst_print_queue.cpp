@@ -131,6 +131,20 @@ private slots:
         if (queue == "slow") QVERIFY2(server_.Run("cancel", {"-a", "slow"}, why), qPrintable(why));
     }
 
+    // Held by someone while it waits: it stays in the queue, and is not
+    // called unprinted.
+    void AHeldJobStaysQueued() {
+        const PrintOutcome outcome = PrintDocument(OneLine(), "paused");
+        QVERIFY2(outcome, outcome.Reason.c_str());
+        QString why;
+        QVERIFY2(server_.Run("lp", {"-i", QString::number(outcome.JobId), "-H", "hold"}, why), qPrintable(why));
+        const JobEnd ended = WaitForJobEnd(outcome.Queue, outcome.JobId, std::chrono::seconds(60));
+        QCOMPARE(ended.Is, JobEnd::Kind::StillQueued);
+        QVERIFY2(QString::fromStdString(ended.Reason)
+                     .contains(QRegularExpression("^job \\d+ on the printer paused is held.*; it stays in the queue$")),
+                 ended.Reason.c_str());
+    }
+
     // Last: the server goes away.
     void AServerThatIsGoneCannotBeReached() {
         server_.Stop();
