@@ -80,10 +80,12 @@ const char* const kUsageText =
     "the smaller diameter is taken as D1 whichever comes first. A page is at most\n"
     "200 in on a side, and a roll's sheet is not cut in lengths.\n"
     "\n"
-    "Exit status: 0 done; 1 the entries give no pattern; 2 a wrong command line, a\n"
-    "page beyond 200 in or a tab too wide;\n"
-    "3 the file could not be written, or the printer did not take the job (with\n"
-    "--wait: the job did not complete).\n";
+    "Exit status: 0 done (with --wait: printed, or handed on to a print server\n"
+    "that keeps no job history, as said); 1 the entries give no pattern; 2 a wrong\n"
+    "command line, a page beyond 200 in or a tab too wide; 3 the file could not be\n"
+    "written, or the pattern was not printed; 4 with --wait: the job still waits\n"
+    "or prints when the wait ends, or the server stopped answering, its id said;\n"
+    "5 with --wait: someone else cancelled the job.\n";
 
 const char* UnitName(LengthUnit unit) {
     switch (unit) {

@@ -157,15 +157,30 @@ bool DeliverOrReport(const ExportRequest& request, const Destination& destinatio
 }
 
 // After the values: the note on a paused printer, and the job followed to
-// its end when asked.
-int FinishPrint(const ExportRequest& request, const PrintOutcome& outcome, const char* what, std::ostream& err) {
-    if (outcome.State == PrintOutcome::Result::Waiting) {
+// its end when asked, each end in its own words and exit status.
+int FinishPrint(const ExportRequest& request, const PrintOutcome& outcome, const char* what, std::ostream& out,
+                std::ostream& err) {
+    const bool wait = request.Print && request.Wait;
+    // Followed, the job says itself where it waits.
+    if (outcome.State == PrintOutcome::Result::Waiting && !wait) {
         err << kProgram << ": " << outcome.Reason << ": job " << outcome.JobId << " prints when it is resumed\n";
     }
-    if (!request.Print || !request.Wait) return kExitDone;
+    if (!wait) return kExitDone;
+    // The job's id is known before its end: said now, not after the wait.
+    out.flush();
     const JobEnd end = WaitForJobEnd(outcome.Queue, outcome.JobId, kLongestWait);
-    if (end.Completed) return kExitDone;
-    err << kProgram << ": " << NotPrinted(request, what) << end.Reason << "\n";
+    switch (end.Is) {
+        case JobEnd::Kind::Completed: return kExitDone;
+        case JobEnd::Kind::HandedOn: err << kProgram << ": " << end.Reason << "\n"; return kExitDone;
+        case JobEnd::Kind::NotPrinted:
+            err << kProgram << ": " << NotPrinted(request, what) << end.Reason << "\n";
+            return kExitNotWritten;
+        case JobEnd::Kind::StillQueued:
+        case JobEnd::Kind::Unanswered: err << kProgram << ": " << end.Reason << "\n"; return kExitNotYetPrinted;
+        case JobEnd::Kind::Cancelled:
+            err << kProgram << ": " << NotPrinted(request, what) << end.Reason << "\n";
+            return kExitCancelled;
+    }
     return kExitNotWritten;
 }
 
@@ -210,7 +225,7 @@ int Calibrate(const ExportRequest& request, std::ostream& out, std::ostream& err
     out << "Calibration sheet with a bar of " << bars.AcrossMm << " mm across and one of " << bars.DownMm
         << " mm down, on " << PaperText(*paper).toStdString() << " paper, to "
         << WhereAndScale(Where(request, outcome), scale) << "\n";
-    return FinishPrint(request, outcome, kWhat, err);
+    return FinishPrint(request, outcome, kWhat, out, err);
 }
 
 
@@ -433,7 +448,7 @@ int ExportPattern(const ExportRequest& request, std::ostream& out, std::ostream&
         if (withMap) out << ", after a page with their layout";
         out << ", to " << WhereAndScale(Where(request, outcome), scale) << "\n";
     }
-    return FinishPrint(request, outcome, kWhat, err);
+    return FinishPrint(request, outcome, kWhat, out, err);
 }
 
 }  // namespace

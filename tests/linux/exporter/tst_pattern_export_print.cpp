@@ -97,10 +97,12 @@ private slots:
             << pattern + QStringList{"--printer", "paused"} << 0 << "to printer paused as job \\d+\n$"
             << "^quillmere-pattern: the printer paused is paused: job \\d+ prints when it is resumed\n$"
             << "paused" << false;
+        // Still queued, it prints on resume: not called unprinted.
         QTest::newRow("waited for on a paused queue")
-            << pattern + QStringList{"--printer", "paused", "--wait"} << 3 << "to printer paused as job \\d+\n$"
-            << "the pattern was not printed: the printer paused is stopped.*; job \\d+ waits\n$" << "paused"
-            << false;
+            << pattern + QStringList{"--printer", "paused", "--wait"} << 4 << "to printer paused as job \\d+\n$"
+            << "^quillmere-pattern: job \\d+ waits on the printer paused, which is stopped.*; it prints when the "
+               "printer is resumed\n$"
+            << "paused" << false;
         QTest::newRow("taken, then aborted by a failing backend: fine without --wait")
             << pattern + QStringList{"--printer", "failing"} << 0 << "to printer failing as job \\d+\n$" << "^$"
             << "failing" << false;
