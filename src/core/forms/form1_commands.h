@@ -24,6 +24,18 @@ public:
     virtual ~PatternPrintService() = default;
     virtual std::optional<PrintOutcome> PrintPattern(float theta, std::string_view r1Text,
                                                      std::string_view r2Text, const TilingQuestion& askToTile) = 0;
+
+    // The fewest pieces, each with its own tab, whose tabs lie clear of
+    // them; 0 where the edition cannot print pieces, which then prints the
+    // pattern whole.
+    virtual int PiecesNeeded(float /*theta*/, std::string_view /*r1Text*/, std::string_view /*r2Text*/) { return 0; }
+    // The pattern cut into that many pieces, tiled when they need more than
+    // one sheet and the question is answered yes.
+    virtual std::optional<PrintOutcome> PrintPieces(float /*theta*/, std::string_view /*r1Text*/,
+                                                    std::string_view /*r2Text*/, int /*pieces*/,
+                                                    const TilingQuestion& /*askToTile*/) {
+        return std::nullopt;
+    }
 };
 
 class Form1Commands {
@@ -36,7 +48,9 @@ public:
 
     // Print: the last result from what the window shows, the radii as
     // displayed and theta as stored. The window stays as it is; a job that
-    // the printer took says nothing, unless it waits in a paused queue.
+    // the printer took says nothing, unless it waits in a paused queue. A
+    // pattern whose tab would lie over its start is printed in pieces, each
+    // with its own tab, once the user agrees; else not at all.
     void cmdPrint_Click();
 
     // The sector angle of the last successful Calculate, in radians; 0 until

@@ -48,6 +48,8 @@ TransitionOutcome ComputeTransition(double D1, double D2, double L) {
     const double r1 = D1 / 2.0 / sin_of_phi;
     const double r2 = D2 / 2.0 / sin_of_phi;
     if (!std::isfinite(r1) || !std::isfinite(r2)) return ArithmeticLimit::RadiusOutOfRange;
+    r.R1Exact = r1;
+    r.R2Exact = r2;
     r.R1Text = FormatFixed(r1, FixedPattern::UpToTwoDecimals, ValuePrecision::Double);
     r.R2Text = FormatFixed(r2, FixedPattern::UpToTwoDecimals, ValuePrecision::Double);
 

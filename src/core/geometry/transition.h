@@ -20,6 +20,10 @@ struct TransitionResult {
     std::string R2Text;     // outer pattern radius, "0.0#"
     double R1Shown = 0;     // R1Text read back
     double R2Shown = 0;     // R2Text read back
+    // The radii as computed, before their texts round them: for drawings
+    // that go beyond the window's print.
+    double R1Exact = 0;
+    double R2Exact = 0;
     float W = 0;  // width of the rectangle that holds the sector (tab excluded)
     float H = 0;  // its height
     std::string WText;  // "0.0"

@@ -36,11 +36,24 @@ bool PatternFitsPrintableArea(float theta, float r1, float r2, double widthInche
            right <= widthInches / 2;
 }
 
-std::string TilingQuestionText(std::string_view paper, std::size_t sheets, bool withMap) {
+bool PatternTabOverStart(float theta, float r1, float r2) {
+    const double tab = std::atan(kPatternTabConstant / (static_cast<double>(r2) + static_cast<double>(r1)));
+    return static_cast<double>(theta) + tab > kPrintFullTurn;
+}
+
+std::string PiecesQuestionText(int pieces) {
+    return "The glue tab would lie over the start of the pattern. Print the pattern in " + std::to_string(pieces) +
+           " pieces instead, each with its own glue tab?";
+}
+
+std::string TilingQuestionText(std::string_view paper, std::size_t sheets, SheetOrientation orientation,
+                               bool withMap) {
     const std::string name(paper);
+    const char* turned = orientation == SheetOrientation::Landscape ? "landscape" : "portrait";
     return "The pattern does not fit on one sheet of " + name + " paper. It needs " + std::to_string(sheets) +
-           " sheets of " + name + " paper, tiled, " + (withMap ? "after a page that maps them. " : "") +
-           "Print it on " + std::to_string(sheets + (withMap ? 1 : 0)) + " pages?";
+           " sheets of " + name + " paper in " + turned + " orientation, tiled" +
+           (withMap ? ", after a page that maps them. " : ". ") + "Print it on " +
+           std::to_string(sheets + (withMap ? 1 : 0)) + " pages?";
 }
 
 std::string PaperTooSmallToTileText(std::string_view paper) {

@@ -16,9 +16,24 @@ namespace quillmere {
 // in inches.
 bool PatternFitsPrintableArea(float theta, float r1, float r2, double widthInches, double heightInches);
 
+// Whether Print's glue tab, the wedge beside the counter-clockwise edge,
+// would reach past a full turn and lie over the sector's start (theta near
+// 360 degrees).
+bool PatternTabOverStart(float theta, float r1, float r2);
+
+// Asked, instead of printing a tab across the sector, whether to print the
+// pattern in that many pieces, each with a tab of its own.
+std::string PiecesQuestionText(int pieces);
+
+// How the tiled sheets come out of the printer.
+enum class SheetOrientation { Portrait, Landscape };
+
 // Asked before the pattern is printed on `sheets` tiled sheets of the named
-// paper ("Letter", "A4"), after a page that maps them when withMap.
-std::string TilingQuestionText(std::string_view paper, std::size_t sheets, bool withMap);
+// paper ("Letter", "A4") in the orientation they come out in, which need not
+// be the landscape of a one-page print, after a page that maps them when
+// withMap.
+std::string TilingQuestionText(std::string_view paper, std::size_t sheets, SheetOrientation orientation,
+                               bool withMap);
 
 // Asks that question of the user: true for yes.
 using TilingQuestion = std::function<bool(const std::string& question)>;

@@ -159,9 +159,21 @@ std::string PrinterNameProblem(std::string_view name) {
 }
 
 PrinterScale ScaleOfQueue(const RememberedScales& remembered, const std::string& queue) {
+    return RememberedScaleOf(remembered, queue).value_or(PrinterScale{});
+}
+
+std::optional<PrinterScale> RememberedScaleOf(const RememberedScales& remembered, const std::string& queue) {
     for (const auto& [name, scale] : remembered.Scales)
         if (SameQueueName(name, queue)) return scale;
-    return {};
+    return std::nullopt;
+}
+
+std::string RememberedScaleText(std::string_view queue, std::optional<double> across, std::optional<double> down) {
+    std::string text = "at the remembered scale of " + ShownText(queue) + ":";
+    if (across) text += " " + NumberToText(*across) + " across";
+    if (across && down) text += ",";
+    if (down) text += " " + NumberToText(*down) + " down";
+    return text;
 }
 
 bool SameQueueName(std::string_view a, std::string_view b) {

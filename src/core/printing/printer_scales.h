@@ -53,6 +53,14 @@ std::string PrinterNameProblem(std::string_view name);
 
 // The factors for a printer: the remembered ones, else 1 and 1.
 PrinterScale ScaleOfQueue(const RememberedScales& remembered, const std::string& queue);
+// The remembered factors for a printer, when there are some.
+std::optional<PrinterScale> RememberedScaleOf(const RememberedScales& remembered, const std::string& queue);
+
+// The words that name the remembered factors a print was drawn at, only
+// those it took (the others were given):
+//   ("Office", 1.0101, 0.99415) -> "at the remembered scale of Office: 1.0101 across, 0.99415 down"
+//   ("Office", nullopt, 0.99415) -> "at the remembered scale of Office: 0.99415 down"
+std::string RememberedScaleText(std::string_view queue, std::optional<double> across, std::optional<double> down);
 
 // Whether two names are the same queue: equal but for the case of ASCII letters.
 bool SameQueueName(std::string_view a, std::string_view b);

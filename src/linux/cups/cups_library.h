@@ -16,9 +16,9 @@ namespace quillmere::cups {
     F(cupsFindDestDefault) F(cupsFinishDestDocument) F(cupsFreeDestInfo) F(cupsFreeDests)                       \
     F(cupsGetDestMediaByName) F(cupsGetDestMediaBySize) F(cupsGetDestMediaDefault) F(cupsGetNamedDest)          \
     F(cupsGetOption) F(cupsLastError) F(cupsLastErrorString) F(cupsServer) F(cupsStartDestDocument) F(cupsUser) \
-    F(cupsWriteRequestData) F(httpAssembleURIf) F(httpClose) F(httpConnect2) F(ippAddInteger) F(ippAddString)  \
-    F(ippAddStrings) F(ippDelete) F(ippFindAttribute) F(ippGetCount) F(ippGetInteger) F(ippGetString)           \
-    F(ippNewRequest) F(ippPort)
+    F(cupsWriteRequestData) F(httpAssembleURIf) F(httpClose) F(httpConnect2) F(httpSetTimeout) F(ippAddInteger) \
+    F(ippAddString) F(ippAddStrings) F(ippDelete) F(ippFindAttribute) F(ippGetCount) F(ippGetInteger)           \
+    F(ippGetString) F(ippNewRequest) F(ippPort)
 
 // The functions of libcups that printing calls, by their own names.
 struct Library {

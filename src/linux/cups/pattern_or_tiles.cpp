@@ -24,14 +24,40 @@ std::string PaperName(const QPageSize& paper) {
     return name.left(name.indexOf(QLatin1String(" / "))).toStdString();
 }
 
+// The outline on sheets of the queue's paper as the exporter tiles it, at
+// the queue's remembered scale; asked first when it takes more than one
+// sheet, or always when askAlways.
+std::optional<PrintOutcome> PrintTiled(const PrintQueue& queue, const PatternOutline& outline,
+                                       const TilingQuestion& askToTile, bool askAlways) {
+    const QPageSize paper = PageSizeOfQueue(queue);
+    // The queue's remembered factors, as for every print on it.
+    const PrinterScale scale = ScaleOfQueue(ReadPrinterScales(PrinterScaleFile()), queue.Name());
+    SheetOptions options;
+    options.ScaleX = scale.X;
+    options.ScaleY = scale.Y;
+    options.MarginInches = std::max(kSheetMarginInches, WidestMarginInches(queue.MarginsPoints()));
+    if (!PaperHoldsSheets(paper.size(QPageSize::Inch), options))
+        return PrintOutcome::Failed(PaperTooSmallToTileText(PaperName(paper)));
+    const TiledPattern tiles(outline, paper, options, std::nullopt);
+    const std::size_t sheets = tiles.PrintedSheets().size();
+    if (tiles.Plan().SheetCount() > kMostSheets) return PrintOutcome::Failed(TooManySheetsText(kMostSheets));
+    if (askAlways || sheets > 1) {
+        const SheetOrientation orientation =
+            tiles.Plan().Landscape ? SheetOrientation::Landscape : SheetOrientation::Portrait;
+        if (!askToTile(TilingQuestionText(PaperName(paper), sheets, orientation, tiles.WithMap()))) return std::nullopt;
+    }
+    return PrintDocument(tiles.Document(), queue);
+}
+
 }  // namespace
 
 std::optional<PrintOutcome> PrintPatternOrTiles(float theta, std::string_view r1Text, std::string_view r2Text,
                                                 const TilingQuestion& askToTile) {
     std::string why;
     std::optional<PrintQueue> queue = FindPrintQueue(std::string(), why);
-    // Printed the usual way, which says why there is no queue.
-    if (!queue) return PrintPatternOnDefaultPrinter(theta, r1Text, r2Text);
+    // Not looked up again: a server that does not answer would keep the
+    // window waiting twice.
+    if (!queue) return PrintOutcome::Failed(why);
     const QPageSize paper = PageSizeOfQueue(*queue);
     const QMarginsF margins = queue->MarginsPoints();
     // Landscape, as Print lays its page.
@@ -40,22 +66,22 @@ std::optional<PrintOutcome> PrintPatternOrTiles(float theta, std::string_view r1
     const float r2 = static_cast<float>(ParseLeadingNumber(r2Text));
     if (PatternFitsPrintableArea(theta, r1, r2, printable.width(), printable.height()))
         return PrintPatternOnDefaultQueue(*std::move(queue), theta, r1Text, r2Text);
+    return PrintTiled(*queue, MakePatternOutline(theta, r1, r2, 1), askToTile, true);
+}
 
-    // The queue's remembered factors, as for every print on it.
-    const PrinterScale scale = ScaleOfQueue(ReadPrinterScales(PrinterScaleFile()), queue->Name());
-    SheetOptions options;
-    options.ScaleX = scale.X;
-    options.ScaleY = scale.Y;
-    options.MarginInches = std::max(kSheetMarginInches, WidestMarginInches(margins));
-    if (!PaperHoldsSheets(paper.size(QPageSize::Inch), options))
-        return PrintOutcome::Failed(PaperTooSmallToTileText(PaperName(paper)));
-    const TiledPattern tiles(MakePatternOutline(theta, r1, r2, 1), paper, options, std::nullopt);
-    const std::size_t sheets = tiles.PrintedSheets().size();
-    if (tiles.Plan().SheetCount() > kMostSheets)
-        return PrintOutcome::Failed(TooManySheetsText(kMostSheets));
-    const std::string question = TilingQuestionText(PaperName(paper), sheets, tiles.WithMap());
-    if (!askToTile(question)) return std::nullopt;
-    return PrintDocument(tiles.Document(), *queue);
+int PiecesNeeded(float theta, std::string_view r1Text, std::string_view r2Text) {
+    return FewestClearPieces(theta, ParseLeadingNumber(r1Text), ParseLeadingNumber(r2Text));
+}
+
+std::optional<PrintOutcome> PrintPiecesOrTiles(float theta, std::string_view r1Text, std::string_view r2Text,
+                                               int pieces, const TilingQuestion& askToTile) {
+    std::string why;
+    const std::optional<PrintQueue> queue = FindPrintQueue(std::string(), why);
+    if (!queue) return PrintOutcome::Failed(why);
+    // The radii as displayed, as for the whole pattern.
+    const float r1 = static_cast<float>(ParseLeadingNumber(r1Text));
+    const float r2 = static_cast<float>(ParseLeadingNumber(r2Text));
+    return PrintTiled(*queue, MakePatternOutline(theta, r1, r2, pieces), askToTile, false);
 }
 
 }  // namespace quillmere

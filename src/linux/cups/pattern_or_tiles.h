@@ -19,4 +19,12 @@ namespace quillmere {
 std::optional<PrintOutcome> PrintPatternOrTiles(float theta, std::string_view r1Text, std::string_view r2Text,
                                                 const TilingQuestion& askToTile);
 
+// The fewest pieces of the exporter's outline whose tabs lie clear.
+int PiecesNeeded(float theta, std::string_view r1Text, std::string_view r2Text);
+
+// The exporter's outline cut into the pieces (as its --pieces), on one
+// sheet, or tiled over several once the user agrees.
+std::optional<PrintOutcome> PrintPiecesOrTiles(float theta, std::string_view r1Text, std::string_view r2Text,
+                                               int pieces, const TilingQuestion& askToTile);
+
 }  // namespace quillmere

@@ -4,7 +4,8 @@
 // handed to it. CUPS's own answers decide every outcome: a job counts as
 // printed only once the server has accepted its document.
 //
-//   FindPrintQueue("")        -> the default queue, or "there is no default printer"
+//   FindPrintQueue("")        -> the default queue, or "there is no default printer",
+//                                "the print server does not answer" after 10 s of silence
 //   FindPrintQueue("Office")  -> that queue, or "there is no printer Office"
 //   queue.SubmitPdf(pdf, t)   -> Printed as job 42, Waiting (the queue is paused),
 //                                or NotPrinted: "the printer Office is not accepting jobs"
@@ -44,6 +45,8 @@ public:
     PrintOutcome SubmitPdf(const QByteArray& pdf, const std::string& title) const;
 
     struct Handle;
+    // The connection to the print server that the queue's requests share.
+    class Connection;
 
 private:
     explicit PrintQueue(std::unique_ptr<Handle> handle);
@@ -59,13 +62,21 @@ double WidestMarginInches(const QMarginsF& marginsPoints);
 // why in words a person understands, when there is none to be had.
 std::optional<PrintQueue> FindPrintQueue(const std::string& name, std::string& why);
 
-// How a job accepted by a queue ended.
+// How a job accepted by a queue ended, as far as the server tells.
 struct JobEnd {
-    bool Completed = false;
-    std::string Reason;  // why not, when it did not complete
+    enum class Kind {
+        Completed,
+        HandedOn,     // gone from a server that keeps no job history: its end is not known
+        NotPrinted,   // aborted, or its printer is gone
+        StillQueued,  // waits in a stopped printer, is held, or still prints
+        Cancelled,    // by someone else
+        Unanswered,   // the server stopped answering, or went away: its end is not known
+    };
+    Kind Is = Kind::Completed;
+    std::string Reason;  // what became of it, when it did not complete
 };
 
-// Follows the job until it has completed, was aborted, canceled or held, or
+// Follows the job until it has completed, was aborted, cancelled or held, or
 // its printer stopped; at most the given time, after which its state is the
 // reason. Polls the server a few times a second.
 JobEnd WaitForJobEnd(const std::string& queueName, int jobId, std::chrono::milliseconds limit);

@@ -9,6 +9,7 @@
 #include "linux/exporter/whole_output.h"
 #include "core/geometry/number_text.h"
 #include "core/geometry/numeric_check.h"
+#include "core/printing/drawing_limits.h"
 
 namespace quillmere {
 namespace {
@@ -61,8 +62,8 @@ const char* const kUsageText =
     "  --thickness T      the material's thickness in the unit of --unit: D1 and D2\n"
     "                     are the diameters it wraps, and the pattern and its values\n"
     "                     those of D1 + T and D2 + T, its mid-thickness\n"
-    "  --tab W            the glue tab's width in the unit of --unit (default 1/4 in);\n"
-    "                     0: no tab, that edge is cut like the other\n"
+    "  --tab W            the glue tab's width in the unit of --unit (default 1/4 in),\n"
+    "                     at most half of r2; 0: no tab, that edge is cut like the other\n"
     "  --marks            scale bars, centre mark, values and chord lengths on every sheet\n"
     "  --calibrate        a sheet with two long bars to measure the printer's scale\n"
     "  --scale-x F        stretch across by F, 0.5 to 2: the bar's length over what it measured\n"
@@ -76,11 +77,15 @@ const char* const kUsageText =
     "  --version          the program's version\n"
     "\n"
     "D1, D2 and L are numbers of at least 0, with a period as the decimal point;\n"
-    "the smaller diameter is taken as D1 whichever comes first.\n"
+    "the smaller diameter is taken as D1 whichever comes first. A page is at most\n"
+    "200 in on a side, and a roll's sheet is not cut in lengths.\n"
     "\n"
-    "Exit status: 0 done; 1 the entries give no pattern; 2 a wrong command line;\n"
-    "3 the file could not be written, or the printer did not take the job (with\n"
-    "--wait: the job did not complete).\n";
+    "Exit status: 0 done (with --wait: printed, or handed on to a print server\n"
+    "that keeps no job history, as said); 1 the entries give no pattern; 2 a wrong\n"
+    "command line, a page beyond 200 in or a tab too wide; 3 the file could not be\n"
+    "written, or the pattern was not printed; 4 with --wait: the job still waits\n"
+    "or prints when the wait ends, or the server stopped answering, its id said;\n"
+    "5 with --wait: someone else cancelled the job.\n";
 
 const char* UnitName(LengthUnit unit) {
     switch (unit) {
@@ -202,6 +207,9 @@ ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments) 
             request.PaperChoice = paper ? PaperFromName(*paper) : std::nullopt;
             if (!request.PaperChoice)
                 return fail(std::string("--paper needs ") + kPaperNames + ", not \"" + paper.value_or("") + "\"");
+            const QSizeF inches = PaperInches(*request.PaperChoice);
+            if (!IsPageSide(inches.width()) || !IsPageSide(inches.height()))
+                return fail(BeyondLargestPage("--paper " + *paper, "larger"));
             if (!PaperHoldsSheets(PaperInches(*request.PaperChoice), SheetOptions{}))
                 return fail("--paper " + *paper + " is too small: margins of " + NumberToText(kSheetMarginInches) +
                             " in and bands of " + NumberToText(kOverlapInches) + " in leave less than " +
@@ -237,6 +245,7 @@ ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments) 
                 return fail("--roll needs the roll's width with in, mm or cm, such as 24in or 914mm, not \"" + text +
                             "\"");
             const double width = ParseLeadingNumber(number) * inchesPerUnit;
+            if (!IsPageSide(width)) return fail(BeyondLargestPage("--roll " + text, "wider"));
             if (!(width - SheetBorders(SheetOptions{}).width() >= kSmallestFrameInches))
                 return fail("--roll " + text + " is too narrow: margins of " + NumberToText(kSheetMarginInches) +
                             " in leave less than " + NumberToText(kSmallestFrameInches) + " in for the pattern");

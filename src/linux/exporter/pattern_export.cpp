@@ -14,6 +14,7 @@
 #include "linux/exporter/whole_output.h"
 #include "core/geometry/calculation.h"
 #include "core/geometry/number_text.h"
+#include "core/printing/drawing_limits.h"
 #include "linux/cups/document_print.h"
 #include "linux/sheets/pattern_outline.h"
 #include "core/printing/pattern_print.h"
@@ -54,8 +55,9 @@ bool IsFinite(const QRectF& box) { return std::isfinite(box.width()) && std::isf
 // across the roll, else turned when that fits, else in strips of the roll's
 // width, whichever way needs fewer.
 struct RollSheet {
-    QPageSize Paper;
+    QPageSize Paper;  // only when the length is a page's side
     bool Turned = false;
+    double LengthInches = 0;
 };
 
 RollSheet RollSheetFor(double roll, QRectF ink, const SheetOptions& options) {
@@ -71,9 +73,13 @@ RollSheet RollSheetFor(double roll, QRectF ink, const SheetOptions& options) {
                                            std::ceil(across / frameAcross));
     // A little over, so that the page's size in hundredths of an inch holds it.
     constexpr double kSlackInches = 0.02;
-    const double length = turned ? across + borders.width() : down + borders.height();
-    const QSizeF points(roll * 72, (std::ceil(length * 100) / 100 + kSlackInches) * 72);
-    return {QPageSize(points, QPageSize::Point, QStringLiteral("roll"), QPageSize::ExactMatch), turned};
+    const double length = std::ceil((turned ? across + borders.width() : down + borders.height()) * 100) / 100 +
+                          kSlackInches;
+    RollSheet sheet{QPageSize(), turned, length};
+    if (IsPageSide(length))
+        sheet.Paper = QPageSize(QSizeF(roll * 72, length * 72), QPageSize::Point, QStringLiteral("roll"),
+                                QPageSize::ExactMatch);
+    return sheet;
 }
 
 std::optional<Destination> DestinationOrReport(const ExportRequest& request, const char* what, std::ostream& err) {
@@ -100,11 +106,30 @@ QString PaperText(const QPageSize& paper) {
     return paper.name();
 }
 
+std::string InchesText(double inches) {
+    return FormatFixed(inches, FixedPattern::UpToTwoDecimals, ValuePrecision::Double);
+}
+
+// Why the paper is no page that can be drawn (a printer's own paper may be
+// any size); empty when it is one.
+std::string PaperBeyondLargestPage(const QPageSize& paper) {
+    const QSizeF inches = paper.size(QPageSize::Inch);
+    if (IsPageSide(inches.width()) && IsPageSide(inches.height())) return {};
+    return BeyondLargestPage("the paper, " + PaperText(paper).toStdString() + " of " + InchesText(inches.width()) +
+                                 " by " + InchesText(inches.height()) + " in,",
+                             "larger");
+}
+
 // The factors of the run: for a printer, its remembered ones where the
 // command line gives none.
-PrinterScale ScaleFor(const ExportRequest& request, const Destination& destination, std::ostream& err) {
-    if (!destination.Queue) return {request.ScaleX.value_or(1), request.ScaleY.value_or(1)};
+RunScale ScaleFor(const ExportRequest& request, const Destination& destination, std::ostream& err) {
+    if (!destination.Queue) return {{request.ScaleX.value_or(1), request.ScaleY.value_or(1)}, {}};
     return ScaleForQueue(request, destination.Queue->Name(), err);
+}
+
+// The end of a report line: where it went, and the remembered factors taken.
+std::string WhereAndScale(const std::string& where, const RunScale& scale) {
+    return where + (scale.Remembered.empty() ? std::string() : ", " + scale.Remembered);
 }
 
 PrintOutcome Deliver(const ExportRequest& request, const Destination& destination, const PagedDocument& document) {
@@ -132,20 +157,31 @@ bool DeliverOrReport(const ExportRequest& request, const Destination& destinatio
 }
 
 // After the values: the note on a paused printer, and the job followed to
-// its end when asked.
-int FinishPrint(const ExportRequest& request, const PrintOutcome& outcome, const char* what, std::ostream& err) {
-    if (outcome.State == PrintOutcome::Result::Waiting) {
+// its end when asked, each end in its own words and exit status.
+int FinishPrint(const ExportRequest& request, const PrintOutcome& outcome, const char* what, std::ostream& out,
+                std::ostream& err) {
+    const bool wait = request.Print && request.Wait;
+    // Followed, the job says itself where it waits.
+    if (outcome.State == PrintOutcome::Result::Waiting && !wait) {
         err << kProgram << ": " << outcome.Reason << ": job " << outcome.JobId << " prints when it is resumed\n";
     }
-    if (!request.Print || !request.Wait) return kExitDone;
+    if (!wait) return kExitDone;
+    // The job's id is known before its end: said now, not after the wait.
+    out.flush();
     const JobEnd end = WaitForJobEnd(outcome.Queue, outcome.JobId, kLongestWait);
-    if (end.Completed) return kExitDone;
-    err << kProgram << ": " << NotPrinted(request, what) << end.Reason << "\n";
+    switch (end.Is) {
+        case JobEnd::Kind::Completed: return kExitDone;
+        case JobEnd::Kind::HandedOn: err << kProgram << ": " << end.Reason << "\n"; return kExitDone;
+        case JobEnd::Kind::NotPrinted:
+            err << kProgram << ": " << NotPrinted(request, what) << end.Reason << "\n";
+            return kExitNotWritten;
+        case JobEnd::Kind::StillQueued:
+        case JobEnd::Kind::Unanswered: err << kProgram << ": " << end.Reason << "\n"; return kExitNotYetPrinted;
+        case JobEnd::Kind::Cancelled:
+            err << kProgram << ": " << NotPrinted(request, what) << end.Reason << "\n";
+            return kExitCancelled;
+    }
     return kExitNotWritten;
-}
-
-std::string InchesText(double inches) {
-    return FormatFixed(inches, FixedPattern::UpToTwoDecimals, ValuePrecision::Double);
 }
 
 std::string PaperTooSmall(const QPageSize& paper, const SheetOptions& options) {
@@ -161,15 +197,19 @@ int Calibrate(const ExportRequest& request, std::ostream& out, std::ostream& err
     const std::optional<Destination> destination = DestinationOrReport(request, kWhat, err);
     if (!destination) return kExitNotWritten;
     const QPageSize* paper = &destination->Paper.Size;
+    if (const std::string beyond = PaperBeyondLargestPage(*paper); !beyond.empty()) {
+        err << kProgram << ": " << beyond << "\n";
+        return kExitUsage;
+    }
     const QSizeF inches = paper->size(QPageSize::Inch);
     PagedDocument document;
     document.PageSize = *paper;
     document.Landscape = false;
     document.Pages = 1;
     document.Title = QStringLiteral("Calibration sheet");
-    const PrinterScale scale = ScaleFor(request, *destination, err);
-    const double scaleX = scale.X;
-    const double scaleY = scale.Y;
+    const RunScale scale = ScaleFor(request, *destination, err);
+    const double scaleX = scale.Factors.X;
+    const double scaleY = scale.Factors.Y;
     document.PaintPage = [&](QPainter& painter, double dpi, int) {
         PaintCalibrationSheet(painter, dpi, inches, scaleX, scaleY,
                               destination->Queue ? destination->Queue->Name() : std::string());
@@ -183,18 +223,25 @@ int Calibrate(const ExportRequest& request, std::ostream& out, std::ostream& err
     PrintOutcome outcome;
     if (!DeliverOrReport(request, *destination, document, kWhat, err, outcome)) return kExitNotWritten;
     out << "Calibration sheet with a bar of " << bars.AcrossMm << " mm across and one of " << bars.DownMm
-        << " mm down, on " << PaperText(*paper).toStdString() << " paper, to " << Where(request, outcome) << "\n";
-    return FinishPrint(request, outcome, kWhat, err);
+        << " mm down, on " << PaperText(*paper).toStdString() << " paper, to "
+        << WhereAndScale(Where(request, outcome), scale) << "\n";
+    return FinishPrint(request, outcome, kWhat, out, err);
 }
 
 
-// Why the sheets cannot hold the pattern; empty when they can.
-std::string TooManySheets(const QRectF& ink, QSizeF paperInches, const SheetOptions& options) {
-    const double needed = IsFinite(ink) ? SheetsNeeded(ink, paperInches, options) : HUGE_VAL;
-    if (needed <= kMostSheets) return {};
-    return "it would need " +
-           (std::isfinite(needed) ? NumberToText(std::ceil(needed)) + " sheets" : std::string("endless sheets")) +
-           ", and at most " + NumberToText(kMostSheets) + " are drawn";
+std::string SheetCapText(const std::string& sheets) {
+    return "it would print " + sheets + ", and at most " + NumberToText(kMostSheets) + " are drawn";
+}
+
+// Why the sheets cannot hold the pattern, before they are laid; empty when
+// they may. Only sheets that print count, and the pattern reaches into every
+// row and every column of its plan: more rows or columns than the cap print
+// more sheets than it, without laying them one by one.
+std::string TooManyRowsOrColumns(const QRectF& ink, QSizeF paperInches, const SheetOptions& options) {
+    if (!IsFinite(ink)) return SheetCapText("endless sheets");
+    const SheetPlan plan = PlanSheets(ink, paperInches, options);
+    if (plan.Rows <= kMostSheets && plan.Columns <= kMostSheets) return {};
+    return SheetCapText("more than " + NumberToText(kMostSheets) + " sheets");
 }
 
 // Why one canvas cannot hold the pattern; empty when it can.
@@ -204,12 +251,6 @@ std::string TooLargeCanvas(const QRectF& ink) {
     return "its canvas would be " +
            (std::isfinite(longer) ? NumberToText(std::ceil(longer)) + " in" : std::string("endless")) +
            " on its longer side, and at most " + NumberToText(kLargestCanvasInches) + " in are drawn";
-}
-
-// The shown radius in inches, as the text that the Print code reads.
-std::string InchText(const std::string& shownText, double shownValue, LengthUnit unit) {
-    if (unit == LengthUnit::Inch) return shownText;
-    return NumberToText(shownValue * InchesPerUnit(unit));
 }
 
 PatternMarks MarksFor(const ExportRequest& request, const std::string& d1, const std::string& d2,
@@ -265,13 +306,13 @@ void WriteValues(const ExportRequest& request, const std::string& d1, const std:
 }
 
 int ExportSvg(const ExportRequest& request, const PatternOutline& outline, const PatternMarks& marks,
-              const PrinterScale& scale, const TransitionResult& result, const std::string& d1, const std::string& d2, std::ostream& out,
-              std::ostream& err) {
+              const RunScale& scale, const TransitionResult& result, const std::string& d1, const std::string& d2,
+              std::ostream& out, std::ostream& err) {
     SvgOptions options;
     options.Unit = UnitName(request.Unit);
     options.UnitsPerInch = 1 / InchesPerUnit(request.Unit);
-    options.ScaleX = scale.X;
-    options.ScaleY = scale.Y;
+    options.ScaleX = scale.Factors.X;
+    options.ScaleY = scale.Factors.Y;
     options.Marks = request.Marks ? &marks : nullptr;
     options.Title = QStringLiteral("Transition pattern");
     std::string why;
@@ -284,7 +325,7 @@ int ExportSvg(const ExportRequest& request, const PatternOutline& outline, const
     out << "One canvas of " << FormatFixed(canvas.width(), FixedPattern::UpToTwoDecimals, ValuePrecision::Double)
         << " by " << FormatFixed(canvas.height(), FixedPattern::UpToTwoDecimals, ValuePrecision::Double) << " "
         << options.Unit << ", " << outline.PieceCount() << (outline.PieceCount() == 1 ? " piece" : " pieces")
-        << ", to " << Where(request, PrintOutcome{}) << "\n";
+        << ", to " << WhereAndScale(Where(request, PrintOutcome{}), scale) << "\n";
     return kExitDone;
 }
 
@@ -301,40 +342,71 @@ int ExportPattern(const ExportRequest& request, std::ostream& out, std::ostream&
         err << "\n";
         return kExitNoPattern;
     }
-    if (plan.swapDiameters)
+    // Named as typed: the thickness is added to both, and the values say so.
+    if (plan.swapDiameters && request.Thickness)
+        err << kProgram << ": D1 " << request.D1 << " is larger than D2 " << request.D2 << ": taken as D1 "
+            << request.D2 << " and D2 " << NumberToText(ParseLeadingNumber(request.D1)) << "\n";
+    else if (plan.swapDiameters)
         err << kProgram << ": D1 " << drawnD1 << " is larger than D2 " << drawnD2 << ": taken as D1 " << drawnD2
             << " and D2 " << plan.d2TextAfterSwap << "\n";
     const TransitionResult& result = **plan.outcome;
     const std::string d1 = plan.swapDiameters ? drawnD2 : drawnD1;
     const std::string d2 = plan.swapDiameters ? plan.d2TextAfterSwap : drawnD2;
 
+    // The exact radii: the exporter's drawing goes beyond the window's print,
+    // which draws them as shown; only the printed texts round them.
+    const double r1 = result.R1Exact * InchesPerUnit(request.Unit);
+    const double r2 = result.R2Exact * InchesPerUnit(request.Unit);
+    if (const std::optional<std::string> refusal = DrawnRadiiRefusal(r1, r2, result.R2Text, UnitName(request.Unit))) {
+        err << kProgram << ": " << *refusal << "\n";
+        return kExitNoPattern;
+    }
+    if (request.TabWidth) {
+        if (const std::optional<std::string> refusal = TabWidthRefusal(
+                TabInches(request), r2, *request.TabWidth, UnitName(request.Unit), 1 / InchesPerUnit(request.Unit))) {
+            err << kProgram << ": " << *refusal << "\n";
+            return kExitUsage;
+        }
+    }
+    if (const std::string overlap = TabOverPattern(result, r1, r2, request.Pieces, TabInches(request)); !overlap.empty()) {
+        err << kProgram << ": " << overlap << "\n";
+        return kExitNoPattern;
+    }
+
     constexpr const char* kWhat = "pattern";
     const std::optional<Destination> destination = DestinationOrReport(request, kWhat, err);
     if (!destination) return kExitNotWritten;
     const QPageSize* paper = &destination->Paper.Size;
 
-    const double r1 = ParseLeadingNumber(InchText(result.R1Text, result.R1Shown, request.Unit));
-    const double r2 = ParseLeadingNumber(InchText(result.R2Text, result.R2Shown, request.Unit));
-    if (const std::string overlap = TabOverPattern(result, r1, r2, request.Pieces, TabInches(request)); !overlap.empty()) {
-        err << kProgram << ": " << overlap << "\n";
-        return kExitNoPattern;
-    }
     const PatternOutline outline = MakePatternOutline(result.Theta, r1, r2, request.Pieces, TabInches(request));
-    const PrinterScale scale = ScaleFor(request, *destination, err);
-    SheetOptions options{scale.X, scale.Y, request.Marks, destination->Paper.LargestMarginInches, std::nullopt};
+    const RunScale scale = ScaleFor(request, *destination, err);
+    SheetOptions options{scale.Factors.X, scale.Factors.Y, request.Marks, destination->Paper.LargestMarginInches,
+                         std::nullopt};
     const QRectF ink = outline.Bounds;
     const bool paged = request.Print || request.Format == OutputFormat::Pdf;
     std::optional<RollSheet> roll;
     if (request.RollInches && IsFinite(ink)) {
         roll = RollSheetFor(*request.RollInches, ink, options);
+        // One sheet as long as the pattern, or none: a roll is not cut in lengths.
+        if (!IsPageSide(roll->LengthInches)) {
+            err << kProgram << ": "
+                << BeyondLargestPage("the sheet of the roll " + request.RollName + " that the pattern needs, " +
+                                         InchesText(roll->LengthInches) + " in long,",
+                                     "longer")
+                << "; tile it on sheets of --paper instead\n";
+            return kExitUsage;
+        }
         options.Landscape = roll->Turned;
         paper = &roll->Paper;
+    } else if (const std::string beyond = PaperBeyondLargestPage(*paper); paged && !beyond.empty()) {
+        err << kProgram << ": " << beyond << "\n";
+        return kExitUsage;
     }
     if (paged && !roll && !PaperHoldsSheets(paper->size(QPageSize::Inch), options)) {
         err << kProgram << ": " << PaperTooSmall(*paper, options) << "\n";
         return kExitNotWritten;
     }
-    const std::string tooLarge = paged ? TooManySheets(ink, paper->size(QPageSize::Inch), options)
+    const std::string tooLarge = paged ? TooManyRowsOrColumns(ink, paper->size(QPageSize::Inch), options)
                                        : TooLargeCanvas(ink);
     if (!tooLarge.empty()) {
         err << kProgram << ": the pattern is too large to draw: " << tooLarge << "\n";
@@ -346,6 +418,16 @@ int ExportPattern(const ExportRequest& request, std::ostream& out, std::ostream&
                              request.Marks ? std::optional<PatternMarks>(marks) : std::nullopt);
     const SheetPlan& sheets = tiles.Plan();
     const std::vector<std::pair<int, int>>& printed = tiles.PrintedSheets();
+    if (printed.size() > kMostSheets) {
+        err << kProgram << ": the pattern is too large to draw: "
+            << SheetCapText(NumberToText(double(printed.size())) + " sheets") << "\n";
+        return kExitNoPattern;
+    }
+    // Never a document of blank pages.
+    if (printed.empty()) {
+        err << kProgram << ": the pattern is too small to draw: no sheet holds any of it\n";
+        return kExitNoPattern;
+    }
     const bool withMap = tiles.WithMap();
     const PagedDocument document = tiles.Document();
     PrintOutcome outcome;
@@ -364,9 +446,9 @@ int ExportPattern(const ExportRequest& request, std::ostream& out, std::ostream&
         if (blank > 0)
             out << " (" << blank << (blank == 1 ? " sheet" : " sheets") << " without any of the pattern left out)";
         if (withMap) out << ", after a page with their layout";
-        out << ", to " << Where(request, outcome) << "\n";
+        out << ", to " << WhereAndScale(Where(request, outcome), scale) << "\n";
     }
-    return FinishPrint(request, outcome, kWhat, err);
+    return FinishPrint(request, outcome, kWhat, out, err);
 }
 
 }  // namespace

@@ -29,10 +29,13 @@ std::string Factors(const PrinterScale& scale) {
 
 }  // namespace
 
-PrinterScale ScaleForQueue(const ExportRequest& request, const std::string& queue, std::ostream& err) {
-    PrinterScale remembered;
-    if (!(request.ScaleX && request.ScaleY)) remembered = ScaleOfQueue(ReadAndReport(err), queue);
-    return {request.ScaleX.value_or(remembered.X), request.ScaleY.value_or(remembered.Y)};
+RunScale ScaleForQueue(const ExportRequest& request, const std::string& queue, std::ostream& err) {
+    if (request.ScaleX && request.ScaleY) return {{*request.ScaleX, *request.ScaleY}, {}};
+    const std::optional<PrinterScale> remembered = RememberedScaleOf(ReadAndReport(err), queue);
+    if (!remembered) return {{request.ScaleX.value_or(1), request.ScaleY.value_or(1)}, {}};
+    const PrinterScale factors{request.ScaleX.value_or(remembered->X), request.ScaleY.value_or(remembered->Y)};
+    return {factors, RememberedScaleText(queue, request.ScaleX ? std::nullopt : std::optional<double>(factors.X),
+                                         request.ScaleY ? std::nullopt : std::optional<double>(factors.Y))};
 }
 
 int RunScaleCommand(const ExportRequest& request, std::ostream& out, std::ostream& err) {

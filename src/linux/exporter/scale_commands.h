@@ -14,9 +14,17 @@ namespace quillmere {
 
 int RunScaleCommand(const ExportRequest& request, std::ostream& out, std::ostream& err);
 
+// The factors of a run, and the words that name the remembered ones it took
+// ("at the remembered scale of Office: 1.0101 across, 0.99415 down"; empty
+// when it took none).
+struct RunScale {
+    PrinterScale Factors;
+    std::string Remembered;
+};
+
 // The command line's factors, each one not given taken from those
 // remembered for the queue (none: 1); a value of the file that was ignored is
 // said on err, with the reason.
-PrinterScale ScaleForQueue(const ExportRequest& request, const std::string& queue, std::ostream& err);
+RunScale ScaleForQueue(const ExportRequest& request, const std::string& queue, std::ostream& err);
 
 }  // namespace quillmere

@@ -22,6 +22,16 @@ std::optional<PrintOutcome> CupsPatternPrintService::PrintPattern(float theta, s
     return PrintPatternOrTiles(theta, r1Text, r2Text, askToTile);
 }
 
+int CupsPatternPrintService::PiecesNeeded(float theta, std::string_view r1Text, std::string_view r2Text) {
+    return quillmere::PiecesNeeded(theta, r1Text, r2Text);
+}
+
+std::optional<PrintOutcome> CupsPatternPrintService::PrintPieces(float theta, std::string_view r1Text,
+                                                                 std::string_view r2Text, int pieces,
+                                                                 const TilingQuestion& askToTile) {
+    return PrintPiecesOrTiles(theta, r1Text, r2Text, pieces, askToTile);
+}
+
 Form1::Form1() {
     const FormDesign& design = Form1Design();
     setObjectName(QString::fromUtf8(design.Name.data(), static_cast<qsizetype>(design.Name.size())));

@@ -16,6 +16,9 @@ class CupsPatternPrintService final : public PatternPrintService {
 public:
     std::optional<PrintOutcome> PrintPattern(float theta, std::string_view r1Text, std::string_view r2Text,
                                              const TilingQuestion& askToTile) override;
+    int PiecesNeeded(float theta, std::string_view r1Text, std::string_view r2Text) override;
+    std::optional<PrintOutcome> PrintPieces(float theta, std::string_view r1Text, std::string_view r2Text, int pieces,
+                                            const TilingQuestion& askToTile) override;
 };
 
 class Form1 : public QWidget {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/printing/drawing_limits.h"
+
 namespace quillmere {
 namespace {
 
@@ -16,7 +18,7 @@ QPointF At(QPointF centre, double radius, double angle) {
 }
 
 // The tab's width as asked, narrower only on a pattern too small for it.
-double TabWidth(double asked, double r2) { return std::max(0.0, std::min(asked, r2 / 2)); }
+double TabWidth(double asked, double r2) { return std::max(0.0, std::min(asked, LargestTabWidth(r2))); }
 
 // The angle at which the tab's outer edge, the line at the tab's width
 // beside the edge at angle edge, meets the circle of the radius.

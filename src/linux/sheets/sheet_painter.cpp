@@ -17,9 +17,15 @@ constexpr double kMmPerInch = 25.4;
 constexpr double kCrossArmInches = 0.15;
 constexpr double kCentreArmInches = 0.1;
 constexpr double kTickInches = 0.08;
-constexpr double kDashInches = 0.08;
 constexpr double kTextPoints = 8;
+// Trim lines are dash and dot, where the fold is dashed: on a monochrome
+// printer both come out grey, and only their shape tells them apart.
 constexpr const char* kTrimColour = "#707070";
+constexpr double kTrimDashInches = 0.16;
+constexpr double kTrimDotInches = 0.02;
+constexpr double kTrimGapInches = 0.05;
+// The samples of the map page's key.
+constexpr double kKeySampleInches = 0.5;
 
 QPen Hairline(QColor color = Qt::black) {
     // Width 0 is the cosmetic pen: one device dot on every device.
@@ -60,6 +66,30 @@ void DrawDashed(QPainter& painter, QLineF line, double dashDots, double gapDots)
         const double end = std::min(length, at + dashDots);
         painter.drawLine(line.pointAt(at / length), line.pointAt(end / length));
     }
+}
+
+// Dash, gap, dot, gap, along the line.
+void DrawDashDotted(QPainter& painter, QLineF line, double dashDots, double dotDots, double gapDots) {
+    const double length = line.length();
+    if (length <= 0) return;
+    const auto piece = [&](double from, double size) {
+        if (from < length)
+            painter.drawLine(line.pointAt(from / length), line.pointAt(std::min(length, from + size) / length));
+    };
+    for (double at = 0; at < length; at += dashDots + dotDots + 2 * gapDots) {
+        piece(at, dashDots);
+        piece(at + dashDots + gapDots, dotDots);
+    }
+}
+
+void DrawTrimLine(QPainter& painter, QLineF line, double dpi) {
+    painter.setPen(LinePen(kTrimColour, outline_style::kMarkPoints, dpi));
+    DrawDashDotted(painter, line, kTrimDashInches * dpi, kTrimDotInches * dpi, kTrimGapInches * dpi);
+}
+
+void DrawFoldLine(QPainter& painter, QLineF line, double dpi) {
+    painter.setPen(LinePen(outline_style::kFoldColour, outline_style::kFoldPoints, dpi));
+    DrawDashed(painter, line, outline_style::kFoldDashInches * dpi, outline_style::kFoldGapInches * dpi);
 }
 
 void DrawCross(QPainter& painter, QPointF centre, double armX, double armY) {
@@ -109,6 +139,27 @@ void DrawScaleBars(QPainter& painter, double dpi, const SheetPlan& plan) {
     painter.drawText(mmBarDown + QPointF(-0.05 * dpi, hundredMmY + gap + metrics.ascent()), QStringLiteral("100 mm"));
 }
 
+// Each kind of line of the sheets, drawn as on them and named, in a row
+// whose middle is at the point (inches).
+void DrawLineKey(QPainter& painter, double dpi, QPointF middleLeft) {
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    const double y = middleLeft.y() * dpi;
+    double x = middleLeft.x() * dpi;
+    const double sample = kKeySampleInches * dpi;
+    const auto name = [&](const QString& text) {
+        painter.setPen(Hairline());
+        painter.drawText(QPointF(x + sample + 0.06 * dpi, y + metrics.ascent() / 2 - metrics.descent() / 2), text);
+        x += sample + 0.06 * dpi + metrics.horizontalAdvance(text) + 0.25 * dpi;
+    };
+    painter.setPen(LinePen(outline_style::kCutColour, outline_style::kCutPoints, dpi));
+    painter.drawLine(QPointF(x, y), QPointF(x + sample, y));
+    name(QStringLiteral("cut line, solid black"));
+    DrawFoldLine(painter, QLineF(x, y, x + sample, y), dpi);
+    name(QStringLiteral("fold line, dashed blue"));
+    DrawTrimLine(painter, QLineF(x, y, x + sample, y), dpi);
+    name(QStringLiteral("trim line of the sheets, grey dash and dot"));
+}
+
 }  // namespace
 
 QString ChordText(const OutlineChord& chord, const PatternMarks& marks) {
@@ -137,11 +188,8 @@ void PaintSheet(QPainter& painter, double dpi, const SheetDrawing& drawing, int 
     painter.setBrush(Qt::NoBrush);
     painter.setPen(LinePen(outline_style::kCutColour, outline_style::kCutPoints, dpi));
     for (const OutlinePiece& piece : outline.Pieces) painter.drawPath(patternToDots.map(piece.Cut()));
-    painter.setPen(LinePen(outline_style::kFoldColour, outline_style::kFoldPoints, dpi));
     for (const OutlinePiece& piece : outline.Pieces)
-        if (!piece.Fold.isNull())
-            DrawDashed(painter, patternToDots.map(piece.Fold), outline_style::kFoldDashInches * dpi,
-                       outline_style::kFoldGapInches * dpi);
+        if (!piece.Fold.isNull()) DrawFoldLine(painter, patternToDots.map(piece.Fold), dpi);
     painter.setPen(MarkPen(dpi));
     if (outline.PieceCount() > 1) {
         for (int k = 0; k < outline.PieceCount(); ++k) {
@@ -171,10 +219,8 @@ void PaintSheet(QPainter& painter, double dpi, const SheetDrawing& drawing, int 
         }
     }
 
-    // Where the sheets meet: the trim lines dashed, the crosses solid.
-    painter.setPen(LinePen(kTrimColour, outline_style::kMarkPoints, dpi));
-    for (const QLineF& edge : plan.TrimLines(row, column))
-        DrawDashed(painter, tiledToDots.map(edge), kDashInches * dpi, kDashInches * dpi);
+    // Where the sheets meet: the trim lines dash and dot, the crosses solid.
+    for (const QLineF& edge : plan.TrimLines(row, column)) DrawTrimLine(painter, tiledToDots.map(edge), dpi);
     painter.setPen(MarkPen(dpi));
     for (const QPointF& cross : plan.Crosses(row, column))
         DrawCross(painter, tiledToDots.map(cross), kCrossArmInches * plan.ScaleX * dpi,
@@ -204,8 +250,8 @@ void PaintSheet(QPainter& painter, double dpi, const SheetDrawing& drawing, int 
         painter.drawText(QPointF(plan.LabelBand.left() * dpi, top + metrics.ascent()), label);
         if (printed.size() > 1)
             painter.drawText(QPointF(plan.LabelBand.left() * dpi, top + metrics.lineSpacing() + metrics.ascent()),
-                             QStringLiteral("Trim at the dashed lines, through the crosses; lay each trimmed edge "
-                                            "over the next sheet, half crosses on whole crosses; glue."));
+                             QStringLiteral("Trim at the grey dash-dot lines, through the crosses; lay each trimmed "
+                                            "edge over the next sheet, half crosses on whole crosses; glue."));
     }
     painter.restore();
 }
@@ -228,6 +274,7 @@ void PaintLayoutMap(QPainter& painter, double dpi, const SheetDrawing& drawing) 
                                        : QString());
     painter.setPen(Hairline());
     painter.drawText(QPointF(plan.Frame.left() * dpi, plan.Frame.top() * dpi + metrics.ascent()), title);
+    DrawLineKey(painter, dpi, QPointF(plan.Frame.left(), plan.Frame.top() + 0.25));
 
     // The tiled plane in miniature, below the title, as large as the frame allows.
     const QRectF area(plan.Frame.left(), plan.Frame.top() + 0.4, plan.Frame.width(), plan.Frame.height() - 0.4);

@@ -31,8 +31,16 @@ public:
         if (!question.empty() && !askToTile(question)) return std::nullopt;
         return outcome;
     }
+    int PiecesNeeded(float, std::string_view, std::string_view) override { return piecesNeeded; }
+    std::optional<PrintOutcome> PrintPieces(float, std::string_view, std::string_view, int pieces,
+                                            const TilingQuestion&) override {
+        printedPieces = pieces;
+        return outcome;
+    }
 
     PrintOutcome outcome;
+    int piecesNeeded = 2;
+    int printedPieces = 0;  // what PrintPieces was given
     std::string question;  // asked before printing, when not empty
     int calls = 0;
     float theta = 0;
@@ -266,6 +274,39 @@ TEST(Form1Commands, TilingQuestionAnsweredNoPrintsNothing) {
         EXPECT_EQ(window.view.boxes[0].Title, "Quillmere");
         EXPECT_EQ(window.view.boxes.size(), yes ? 2u : 1u);
     }
+}
+
+// 1, 2, 0.01: theta 359.9 degrees, and the tab would lie over the start.
+// Print asks whether to print the pieces, titled with the application's
+// title: yes prints them, no prints nothing and says nothing more.
+TEST(Form1Commands, TabOverTheStartAsksForPieces) {
+    for (const bool yes : {true, false}) {
+        SCOPED_TRACE(yes ? "yes" : "no");
+        Window window;
+        window.Calculate("1", "2", "0.01");
+        ASSERT_EQ(window.view.Text("lblTheta"), "359.9");
+        window.printing.piecesNeeded = 3;
+        window.view.answer = yes;
+        window.commands.cmdPrint_Click();
+        ASSERT_EQ(window.view.boxes.size(), 1u);
+        EXPECT_TRUE(window.view.boxes[0].Question);
+        EXPECT_EQ(window.view.boxes[0].Prompt,
+                  "The glue tab would lie over the start of the pattern. Print the pattern in 3 pieces instead, "
+                  "each with its own glue tab?");
+        EXPECT_EQ(window.view.boxes[0].Title, "Quillmere");
+        EXPECT_EQ(window.printing.printedPieces, yes ? 3 : 0);
+        EXPECT_EQ(window.printing.calls, 0);  // never whole, with a tab across it
+    }
+}
+
+// An edition that cannot print pieces prints the pattern whole, unasked.
+TEST(Form1Commands, TabOverTheStartWithoutPiecesPrintsWhole) {
+    Window window;
+    window.Calculate("1", "2", "0.01");
+    window.printing.piecesNeeded = 0;
+    window.commands.cmdPrint_Click();
+    EXPECT_TRUE(window.view.boxes.empty());
+    EXPECT_EQ(window.printing.calls, 1);
 }
 
 TEST(Form1Texts, PrintOutcomeSentences) {

@@ -52,6 +52,9 @@ TEST(Intermediates, OfTheFirstWorkedRow) {
     EXPECT_EQ(r->Theta, 1.5238950f);
     EXPECT_EQ(r->R1Shown, 2.06);
     EXPECT_EQ(r->R2Shown, 4.12);
+    // The radii as computed: D / 2 / sin phi, with phi from its single.
+    EXPECT_NEAR(r->R1Exact, 2.0615528, 1e-6);
+    EXPECT_NEAR(r->R2Exact, 4.1231056, 1e-6);
     EXPECT_EQ(r->W, 5.6883335f);  // from the shown 4.12, not 4.1231056
     EXPECT_EQ(r->H, 2.6296046f);
 }
@@ -61,6 +64,8 @@ TEST(Intermediates, RadialStepIsRoundedToSingle) {
     const TransitionOutcome r = ComputeTransition(0, 1.6, 1.5);
     ASSERT_TRUE(r);
     EXPECT_EQ(r->R2Shown, 1.7);
+    EXPECT_NEAR(r->R2Exact, 1.69999998, 1e-7);
+    EXPECT_EQ(r->R1Exact, 0);
     EXPECT_EQ(r->H, 1.7f);  // D1 = 0: the height is r2 as shown
 }
 

@@ -51,10 +51,42 @@ INSTANTIATE_TEST_SUITE_P(
                       FitRow{"1 2 2 on a page 6.2 in wide", 1, 2, 2, 6.2, 7.25, true}),
     quillmere::testing::RowName<FitRow>);
 
+struct TabRow {
+    const char* name;
+    double D1, D2, L;
+    bool Over;
+};
+
+class TabOverStart : public ::testing::TestWithParam<TabRow> {};
+
+// Print's tab is a wedge of atan(0.5 / (r1 + r2)) beside the sector: over
+// the start once theta and the wedge pass a full turn.
+TEST_P(TabOverStart, FromTheShownRadii) {
+    const TabRow& row = GetParam();
+    const TransitionOutcome outcome = ComputeTransition(row.D1, row.D2, row.L);
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(PatternTabOverStart(outcome->Theta, static_cast<float>(outcome->R1Shown),
+                                  static_cast<float>(outcome->R2Shown)),
+              row.Over);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, TabOverStart,
+                         ::testing::Values(TabRow{"worked example, 1 2 2", 1, 2, 2, false},
+                                           TabRow{"theta 359.9, 1 2 0.01", 1, 2, 0.01, true},
+                                           TabRow{"theta 344.8 and a wedge of 17.8, 1 2 0.15", 1, 2, 0.15, true},
+                                           TabRow{"theta 334.3 and a wedge of 17.2, 1 2 0.2", 1, 2, 0.2, false}),
+                         quillmere::testing::RowName<TabRow>);
+
+TEST(PiecesQuestion, NamesThePieces) {
+    EXPECT_EQ(PiecesQuestionText(2), "The glue tab would lie over the start of the pattern. Print the pattern in 2 "
+                                     "pieces instead, each with its own glue tab?");
+}
+
 struct QuestionRow {
     const char* name;
     const char* Paper;
     std::size_t Sheets;
+    SheetOrientation Orientation;
     bool WithMap;
     const char* Question;
 };
@@ -63,24 +95,29 @@ class TilingQuestion : public ::testing::TestWithParam<QuestionRow> {};
 
 TEST_P(TilingQuestion, SaysSheetsAndPages) {
     const QuestionRow& row = GetParam();
-    EXPECT_EQ(TilingQuestionText(row.Paper, row.Sheets, row.WithMap), std::string(row.Question));
+    EXPECT_EQ(TilingQuestionText(row.Paper, row.Sheets, row.Orientation, row.WithMap), std::string(row.Question));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, TilingQuestion,
     ::testing::Values(
-        QuestionRow{"four sheets of Letter after a map, five pages", "Letter", 4, true,
-                    "The pattern does not fit on one sheet of Letter paper. It needs 4 sheets of Letter paper, "
-                    "tiled, after a page that maps them. Print it on 5 pages?"},
-        QuestionRow{"two sheets of A4 without a map, two pages", "A4", 2, false,
-                    "The pattern does not fit on one sheet of A4 paper. It needs 2 sheets of A4 paper, tiled, "
-                    "Print it on 2 pages?"},
-        QuestionRow{"500 sheets of Legal after a map, 501 pages", "Legal", 500, true,
-                    "The pattern does not fit on one sheet of Legal paper. It needs 500 sheets of Legal paper, "
-                    "tiled, after a page that maps them. Print it on 501 pages?"},
-        QuestionRow{"a paper name in UTF-8 stands as given", "Hagaki \xE2\x80\x94 100 \xC3\x97 148 mm", 3, false,
+        QuestionRow{"four landscape sheets of Letter after a map, five pages", "Letter", 4,
+                    SheetOrientation::Landscape, true,
+                    "The pattern does not fit on one sheet of Letter paper. It needs 4 sheets of Letter paper in "
+                    "landscape orientation, tiled, after a page that maps them. Print it on 5 pages?"},
+        QuestionRow{"two portrait sheets of A4 without a map, two pages", "A4", 2, SheetOrientation::Portrait,
+                    false,
+                    "The pattern does not fit on one sheet of A4 paper. It needs 2 sheets of A4 paper in portrait "
+                    "orientation, tiled. Print it on 2 pages?"},
+        QuestionRow{"500 portrait sheets of Legal after a map, 501 pages", "Legal", 500, SheetOrientation::Portrait,
+                    true,
+                    "The pattern does not fit on one sheet of Legal paper. It needs 500 sheets of Legal paper in "
+                    "portrait orientation, tiled, after a page that maps them. Print it on 501 pages?"},
+        QuestionRow{"a paper name in UTF-8 stands as given", "Hagaki \xE2\x80\x94 100 \xC3\x97 148 mm", 3,
+                    SheetOrientation::Landscape, false,
                     "The pattern does not fit on one sheet of Hagaki \xE2\x80\x94 100 \xC3\x97 148 mm paper. It "
-                    "needs 3 sheets of Hagaki \xE2\x80\x94 100 \xC3\x97 148 mm paper, tiled, Print it on 3 pages?"}),
+                    "needs 3 sheets of Hagaki \xE2\x80\x94 100 \xC3\x97 148 mm paper in landscape orientation, "
+                    "tiled. Print it on 3 pages?"}),
     quillmere::testing::RowName<QuestionRow>);
 
 struct RefusalRow {

@@ -253,3 +253,37 @@ INSTANTIATE_TEST_SUITE_P(
     quillmere::testing::RowName<NameRow>);
 
 }  // namespace
+
+namespace {
+
+struct RememberedTextRow {
+    const char* name;
+    std::optional<double> Across;
+    std::optional<double> Down;
+    const char* Text;
+};
+
+class RememberedScaleWords : public ::testing::TestWithParam<RememberedTextRow> {};
+
+TEST_P(RememberedScaleWords, NameTheFactorsTaken) {
+    const RememberedTextRow& row = GetParam();
+    EXPECT_EQ(RememberedScaleText("Office", row.Across, row.Down), row.Text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reports, RememberedScaleWords,
+    ::testing::Values(
+        RememberedTextRow{"both", 1.0101, 0.99415, "at the remembered scale of Office: 1.0101 across, 0.99415 down"},
+        RememberedTextRow{"across given, down remembered", std::nullopt, 0.99415,
+                          "at the remembered scale of Office: 0.99415 down"},
+        RememberedTextRow{"down given, across remembered", 1.0101, std::nullopt,
+                          "at the remembered scale of Office: 1.0101 across"}),
+    quillmere::testing::RowName<RememberedTextRow>);
+
+TEST(RememberedScaleOf, FindsTheQueueWithoutCaseAndNothingElse) {
+    const RememberedScales remembered = ParsePrinterScales("Office 1.0101 0.99415\n");
+    EXPECT_EQ(RememberedScaleOf(remembered, "OFFICE"), (PrinterScale{1.0101, 0.99415}));
+    EXPECT_EQ(RememberedScaleOf(remembered, "Hall"), std::nullopt);
+}
+
+}  // namespace

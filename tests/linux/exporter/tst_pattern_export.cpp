@@ -232,7 +232,8 @@ private slots:
         const QString text = PdfText(File("marks.pdf"));
         QVERIFY2(text.contains("D1 1 in D2 2 in L 2 in φ 14.0° θ 87.3° r1 2.06 in r2 4.12 in"), qPrintable(text));
         QVERIFY(text.contains("the outer arc's ends are 5.69 in apart"));
-        QVERIFY(text.contains("the inner arc's ends are 2.84 in apart"));
+        // From the exact r1 of 2.0616 in: 2.06 as shown would make it 2.84.
+        QVERIFY(text.contains("the inner arc's ends are 2.85 in apart"));
         pages[0].save(QDir(qEnvironmentVariable("QUILLMERE_TEST_OUTPUT_DIR"))
                           .filePath(QStringLiteral("exporter-marks-%1-%2.png").arg(scaleX).arg(scaleY)));
     }
@@ -286,7 +287,7 @@ private slots:
         QTest::newRow("fits upright") << QStringList{"1", "2", "2", "--roll", "24in"} << 1728.0 << 1
                                       << "1 sheet of a roll 24in wide cut 3.94 in long, upright, 1 row by 1 column";
         QTest::newRow("fits turned") << QStringList{"4", "16", "8", "--roll", "24in"} << 1728.0 << 1
-                                     << "1 sheet of a roll 24in wide cut 27.48 in long, turned, 1 row by 1 column";
+                                     << "1 sheet of a roll 24in wide cut 27.49 in long, turned, 1 row by 1 column";
         QTest::newRow("millimetres, marks")
             << QStringList{"4", "16", "8", "--roll", "914mm", "--marks"} << 914 / 25.4 * 72 << 1
             << "1 sheet of a roll 914mm wide cut 19.82 in long, upright";
@@ -455,7 +456,7 @@ private slots:
                                     << "--pieces needs a whole number from 1 to 12, not \"1.5\"";
         QTest::newRow("too large for the sheets")
             << QStringList{"1", "2000", "2000", "-o", "p.pdf"} << 1
-            << "the pattern is too large to draw: it would need 140748 sheets, and at most 500 are drawn";
+            << "the pattern is too large to draw: it would print more than 500 sheets, and at most 500 are drawn";
         QTest::newRow("too large for one canvas")
             << QStringList{"1", "2000", "2000", "-o", "p.svg"} << 1
             << "the pattern is too large to draw: its canvas would be ";
@@ -508,11 +509,63 @@ private slots:
         QCOMPARE(QDir(folder_.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
     }
 
-    // A swap of the diameters is said on standard error; the values show it.
+    // A swap of the diameters is said on standard error, with the diameters
+    // as typed; the values show it.
+    void SaysWhenItSwapsTheDiameters_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("3 1 0.5") << QStringList{"3", "1", "0.5"}
+                                 << "quillmere-pattern: D1 3 is larger than D2 1: taken as D1 1 and D2 3\n";
+        QTest::newRow("2 1 2 with a thickness: as typed, not 2.02 and 1.02")
+            << QStringList{"2", "1", "2", "--thickness", "0.02"}
+            << "quillmere-pattern: D1 2 is larger than D2 1: taken as D1 1 and D2 2\n";
+    }
     void SaysWhenItSwapsTheDiameters() {
-        const ProgramRun run = RunPatternProgram({"3", "1", "0.5", "-o", "p.pdf"}, folder_.path());
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, said);
+        const ProgramRun run = RunPatternProgram(arguments + QStringList{"-o", "p.pdf"}, folder_.path());
         QUILLMERE_COMPARE_EXIT(run, 0);
-        QCOMPARE(run.Err, QStringLiteral("quillmere-pattern: D1 3 is larger than D2 1: taken as D1 1 and D2 3\n"));
+        QCOMPARE(run.Err, said);
+    }
+
+    // The cap on sheets counts the sheets that print, not the blank ones
+    // left out of the plan's rows and columns.
+    void SheetCapCountsPrintedSheets_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("10 150 95: 482 of 625 sheets print")
+            << QStringList{"10", "150", "95"} << 0
+            << "482 sheets of a4 paper, landscape, 25 rows by 25 columns (143 sheets without any of the pattern left "
+               "out), after a page with their layout"
+            << 483;
+        QTest::newRow("10 150 105: 505 sheets print")
+            << QStringList{"10", "150", "105"} << 1
+            << "quillmere-pattern: the pattern is too large to draw: it would print 505 sheets, and at most 500 are "
+               "drawn\n"
+            << 0;
+        QTest::newRow("1 2 1e5: more rows than the cap, each printed")
+            << QStringList{"1", "2", "1e5"} << 1
+            << "quillmere-pattern: the pattern is too large to draw: it would print more than 500 sheets, and at "
+               "most 500 are drawn\n"
+            << 0;
+    }
+    void SheetCapCountsPrintedSheets() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, said);
+        QFETCH(int, pages);
+        const ProgramRun run =
+            RunPatternProgram(arguments + QStringList{"--paper", "a4", "-o", "p.pdf"}, folder_.path());
+        QUILLMERE_COMPARE_EXIT(run, exitCode);
+        if (exitCode != 0) {
+            QCOMPARE(run.Err, said);
+            QCOMPARE(QDir(folder_.path()).entryList(QDir::Files), QStringList());
+            return;
+        }
+        QVERIFY2(run.Out.contains(said), qPrintable(run.Out));
+        QCOMPARE(PdfPageCount(File("p.pdf")), pages);
     }
 
     void ShortHelp() {

@@ -97,10 +97,12 @@ private slots:
             << pattern + QStringList{"--printer", "paused"} << 0 << "to printer paused as job \\d+\n$"
             << "^quillmere-pattern: the printer paused is paused: job \\d+ prints when it is resumed\n$"
             << "paused" << false;
+        // Still queued, it prints on resume: not called unprinted.
         QTest::newRow("waited for on a paused queue")
-            << pattern + QStringList{"--printer", "paused", "--wait"} << 3 << "to printer paused as job \\d+\n$"
-            << "the pattern was not printed: the printer paused is stopped.*; job \\d+ waits\n$" << "paused"
-            << false;
+            << pattern + QStringList{"--printer", "paused", "--wait"} << 4 << "to printer paused as job \\d+\n$"
+            << "^quillmere-pattern: job \\d+ waits on the printer paused, which is stopped.*; it prints when the "
+               "printer is resumed\n$"
+            << "paused" << false;
         QTest::newRow("taken, then aborted by a failing backend: fine without --wait")
             << pattern + QStringList{"--printer", "failing"} << 0 << "to printer failing as job \\d+\n$" << "^$"
             << "failing" << false;
@@ -399,6 +401,112 @@ private slots:
         QCOMPARE(run.Out, QString());
         QTest::qWait(500);
         QCOMPARE(server_.JobFiles("labels").size(), before);
+    }
+
+    // Sizes past what a page or a pattern can be: refused with the limit
+    // named, whether to a file or to the printer, with no file and no job.
+    void RefusesSizesBeyondTheBounds_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message");
+        const QString limit = QStringLiteral(" than the largest page, 200 in (14400 pt) on a side\n");
+        QTest::newRow("paper 1e8 by 10 in")
+            << QStringList{"1", "2", "2", "--paper", "1e8x10in"} << 2 << "--paper 1e8x10in is larger" + limit;
+        QTest::newRow("paper 201 in across, as wide as the limit allows down")
+            << QStringList{"1", "2", "2", "--paper", "201x200in"} << 2 << "--paper 201x200in is larger" + limit;
+        QTest::newRow("paper of an endless side")
+            << QStringList{"1", "2", "2", "--paper", "1e400x10in"} << 2 << "--paper needs letter, legal";
+        QTest::newRow("paper of no width")
+            << QStringList{"1", "2", "2", "--paper", "0x10in"} << 2 << "--paper needs letter, legal";
+        QTest::newRow("roll 1e300 in wide")
+            << QStringList{"1", "2", "2", "--roll", "1e300in"} << 2 << "--roll 1e300in is wider" + limit;
+        QTest::newRow("roll 5081 mm wide, just over 200 in")
+            << QStringList{"1", "2", "2", "--roll", "5081mm"} << 2 << "--roll 5081mm is wider" + limit;
+        QTest::newRow("roll of an endless width")
+            << QStringList{"1", "2", "2", "--roll", "1e400in"} << 2 << "--roll 1e400in is wider" + limit;
+        QTest::newRow("roll of no width")
+            << QStringList{"1", "2", "2", "--roll", "0in"} << 2 << "--roll needs the roll's width";
+        // The sheet's length takes in the margins that the printer needs.
+        const QString rollSheet = QStringLiteral("the sheet of the roll 24in that the pattern needs, %1");
+        const QString rollLimit = " in long, is longer" + limit.chopped(1) + "; tile it on sheets of --paper instead\n";
+        QTest::newRow("roll sheet 1e5 in long, not split")
+            << QStringList{"1", "2", "1e5", "--roll", "24in"} << 2 << rollSheet.arg("100001.") + "*" + rollLimit;
+        QTest::newRow("roll sheet just over 200 in long")
+            << QStringList{"1", "2", "199", "--roll", "24in"} << 2 << rollSheet.arg("200.") + "*" + rollLimit;
+        QTest::newRow("calibration paper 1e6 by 10 in")
+            << QStringList{"--calibrate", "--paper", "1e6x10in"} << 2 << "--paper 1e6x10in is larger" + limit;
+        QTest::newRow("tab 1e300 on r2 4.1231")
+            << QStringList{"1", "2", "2", "--tab", "1e300"} << 2
+            << "--tab 1e300 is wider than the pattern allows: at most 2.06 in fits\n";
+        QTest::newRow("tab 52 mm on r2 103.08 mm")
+            << QStringList{"25", "50", "50", "--unit", "mm", "--tab", "52"} << 2
+            << "--tab 52 is wider than the pattern allows: at most 51.53 mm fits\n";
+        QTest::newRow("tiny pattern 0.001 0.002 0.001: r2 shows as 0.0")
+            << QStringList{"0.001", "0.002", "0.001"} << 1
+            << "the pattern is too small to draw: its outer radius r2 is 0.0 in\n";
+    }
+    void RefusesSizesBeyondTheBounds() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+        // A * stands for the digits that differ with the printer's margins.
+        const QStringList parts = message.split('*');
+        const QRegularExpression said('^' + QRegularExpression::escape("quillmere-pattern: " + parts.first()) +
+                                      (parts.size() > 1 ? "[0-9]+" + QRegularExpression::escape(parts.last()) : ""));
+        const QStringList files = QDir(folder_.path()).entryList(QDir::Files);
+        for (const QStringList& to : {QStringList{"-o", "bounds.pdf"}, QStringList{"-o", "bounds.svg"},
+                                      QStringList{"--print", "--printer", "Office"}}) {
+            // An SVG takes no roll, and is no calibration sheet.
+            if (to.contains("bounds.svg") && (arguments.contains("--roll") || arguments.contains("--calibrate")))
+                continue;
+            const qsizetype jobs = server_.JobFiles("Office").size();
+            const ProgramRun run = Run(arguments + to);
+            QUILLMERE_COMPARE_EXIT(run, exitCode);
+            QVERIFY2(run.Err.contains(said), qPrintable(to.join(' ') + ": " + run.Err));
+            QCOMPARE(run.Out, QString());
+            QCOMPARE(QDir(folder_.path()).entryList(QDir::Files), files);
+            QTest::qWait(300);
+            QCOMPARE(server_.JobFiles("Office").size(), jobs);
+        }
+    }
+
+    // The report names the remembered factors that the print took.
+    void ReportNamesTheRememberedScale_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("said");
+        const QStringList pattern{"1", "2", "2", "--print", "--printer", "Office"};
+        const QString both = QStringLiteral(
+            "1 row by 1 column, to printer Office as job \\d+, at the remembered scale of Office: 1.0101 across, "
+            "0.99415 down\n$");
+        QTest::newRow("printed on Office") << pattern << both;
+        QTest::newRow("printed on OFFICE, named without case") << QStringList{"1", "2", "2", "--print", "--printer", "OFFICE"}
+                                                               << both;
+        QTest::newRow("across given: only down remembered")
+            << pattern + QStringList{"--scale-x", "1.02"}
+            << "to printer Office as job \\d+, at the remembered scale of Office: 0.99415 down\n$";
+        QTest::newRow("both given: none remembered")
+            << pattern + QStringList{"--scale-x", "1.02", "--scale-y", "1"} << "to printer Office as job \\d+\n$";
+        QTest::newRow("a file for Office")
+            << QStringList{"1", "2", "2", "-o", "office.pdf", "--printer", "Office"}
+            << "to office.pdf, at the remembered scale of Office: 1.0101 across, 0.99415 down\n$";
+        QTest::newRow("an SVG for Office")
+            << QStringList{"1", "2", "2", "-o", "office.svg", "--printer", "Office"}
+            << "1 piece, to office.svg, at the remembered scale of Office: 1.0101 across, 0.99415 down\n$";
+        QTest::newRow("the calibration sheet")
+            << QStringList{"--calibrate", "--print", "--printer", "Office"}
+            << "on a4 paper, to printer Office as job \\d+, at the remembered scale of Office: 1.0101 across, "
+               "0.99415 down\n$";
+        QTest::newRow("a printer with none remembered")
+            << QStringList{"1", "2", "2", "--print"} << "to printer pattern-capture as job \\d+\n$";
+    }
+    void ReportNamesTheRememberedScale() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, said);
+        QTemporaryDir config;
+        WriteStore(config, "Office 1.0101 0.99415\n");
+        const ProgramRun run = Run(arguments, config.path());
+        QUILLMERE_COMPARE_EXIT(run, 0);
+        QVERIFY2(run.Out.contains(QRegularExpression(said)), qPrintable(run.Out));
     }
 };
 

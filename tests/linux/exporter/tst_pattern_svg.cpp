@@ -79,6 +79,35 @@ class PatternSvgTest : public QObject {
     QTemporaryDir folder_;
 
 private slots:
+    // The cut outline's arcs have the exact radii, to the SVG's millionth,
+    // not the radii rounded to the hundredth that the values show.
+    void ArcsHaveTheExactRadii_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("radii");
+        QTest::newRow("1 2 2: r2 4.1231, shown 4.12") << QStringList{"1", "2", "2"}
+                                                      << QStringList{"4.123106", "2.061553"};
+        QTest::newRow("25 50 50 mm: r2 103.0776, shown 103.08")
+            << QStringList{"25", "50", "50", "--unit", "mm"} << QStringList{"103.077639", "51.53882"};
+        QTest::newRow("1 3 1 in 2 pieces: r1 0.7071, shown 0.71")
+            << QStringList{"1", "3", "1", "--pieces", "2"} << QStringList{"2.12132", "0.707107"};
+    }
+    void ArcsHaveTheExactRadii() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, radii);
+        const ProgramRun run = RunPatternProgram(arguments + QStringList{"-o", "exact.svg"}, folder_.path());
+        QUILLMERE_COMPARE_EXIT(run, 0);
+        QFile file(QDir(folder_.path()).filePath("exact.svg"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString svg = QString::fromUtf8(file.readAll());
+        QStringList found;
+        for (const QRegularExpressionMatch& arc :
+             QRegularExpression(QStringLiteral("A ([0-9.]+) ([0-9.]+) ")).globalMatch(svg)) {
+            QCOMPARE(arc.captured(1), arc.captured(2));
+            if (!found.contains(arc.captured(1))) found.append(arc.captured(1));
+        }
+        QCOMPARE(found, radii);
+    }
+
     void CutLayerHoldsClosedOutlinesInsideTheCanvas_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("pieces");

@@ -12,12 +12,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
 #include "linux/exporter/paper.h"
 #include "linux/sheets/pattern_outline.h"
+#include "linux/sheets/paged_document.h"
 #include "linux/sheets/sheet_layout.h"
+#include "linux/sheets/tiled_pattern.h"
 #include "exporter_run.h"
 #include "core/geometry/transition.h"
 #include "page_measure.h"
@@ -222,6 +225,105 @@ private slots:
                 for (int x = frame.left(); x <= frame.right() && !ink; ++x) ink = IsInk(pages[qsizetype(k + 1)], x, y);
             QVERIFY2(ink, qPrintable(QStringLiteral("sheet %1 is blank").arg(k + 1)));
         }
+    }
+
+    // Printed in grey, as a monochrome printer prints them, the trim lines
+    // and the fold still differ in shape: the trim lines dash and dot, the
+    // fold in even dashes. The map page names each kind of line.
+    void TrimAndFoldLinesDifferInShape() {
+        const TransitionOutcome outcome = ComputeTransition(4, 16, 8);
+        const PatternOutline outline = MakePatternOutline(outcome->Theta, outcome->R1Shown, outcome->R2Shown, 1);
+        const TiledPattern tiles(outline, QPageSize(QPageSize::Letter), SheetOptions{}, std::nullopt);
+        const SheetPlan& plan = tiles.Plan();
+        QFile pdf(folder_.filePath("lines.pdf"));
+        QVERIFY(pdf.open(QIODevice::WriteOnly));
+        std::string why;
+        QVERIFY2(WritePdf(pdf, tiles.Document(), why), why.c_str());
+        pdf.close();
+        QTemporaryDir pageFolder;
+        const QList<QImage> pages = RasteriseInColour(pdf.fileName(), pageFolder.path());
+        QCOMPARE(pages.size(), qsizetype(tiles.PrintedSheets().size() + 1));
+
+        const QTransform toDots = QTransform::fromScale(kDpi, kDpi);
+        const QRectF frame = toDots.mapRect(plan.Frame).adjusted(3, 3, -3, -3);
+        QList<int> trimRuns, foldRuns;
+        for (std::size_t k = 0; k < tiles.PrintedSheets().size(); ++k) {
+            const auto [row, column] = tiles.PrintedSheets()[k];
+            const QImage grey = pages[qsizetype(k + 1)].convertToFormat(QImage::Format_Grayscale8);
+            const QTransform dots = plan.TiledToPaper(row, column) * toDots;
+            std::vector<QLineF> trims;
+            for (const QLineF& trim : plan.TrimLines(row, column)) trims.push_back(dots.map(trim));
+            const QLineF fold = (plan.PatternToTiled() * dots).map(outline.Pieces[0].Fold);
+            for (const QLineF& trim : trims) trimRuns += InnerRunsAlong(grey, trim, frame, {});
+            foldRuns += InnerRunsAlong(grey, fold, frame, trims);
+        }
+        const auto count = [](const QList<int>& runs, int from, int to) {
+            return std::count_if(runs.begin(), runs.end(), [&](int run) { return run >= from && run <= to; });
+        };
+        // At 200 dpi: trim dashes of 0.16 in, 32 dots, with dots of 0.02 in
+        // between; fold dashes of 0.12 in, 24 dots.
+        QVERIFY2(count(trimRuns, 2, 7) > 10, qPrintable(RunsText(trimRuns)));
+        QVERIFY2(count(trimRuns, 29, 35) > 10, qPrintable(RunsText(trimRuns)));
+        QVERIFY2(count(foldRuns, 21, 27) > 5, qPrintable(RunsText(foldRuns)));
+        QVERIFY2(count(foldRuns, 1, 15) == 0, qPrintable(RunsText(foldRuns)));
+
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {"-l", "1", pdf.fileName(), "-"});
+        QVERIFY(pdftotext.waitForFinished(60000));
+        const QString map = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+        for (const char* name : {"cut line, solid black", "fold line, dashed blue",
+                                 "trim line of the sheets, grey dash and dot"})
+            QVERIFY2(map.contains(QLatin1String(name)), qPrintable(map));
+    }
+
+private:
+    // The lengths of the runs of ink along the line, in dots, inside the
+    // frame and away from the other lines; the runs cut by the ends left out.
+    static QList<int> InnerRunsAlong(const QImage& grey, QLineF line, const QRectF& frame,
+                                     const std::vector<QLineF>& awayFrom) {
+        const auto near = [&](QPointF at) {
+            for (const QLineF& other : awayFrom) {
+                const QPointF along = other.p2() - other.p1();
+                const double t = QPointF::dotProduct(at - other.p1(), along) / QPointF::dotProduct(along, along);
+                if (QLineF(at, other.pointAt(std::clamp(t, 0.0, 1.0))).length() < 0.3 * kDpi) return true;
+            }
+            return false;
+        };
+        // A line one dot wide, wherever the rasteriser put it within a dot.
+        const auto dark = [&](QPointF at) {
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int x = int(std::lround(at.x())) + dx, y = int(std::lround(at.y())) + dy;
+                    if (grey.valid(x, y) && qGray(grey.pixel(x, y)) < 200) return true;
+                }
+            return false;
+        };
+        QList<int> runs;
+        QList<int> stretch;  // of the part now followed, the run going on last
+        const auto endStretch = [&] {
+            if (stretch.size() > 2) runs += stretch.mid(1, stretch.size() - 2);
+            stretch.clear();
+        };
+        bool inked = false;
+        for (double step = 0; step <= line.length(); step += 1) {
+            const QPointF at = line.pointAt(step / line.length());
+            if (!frame.contains(at) || near(at)) {
+                endStretch();
+                inked = false;
+                continue;
+            }
+            const bool ink = dark(at);
+            if (ink && !inked) stretch << 0;
+            if (ink) ++stretch.last();
+            inked = ink;
+        }
+        endStretch();
+        return runs;
+    }
+    static QString RunsText(const QList<int>& runs) {
+        QStringList texts;
+        for (int run : runs) texts << QString::number(run);
+        return texts.join(' ');
     }
 };
 

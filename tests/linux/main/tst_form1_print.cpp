@@ -3,6 +3,7 @@
 // person would and measures the page that the queue received.
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -334,7 +335,8 @@ private slots:
     }
 
     // A pattern larger than the queue's Letter paper: Print asks first, in a
-    // box titled Quillmere with Yes and No, how many sheets of which paper.
+    // box titled Quillmere with Yes and No, how many sheets of which paper,
+    // in which orientation.
     // Yes prints the sheets exactly as the exporter tiles them (the same
     // pages as the tiling code writes to a PDF); No prints nothing.
     void LargePatternAsksBeforeTiling_data() {
@@ -378,8 +380,10 @@ private slots:
         QTRY_VERIFY(boxes > 0);
         QCOMPARE(title, QStringLiteral("Quillmere"));
         QVERIFY(yesAndNo);
+        QVERIFY(tiles.Plan().Landscape);
         QCOMPARE(text, QStringLiteral("The pattern does not fit on one sheet of Letter paper. It needs %1 sheets of "
-                                      "Letter paper, tiled, after a page that maps them. Print it on %2 pages?")
+                                      "Letter paper in landscape orientation, tiled, after a page that maps them. "
+                                      "Print it on %2 pages?")
                            .arg(pages - 1)
                            .arg(pages));
         if (!yes) {
@@ -405,6 +409,100 @@ private slots:
         QCOMPARE(written.size(), pages);
         for (int page = 0; page < pages; ++page)
             QVERIFY2(printed[page] == written[page], qPrintable(QStringLiteral("page %1 differs").arg(page + 1)));
+    }
+
+    // A pattern whose glue tab would lie over its start (1, 2, 0.01: theta
+    // 359.9 degrees): Print asks first, in a box titled Quillmere with Yes
+    // and No, whether to print it in the pieces needed, each with its own
+    // tab. Yes prints the exporter's pieces, the same pages as the tiling
+    // code writes for them; No prints nothing.
+    void TabOverItsStartAsksForPieces_data() {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("yes: the pieces printed") << true;
+        QTest::newRow("no: nothing printed") << false;
+    }
+    void TabOverItsStartAsksForPieces() {
+        QFETCH(bool, yes);
+        Calculate(1, 2, 0.01);
+        QCOMPARE(Child<QLabel>("lblTheta")->text(), QStringLiteral("359.9"));
+        const float theta = form_->Theta();
+        const float r1 = Child<QLabel>("lblr1")->text().toFloat();
+        const float r2 = Child<QLabel>("lblr2")->text().toFloat();
+        const int pieces = FewestClearPieces(theta, r1, r2);
+        QVERIFY(pieces > 1);
+        SheetOptions options;
+        options.MarginInches = CupsServer::kMarginTopPoints / 72;
+        const TiledPattern tiles(MakePatternOutline(theta, r1, r2, pieces), QPageSize(QPageSize::Letter), options,
+                                 std::nullopt);
+
+        const qsizetype before = server_.JobFiles().size();
+        QStringList texts, titles;
+        bool yesAndNo = false;
+        QTimer answerer;
+        answerer.setInterval(10);
+        int ticks = 500;
+        connect(&answerer, &QTimer::timeout, [&] {
+            if (--ticks <= 0) return answerer.stop();
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            texts << box->text();
+            titles << box->windowTitle();
+            yesAndNo = box->buttons().size() == 2 && box->button(QMessageBox::Yes) && box->button(QMessageBox::No);
+            // The pieces question first; a tiling question after it, yes.
+            box->button(yes || texts.size() > 1 ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+        answerer.start();
+        QTest::mouseClick(Child<QPushButton>("cmdPrint"), Qt::LeftButton);
+        QTRY_VERIFY(!texts.isEmpty());
+        QCOMPARE(titles.first(), QStringLiteral("Quillmere"));
+        QVERIFY(yesAndNo);
+        QCOMPARE(texts.first(), QStringLiteral("The glue tab would lie over the start of the pattern. Print the pattern "
+                                               "in %1 pieces instead, each with its own glue tab?")
+                                    .arg(pieces));
+        if (!yes) {
+            QTest::qWait(1500);
+            QCOMPARE(server_.JobFiles().size(), before);
+            QCOMPARE(texts.size(), 1);
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(server_.JobFiles().size(), before + 1, kJobTimeoutMs);
+        // On one sheet, no tiling question.
+        QCOMPARE(texts.size(), tiles.PrintedSheets().size() > 1 ? 2 : 1);
+        const QString job = server_.JobFiles().last();
+        const int pages = int(tiles.PrintedSheets().size()) + (tiles.WithMap() ? 1 : 0);
+        QCOMPARE(PdfPageCount(job), pages);
+        QTemporaryDir folder;
+        QFile expected(folder.filePath("pieces.pdf"));
+        QVERIFY(expected.open(QIODevice::WriteOnly));
+        std::string why;
+        QVERIFY2(WritePdf(expected, tiles.Document(), why), why.c_str());
+        expected.close();
+        const QList<QImage> printed = RasterisePdfPages(job, 50);
+        const QList<QImage> written = RasterisePdfPages(expected.fileName(), 50);
+        QCOMPARE(printed.size(), pages);
+        QCOMPARE(written.size(), pages);
+        for (int page = 0; page < pages; ++page)
+            QVERIFY2(printed[page] == written[page], qPrintable(QStringLiteral("page %1 differs").arg(page + 1)));
+    }
+
+    // Stopped with SIGSTOP, the server takes the connection and answers
+    // nothing: Print gives up within 10 s and says so.
+    void ASilentServerSaysSo() {
+        Calculate(1, 2, 2);
+        const qsizetype received = server_.JobFiles().size();
+        server_.Pause();
+        QElapsedTimer clock;
+        clock.start();
+        const ModalBoxReader::Seen seen = PrintAndReadBox();
+        const qint64 took = clock.elapsed();
+        server_.Resume();
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.text, QStringLiteral("The pattern was not printed: the print server does not answer."));
+        QCOMPARE(seen.title, QStringLiteral("Error"));
+        // The click's 0.2 s wait for its box included.
+        QVERIFY2(took < 10500, qPrintable(QString::number(took)));
+        QCOMPARE(server_.JobFiles().size(), received);
+        QVERIFY(Child<QPushButton>("cmdPrint")->isEnabled());
     }
 
     // Last: the server goes away, and Print says that nothing was printed.

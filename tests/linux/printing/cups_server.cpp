@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include <grp.h>
+#include <signal.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -34,6 +35,17 @@ folder="${DEVICE_URI#capture:}"
 case "$CONTENT_TYPE" in *postscript*) kind=ps ;; *) kind=pdf ;; esac
 if [ -n "$6" ]; then cp "$6" "$folder/job-$1.part"; else cat > "$folder/job-$1.part"; fi || exit 1
 mv "$folder/job-$1.part" "$folder/job-$1.$kind"
+)";
+
+// The capture backend after a minute of printing, marked by a file of its
+// own in the meantime.
+const char kSlowBackend[] = R"(#!/bin/sh
+[ $# -eq 0 ] && exit 0
+folder="${DEVICE_URI#slow:}"
+touch "$folder/job-$1.printing"
+sleep 60
+rm -f "$folder/job-$1.printing"
+if [ -n "$6" ]; then cp "$6" "$folder/job-$1.pdf"; else cat > "$folder/job-$1.pdf"; fi
 )";
 
 // A backend whose every job fails, as a printer that is off would.
@@ -88,7 +100,7 @@ const char kCapturePpd[] = R"PPD(*PPD-Adobe: "4.3"
 
 }  // namespace
 
-CupsServer::CupsServer() { folder_.setAutoRemove(true); }
+CupsServer::CupsServer(JobHistory history) : history_(history) { folder_.setAutoRemove(true); }
 
 CupsServer::~CupsServer() { Stop(); }
 
@@ -100,6 +112,16 @@ void CupsServer::UseForThisProcess() const {
     qputenv("HOME", Path("home").toUtf8());
     qunsetenv("PRINTER");
     qunsetenv("LPDEST");
+}
+
+QProcessEnvironment CupsServer::Environment() const {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("CUPS_SERVER", Path("sock"));
+    environment.insert("CUPS_SERVERROOT", Path("client"));
+    environment.insert("HOME", Path("home"));
+    environment.remove("PRINTER");
+    environment.remove("LPDEST");
+    return environment;
 }
 
 bool CupsServer::Start(QString& why) {
@@ -128,7 +150,8 @@ bool CupsServer::Start(QString& why) {
     const bool asRoot = geteuid() == 0;
 
     const QByteArray cupsdConf = "Listen " + Path("sock").toUtf8() +
-                                 "\nBrowsing Off\nWebInterface No\nLogLevel warn\nDefaultAuthType None\n"
+                                 "\nBrowsing Off\nWebInterface No\nLogLevel warn\nDefaultAuthType None\n" +
+                                 (history_ == JobHistory::None ? "PreserveJobHistory No\n" : "") +
                                  "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n";
     QByteArray filesConf = "ServerRoot " + folder_.path().toUtf8() + "\nRequestRoot " + Path("spool").toUtf8() +
                            "\nTempDir " + Path("spool/tmp").toUtf8() + "\nCacheDir " + Path("cache").toUtf8() +
@@ -142,7 +165,8 @@ bool CupsServer::Start(QString& why) {
     if (!WriteFile(Path("cupsd.conf"), cupsdConf, readable) ||
         !WriteFile(Path("cups-files.conf"), filesConf, readable) ||
         !WriteFile(Path("bin/backend/capture"), kCaptureBackend, executable) ||
-        !WriteFile(Path("bin/backend/failing"), kFailingBackend, executable)) {
+        !WriteFile(Path("bin/backend/failing"), kFailingBackend, executable) ||
+        !WriteFile(Path("bin/backend/slow"), kSlowBackend, executable)) {
         why = "the server's configuration could not be written";
         return false;
     }
@@ -221,6 +245,7 @@ bool CupsServer::AddQueue(const QString& name, QueueKind kind, QString& why) {
         case QueueKind::LabelPrinter:
             arguments << "-v" << "capture:" + jobs << "-m" << "drv:///sample.drv/dymo.ppd";
             break;
+        case QueueKind::Slow: arguments << "-v" << "slow:" + jobs << "-P" << Path("capture.ppd"); break;
         case QueueKind::Failing:
             arguments << "-v" << "failing:/" << "-P" << Path("capture.ppd") << "-o" << "printer-error-policy=abort-job";
             break;
@@ -240,11 +265,7 @@ bool CupsServer::RunLpadmin(const QStringList& arguments, QString& why) const {
 
 bool CupsServer::Run(const QString& program, const QStringList& arguments, QString& why) const {
     QProcess lpadmin;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("CUPS_SERVER", Path("sock"));
-    environment.insert("CUPS_SERVERROOT", Path("client"));
-    environment.insert("HOME", Path("home"));
-    lpadmin.setProcessEnvironment(environment);
+    lpadmin.setProcessEnvironment(Environment());
     lpadmin.setProcessChannelMode(QProcess::MergedChannels);
     lpadmin.start(QStandardPaths::findExecutable(program, {"/usr/sbin", "/usr/local/sbin", "/usr/bin"}), arguments);
     if (!lpadmin.waitForFinished(kStartSeconds * 1000) || lpadmin.exitStatus() != QProcess::NormalExit ||
@@ -255,9 +276,18 @@ bool CupsServer::Run(const QString& program, const QStringList& arguments, QStri
     return true;
 }
 
+void CupsServer::Pause() {
+    if (cupsd_ && cupsd_->state() == QProcess::Running) ::kill(static_cast<pid_t>(cupsd_->processId()), SIGSTOP);
+}
+
+void CupsServer::Resume() {
+    if (cupsd_ && cupsd_->state() == QProcess::Running) ::kill(static_cast<pid_t>(cupsd_->processId()), SIGCONT);
+}
+
 void CupsServer::Stop() {
     if (!cupsd_) return;
     if (cupsd_->state() != QProcess::NotRunning) {
+        Resume();
         cupsd_->terminate();
         if (!cupsd_->waitForFinished(10000)) {
             cupsd_->kill();
@@ -270,7 +300,7 @@ void CupsServer::Stop() {
 
 QStringList CupsServer::JobFiles(const QString& queue) const {
     QStringList files;
-    QDir jobs(Path(queue.isEmpty() || queue == QueueName() ? QStringLiteral("jobs") : "jobs-" + queue));
+    QDir jobs(JobFolder(queue));
     QList<QPair<int, QString>> numbered;
     for (const QFileInfo& file : jobs.entryInfoList({"job-*.pdf", "job-*.ps"}, QDir::Files)) {
         numbered.append({file.baseName().mid(4).toInt(), file.filePath()});
@@ -278,6 +308,14 @@ QStringList CupsServer::JobFiles(const QString& queue) const {
     std::sort(numbered.begin(), numbered.end());
     for (const auto& [id, path] : numbered) files << path;
     return files;
+}
+
+int CupsServer::JobsPrinting(const QString& queue) const {
+    return int(QDir(JobFolder(queue)).entryList({"job-*.printing"}, QDir::Files).size());
+}
+
+QString CupsServer::JobFolder(const QString& queue) const {
+    return Path(queue.isEmpty() || queue == QueueName() ? QStringLiteral("jobs") : "jobs-" + queue);
 }
 
 QString CupsServer::ErrorLog() const {

@@ -6,6 +6,7 @@
 // touched. Needs Debian's cups and cups-client (cupsd, lpadmin).
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -26,28 +27,43 @@ public:
     static constexpr double kMarginRightPoints = 36;
     static constexpr double kMarginBottomPoints = 36;
 
-    CupsServer();
+    // Whether the server keeps the jobs that have ended, as CUPS does by
+    // default, or forgets each as it ends (PreserveJobHistory No).
+    enum class JobHistory { Kept, None };
+
+    explicit CupsServer(JobHistory history = JobHistory::Kept);
     ~CupsServer();
 
     // Points this process's print clients at the server's socket and away
     // from the machine's own defaults. Call before anything asks for printers.
     void UseForThisProcess() const;
 
+    // The same for a program started by the test, whatever the test's own
+    // process uses.
+    QProcessEnvironment Environment() const;
+
     // Starts cupsd and adds the queue; false, with the reason, if it fails.
     bool Start(QString& why);
     void Stop();
+    // Stops cupsd with SIGSTOP, as a hung server: it still takes
+    // connections, and answers nothing; Resume lets it go on.
+    void Pause();
+    void Resume();
 
     QString QueueName() const { return QStringLiteral("pattern-capture"); }
     // The files of the jobs that a capture queue received so far, oldest
     // first: of the default queue above when none is named.
     QStringList JobFiles(const QString& queue = {}) const;
+    // The jobs that a slow queue has begun to print and not yet captured.
+    int JobsPrinting(const QString& queue) const;
 
     // More queues: another capture queue, on Letter or on A4; one with Debian's Generic PostScript
     // Printer driver, whose jobs run through CUPS's own filters and arrive as
     // PostScript on Letter; and one whose backend fails every job, which
     // CUPS then aborts; and a label printer with Debian's DYMO driver, whose
     // paper is a label about an inch wide.
-    enum class QueueKind { Capture, CaptureA4, GenericPostScript, Failing, LabelPrinter };
+    // A slow queue prints each job for a minute before it captures it.
+    enum class QueueKind { Capture, CaptureA4, GenericPostScript, Failing, LabelPrinter, Slow };
     bool AddQueue(const QString& name, QueueKind kind, QString& why);
     // The queues that go wrong, each named for what it does: "refusing"
     // refuses jobs, "paused" keeps them waiting, "failing" takes them and
@@ -62,6 +78,9 @@ private:
     QString Path(const QString& name) const { return folder_.filePath(name); }
     bool RunLpadmin(const QStringList& arguments, QString& why) const;
 
+    QString JobFolder(const QString& queue) const;
+
+    JobHistory history_;
     QTemporaryDir folder_;
     std::unique_ptr<QProcess> cupsd_;
 };

@@ -3,6 +3,7 @@
 
 #include <QBuffer>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "cups_server.h"
@@ -14,6 +15,7 @@ using namespace quillmere::testing;
 using Result = PrintOutcome::Result;
 
 Q_DECLARE_METATYPE(PrintOutcome::Result)
+Q_DECLARE_METATYPE(JobEnd::Kind)
 
 namespace {
 
@@ -42,6 +44,7 @@ private slots:
         QString why;
         QVERIFY2(server_.Start(why), qPrintable("the test's CUPS server did not start: " + why));
         QVERIFY2(server_.AddTroubledQueues(why), qPrintable(why));
+        QVERIFY2(server_.AddQueue("slow", CupsServer::QueueKind::Slow, why), qPrintable(why));
     }
 
     void LooksUpTheDefaultQueueWithItsPaper() {
@@ -55,6 +58,10 @@ private slots:
         // The driver's A4 has its own printable area.
         QCOMPARE(queue->MarginsPointsFor(QSizeF(595, 842)), std::optional(QMarginsF(18, 54, 36, 36)));
         QCOMPARE(queue->MarginsPointsFor(QSizeF(100, 100)), std::nullopt);
+        // Sizes beyond libcups's int of hundredths of a millimetre: no paper
+        // the queue knows, and no overflow on the way (2e7 in is 5e10 of them).
+        QCOMPARE(queue->MarginsPointsFor(QSizeF(2e7 * 72, 10 * 72)), std::nullopt);
+        QCOMPARE(queue->MarginsPointsFor(QSizeF(0, 842)), std::nullopt);
         QVERIFY(!queue->Paused());
     }
 
@@ -100,21 +107,46 @@ private slots:
 
     void FollowsTheJobToItsEnd_data() {
         QTest::addColumn<QString>("queue");
-        QTest::addColumn<bool>("completed");
+        QTest::addColumn<JobEnd::Kind>("end");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("completed") << server_.QueueName() << true << QString();
-        QTest::newRow("aborted by a failing backend") << "failing" << false << "the printer failing aborted job";
-        QTest::newRow("waiting on a paused printer") << "paused" << false << "the printer paused is stopped";
+        QTest::addColumn<int>("limitMs");
+        QTest::newRow("completed") << server_.QueueName() << JobEnd::Kind::Completed << QString() << 60000;
+        QTest::newRow("aborted by a failing backend")
+            << "failing" << JobEnd::Kind::NotPrinted << "the printer failing aborted job" << 60000;
+        QTest::newRow("waiting on a paused printer")
+            << "paused" << JobEnd::Kind::StillQueued << "job \\d+ waits on the printer paused, which is stopped"
+            << 60000;
+        QTest::newRow("still printing when the wait ends")
+            << "slow" << JobEnd::Kind::StillQueued << "job \\d+ on the printer slow is still printing after 3 s$"
+            << 3000;
     }
     void FollowsTheJobToItsEnd() {
         QFETCH(QString, queue);
-        QFETCH(bool, completed);
+        QFETCH(JobEnd::Kind, end);
         QFETCH(QString, reason);
+        QFETCH(int, limitMs);
         const PrintOutcome outcome = PrintDocument(OneLine(), queue.toStdString());
         QVERIFY2(outcome, outcome.Reason.c_str());
-        const JobEnd end = WaitForJobEnd(outcome.Queue, outcome.JobId, std::chrono::seconds(60));
-        QCOMPARE(end.Completed, completed);
-        QVERIFY2(QString::fromStdString(end.Reason).startsWith(reason), end.Reason.c_str());
+        const JobEnd ended = WaitForJobEnd(outcome.Queue, outcome.JobId, std::chrono::milliseconds(limitMs));
+        QCOMPARE(ended.Is, end);
+        QVERIFY2(QString::fromStdString(ended.Reason).contains(QRegularExpression("^" + reason)),
+                 ended.Reason.c_str());
+        QString why;
+        if (queue == "slow") QVERIFY2(server_.Run("cancel", {"-a", "slow"}, why), qPrintable(why));
+    }
+
+    // Held by someone while it waits: it stays in the queue, and is not
+    // called unprinted.
+    void AHeldJobStaysQueued() {
+        const PrintOutcome outcome = PrintDocument(OneLine(), "paused");
+        QVERIFY2(outcome, outcome.Reason.c_str());
+        QString why;
+        QVERIFY2(server_.Run("lp", {"-i", QString::number(outcome.JobId), "-H", "hold"}, why), qPrintable(why));
+        const JobEnd ended = WaitForJobEnd(outcome.Queue, outcome.JobId, std::chrono::seconds(60));
+        QCOMPARE(ended.Is, JobEnd::Kind::StillQueued);
+        QVERIFY2(QString::fromStdString(ended.Reason)
+                     .contains(QRegularExpression("^job \\d+ on the printer paused is held.*; it stays in the queue$")),
+                 ended.Reason.c_str());
     }
 
     // Last: the server goes away.
