@@ -1,6 +1,8 @@
 // Calculate's click until the four result labels show their values, on the
 // real Form1 of this process, against the core's own calculation of the
-// same entries plus four SetWindowText calls on four labels.
+// same entries plus four SetWindowText calls on four labels. D2 changes
+// between 2 and 3 before every click, in both, so that every click shows new
+// values, as a user's does.
 
 #include <windows.h>
 
@@ -47,7 +49,7 @@ constexpr int kClicksPerRound = 200;
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int rounds = quillmere::bench::SmokeOnly(argc, argv) ? 1 : 7;
+    const int rounds = quillmere::bench::SmokeOnly(argc, argv) ? 1 : 15;
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     NoPrinting printing;
     quillmere::win::Form1Window form(instance, printing);
@@ -56,28 +58,32 @@ int main(int argc, char** argv) {
     SetWindowTextW(ChildNamed(form.Window(), "txtD1"), L"1");
     SetWindowTextW(ChildNamed(form.Window(), "txtD2"), L"2");
     SetWindowTextW(ChildNamed(form.Window(), "txtL"), L"2");
+    HWND d2 = ChildNamed(form.Window(), "txtD2");
+    const wchar_t* const d2Texts[] = {L"2", L"3"};
     HWND calculate = ChildNamed(form.Window(), "Command1");
     HWND r2 = ChildNamed(form.Window(), "lblr2");
 
-    const double click = quillmere::bench::Fastest(rounds, [&] {
+    // Four labels of the same kind, on the same window.
+    const char* const labels[] = {"lblSi", "lblTheta", "lblr1", "lblr2"};
+    HWND shown[4] = {};
+    for (int i = 0; i < 4; ++i) shown[i] = ChildNamed(form.Window(), labels[i]);
+
+    const auto click = [&] {
         const double start = quillmere::bench::SecondsNow();
         for (int i = 0; i < kClicksPerRound; ++i) {
+            SetWindowTextW(d2, d2Texts[i % 2]);
             SendMessageW(calculate, BM_CLICK, 0, 0);
             UpdateWindow(form.Window());
         }
         const double seconds = (quillmere::bench::SecondsNow() - start) / kClicksPerRound;
         Pump();
         return GetWindowTextLengthW(r2) > 0 ? seconds : -1.0;
-    });
-
-    // Four labels of the same kind, on the same window.
-    const char* const labels[] = {"lblSi", "lblTheta", "lblr1", "lblr2"};
-    HWND shown[4] = {};
-    for (int i = 0; i < 4; ++i) shown[i] = ChildNamed(form.Window(), labels[i]);
-    const double baseline = quillmere::bench::Fastest(rounds, [&] {
+    };
+    const auto baseline = [&] {
         const double start = quillmere::bench::SecondsNow();
         for (int i = 0; i < kClicksPerRound; ++i) {
-            const quillmere::Calculation plan = quillmere::PlanCalculation("1", "2", "2");
+            SetWindowTextW(d2, d2Texts[i % 2]);
+            const quillmere::Calculation plan = quillmere::PlanCalculation("1", i % 2 ? "3" : "2", "2");
             const quillmere::TransitionResult& result = **plan.outcome;
             SetWindowTextW(shown[0], quillmere::win::Widen(result.PhiText).c_str());
             SetWindowTextW(shown[1], quillmere::win::Widen(result.ThetaText).c_str());
@@ -88,8 +94,9 @@ int main(int argc, char** argv) {
         const double seconds = (quillmere::bench::SecondsNow() - start) / kClicksPerRound;
         Pump();
         return seconds;
-    });
+    };
+    const quillmere::bench::FastestPair fastest = quillmere::bench::FastestInTurn(rounds, click, baseline);
     DestroyWindow(form.Window());
-    return quillmere::bench::ReportRatio("Calculate click shown", click, "calculation + 4 SetWindowText",
-                                         baseline, 1.2);
+    return quillmere::bench::ReportRatio("Calculate click shown", fastest.First, "calculation + 4 SetWindowText",
+                                         fastest.Second, 1.2);
 }

@@ -40,6 +40,24 @@ double Fastest(int rounds, Round round) {
     return best;
 }
 
+// The fastest round of each of two sides, their rounds taken in turn, so
+// that other work on the machine slows both alike.
+struct FastestPair {
+    double First = -1;
+    double Second = -1;
+};
+template <class FirstRound, class SecondRound>
+FastestPair FastestInTurn(int rounds, FirstRound first, SecondRound second) {
+    FastestPair best{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+    for (int i = 0; i < rounds; ++i) {
+        const double a = first();
+        const double b = second();
+        if (a < 0 || b < 0) return {};
+        best = {std::min(best.First, a), std::min(best.Second, b)};
+    }
+    return best;
+}
+
 // Prints "name / baseline = ratio (target <= t)"; the exit status of the
 // program: 0, or 1 when a side could not be measured.
 inline int ReportRatio(const char* name, double seconds, const char* baseline, double baselineSeconds,

@@ -41,7 +41,8 @@ bool Form1Window::Show(int showCommand) {
         return picture == Picture::SideView ? sideView_ : picture == Picture::FlatPattern ? flatPattern_ : nullptr;
     });
     view_ = std::make_unique<HwndFormView>(window_, design.Name, controls_);
-    commands_ = std::make_unique<Form1Commands>(*view_, printing_);
+    commandView_ = std::make_unique<DeferredView>(*view_);
+    commands_ = std::make_unique<Form1Commands>(*commandView_, printing_);
     ShowWindow(window_, showCommand);
     UpdateWindow(window_);
     SetFocus(controls_.Find(design.FirstFocus));
@@ -100,8 +101,10 @@ void Form1Window::OnCommand(int id, int notification) {
     const std::string_view name = control->Design->Name;
     if (name == "Command1") {
         commands_->Command1_Click();
+        commandView_->ShowChanges();
     } else if (name == "cmdPrint") {
         commands_->cmdPrint_Click();
+        commandView_->ShowChanges();
     } else if (name == "Command3") {
         AboutWindow about(instance_, window_);
         about.ShowModal();

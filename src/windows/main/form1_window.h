@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "core/forms/deferred_view.h"
 #include "core/forms/form1_commands.h"
 #include "windows/toolkit/designed_controls.h"
 #include "windows/toolkit/hwnd_form_view.h"
@@ -49,6 +50,9 @@ private:
     HBITMAP flatPattern_ = nullptr;
     DesignedControls controls_;
     std::unique_ptr<HwndFormView> view_;
+    // Each change of a control is a round trip and a repaint: what the
+    // commands change is shown once, when the command ends.
+    std::unique_ptr<DeferredView> commandView_;
     std::unique_ptr<Form1Commands> commands_;
 };
 
