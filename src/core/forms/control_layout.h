@@ -40,6 +40,8 @@ struct FontDesign {
     // phi). A front-end without that face shows SymbolStandIn in an ordinary
     // sans-serif face instead.
     bool SymbolCharset = false;
+
+    bool operator==(const FontDesign&) const = default;
 };
 
 // The pictures of the program's resources that a picture box can show.

@@ -81,7 +81,7 @@ int ScreenDotsPerInch() {
 }
 
 DesignedControls::~DesignedControls() {
-    for (HFONT font : fonts_) DeleteObject(font);
+    for (const auto& [design, font] : fonts_) DeleteObject(font);
     for (HBRUSH brush : brushes_) DeleteObject(brush);
 }
 
@@ -104,8 +104,7 @@ void DesignedControls::Create(HWND parent, const FormDesign& design, const Bitma
                                      dots(control.Left), dots(control.Top), dots(control.Width),
                                      dots(control.Height), parent,
                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
-            HFONT font = MakeFont(control.Font, dpi);
-            fonts_.push_back(font);
+            HFONT font = FontFor(control.Font, dpi);
             SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
             if (control.Size == Sizing::ToText || control.Size == Sizing::ToTextCentred) {
                 const SIZE text = TextExtent(window, font, caption);
@@ -125,6 +124,12 @@ void DesignedControls::Create(HWND parent, const FormDesign& design, const Bitma
         controls_.push_back({&control, window, id, fixed});
         ++id;
     }
+}
+
+HFONT DesignedControls::FontFor(const FontDesign& design, int dotsPerInch) {
+    for (const auto& [made, font] : fonts_)
+        if (made == design) return font;
+    return fonts_.emplace_back(design, MakeFont(design, dotsPerInch)).second;
 }
 
 HWND DesignedControls::Find(std::string_view name) const {

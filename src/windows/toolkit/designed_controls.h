@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/forms/control_layout.h"
@@ -45,8 +46,11 @@ public:
     HBRUSH ColourControl(HWND child, HDC dc) const;
 
 private:
+    HFONT FontFor(const FontDesign& design, int dotsPerInch);
+
     std::vector<DesignedControl> controls_;
-    std::vector<HFONT> fonts_;
+    // One font for each design of font: most controls share one.
+    std::vector<std::pair<FontDesign, HFONT>> fonts_;
     std::vector<HBRUSH> brushes_;
 };
 
