@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "windows/wait_for.h"
+
 namespace quillmere {
 struct FormDesign;
 }
@@ -92,16 +94,5 @@ private:
 // The control of a window made from the design: its children in z-order
 // are the design's controls (lines are drawn, not children).
 HWND ChildOf(HWND window, const FormDesign& design, std::string_view name);
-
-// Waits until the condition holds, checking every 20 ms; false after the time.
-template <class Condition>
-bool WaitFor(Condition condition, ::DWORD milliseconds = 5000) {
-    const ULONGLONG until = GetTickCount64() + milliseconds;
-    while (!condition()) {
-        if (GetTickCount64() > until) return false;
-        Sleep(20);
-    }
-    return true;
-}
 
 }  // namespace quillmere::testing

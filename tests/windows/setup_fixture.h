@@ -14,6 +14,8 @@
 #include <set>
 #include <string>
 
+#include "windows/wait_for.h"
+
 namespace quillmere::testing {
 
 std::wstring Widened(const std::string& utf8);
@@ -42,16 +44,5 @@ std::optional<Shortcut> ReadShortcut(const std::wstring& file);
 // "place: name" for every entry of the folders and keys where an installer
 // puts its files, shortcuts and keys, one level deep.
 std::set<std::wstring> MachineSurvey();
-
-// Waits until the condition holds, checking every 100 ms; false after the time.
-template <class Condition>
-bool PollFor(Condition condition, ::DWORD milliseconds) {
-    const ULONGLONG until = GetTickCount64() + milliseconds;
-    while (!condition()) {
-        if (GetTickCount64() > until) return false;
-        Sleep(100);
-    }
-    return true;
-}
 
 }  // namespace quillmere::testing

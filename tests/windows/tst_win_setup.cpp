@@ -51,7 +51,7 @@ bool RunSetup() { return RunAndWait(L"\"" + FromEnvironment(L"QUILLMERE_SETUP") 
 bool RunUninstall() {
     const std::optional<std::wstring> command = StringValue(kUninstallKey, L"UninstallString");
     if (!command || !RunAndWait(*command + L" /S", kUninstallTime)) return false;
-    return PollFor([] { return !KeyExists(kUninstallKey) && !fs::exists(InstallFolder()) && !fs::exists(ShortcutFile()); },
+    return WaitFor([] { return !KeyExists(kUninstallKey) && !fs::exists(InstallFolder()) && !fs::exists(ShortcutFile()); },
                    kUninstallTime);
 }
 
@@ -142,7 +142,9 @@ BOOL CALLBACK FindShownWindow(HWND window, LPARAM found) {
     auto* search = reinterpret_cast<FoundWindow*>(found);
     ::DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
-    if (process != search->process || !IsWindowVisible(window) || GetWindow(window, GW_OWNER)) return TRUE;
+    // Form1 is owned by a hidden window of its own, which keeps it off the
+    // taskbar: the one shown is the window.
+    if (process != search->process || !IsWindowVisible(window)) return TRUE;
     search->window = window;
     return FALSE;
 }
@@ -157,7 +159,7 @@ TEST_F(WinSetupInstalled, InstalledProgramShowsItsWindow) {
     PROCESS_INFORMATION process{};
     ASSERT_TRUE(CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
     FoundWindow found{process.dwProcessId};
-    EXPECT_TRUE(PollFor([&] { return !EnumWindows(FindShownWindow, reinterpret_cast<LPARAM>(&found)); }, 20000));
+    EXPECT_TRUE(WaitFor([&] { return !EnumWindows(FindShownWindow, reinterpret_cast<LPARAM>(&found)); }, 20000));
     if (found.window) {
         wchar_t caption[256] = {};
         GetWindowTextW(found.window, caption, 256);
@@ -235,7 +237,7 @@ TEST(WinSetupPages, ShowsTheLicenceAfterTheWelcome) {
     PROCESS_INFORMATION process{};
     ASSERT_TRUE(CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
     HWND setup = nullptr;
-    EXPECT_TRUE(PollFor([&] {
+    EXPECT_TRUE(WaitFor([&] {
         const std::vector<HWND> windows = WindowsOf(process.dwProcessId);
         setup = windows.empty() ? nullptr : windows.front();
         return setup && GetDlgItem(setup, IDOK) && IsWindowEnabled(GetDlgItem(setup, IDOK));
@@ -243,14 +245,14 @@ TEST(WinSetupPages, ShowsTheLicenceAfterTheWelcome) {
     EXPECT_EQ(ShownLicence(process.dwProcessId), L"") << "the licence before the welcome";
     if (setup) SendMessageW(GetDlgItem(setup, IDOK), BM_CLICK, 0, 0);
     std::wstring shown;
-    EXPECT_TRUE(PollFor([&] { return !(shown = ShownLicence(process.dwProcessId)).empty(); }, 10000))
+    EXPECT_TRUE(WaitFor([&] { return !(shown = ShownLicence(process.dwProcessId)).empty(); }, 10000))
         << "Next showed no licence";
     EXPECT_NE(shown.find(licence.front()), std::wstring::npos) << shown;
     EXPECT_NE(shown.find(licence.back()), std::wstring::npos) << shown;
     // Cancel, and Yes to the question whether to quit.
     if (setup) PostMessageW(GetDlgItem(setup, IDCANCEL), BM_CLICK, 0, 0);
     HWND question = nullptr;
-    EXPECT_TRUE(PollFor([&] {
+    EXPECT_TRUE(WaitFor([&] {
         for (HWND window : WindowsOf(process.dwProcessId)) {
             const bool topLevel = (GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD) == 0;
             if (window != setup && topLevel && GetDlgItem(window, IDYES)) question = window;

@@ -96,6 +96,24 @@ private:
         Type("txtL", QString::number(l));
         QTest::mouseClick(Child<QPushButton>("Command1"), Qt::LeftButton);
     }
+    // The queue's last job has the pages of the tiling code's document, as
+    // its PDF writes them, rasterised alike.
+    void VerifyLastJobIs(const TiledPattern& tiles, int pages) const {
+        const QString job = server_.JobFiles().last();
+        QCOMPARE(PdfPageCount(job), pages);
+        QTemporaryDir folder;
+        QFile expected(folder.filePath("expected.pdf"));
+        QVERIFY(expected.open(QIODevice::WriteOnly));
+        std::string why;
+        QVERIFY2(WritePdf(expected, tiles.Document(), why), why.c_str());
+        expected.close();
+        const QList<QImage> printed = RasterisePdfPages(job, 50);
+        const QList<QImage> written = RasterisePdfPages(expected.fileName(), 50);
+        QCOMPARE(printed.size(), pages);
+        QCOMPARE(written.size(), pages);
+        for (int page = 0; page < pages; ++page)
+            QVERIFY2(printed[page] == written[page], qPrintable(QStringLiteral("page %1 differs").arg(page + 1)));
+    }
     // Presses Print and returns the file of the job that the queue received.
     QString PrintAndWaitForJob() const {
         const qsizetype before = server_.JobFiles().size();
@@ -395,20 +413,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(server_.JobFiles().size(), before + 1, kJobTimeoutMs);
         QTest::qWait(300);
         QCOMPARE(boxes, 1);  // a printed job says nothing more
-        const QString job = server_.JobFiles().last();
-        QCOMPARE(PdfPageCount(job), pages);
-        QTemporaryDir folder;
-        QFile expected(folder.filePath("tiles.pdf"));
-        QVERIFY(expected.open(QIODevice::WriteOnly));
-        std::string why;
-        QVERIFY2(WritePdf(expected, tiles.Document(), why), why.c_str());
-        expected.close();
-        const QList<QImage> printed = RasterisePdfPages(job, 50);
-        const QList<QImage> written = RasterisePdfPages(expected.fileName(), 50);
-        QCOMPARE(printed.size(), pages);
-        QCOMPARE(written.size(), pages);
-        for (int page = 0; page < pages; ++page)
-            QVERIFY2(printed[page] == written[page], qPrintable(QStringLiteral("page %1 differs").arg(page + 1)));
+        VerifyLastJobIs(tiles, pages);
     }
 
     // A pattern whose glue tab would lie over its start (1, 2, 0.01: theta
@@ -468,21 +473,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(server_.JobFiles().size(), before + 1, kJobTimeoutMs);
         // On one sheet, no tiling question.
         QCOMPARE(texts.size(), tiles.PrintedSheets().size() > 1 ? 2 : 1);
-        const QString job = server_.JobFiles().last();
-        const int pages = int(tiles.PrintedSheets().size()) + (tiles.WithMap() ? 1 : 0);
-        QCOMPARE(PdfPageCount(job), pages);
-        QTemporaryDir folder;
-        QFile expected(folder.filePath("pieces.pdf"));
-        QVERIFY(expected.open(QIODevice::WriteOnly));
-        std::string why;
-        QVERIFY2(WritePdf(expected, tiles.Document(), why), why.c_str());
-        expected.close();
-        const QList<QImage> printed = RasterisePdfPages(job, 50);
-        const QList<QImage> written = RasterisePdfPages(expected.fileName(), 50);
-        QCOMPARE(printed.size(), pages);
-        QCOMPARE(written.size(), pages);
-        for (int page = 0; page < pages; ++page)
-            QVERIFY2(printed[page] == written[page], qPrintable(QStringLiteral("page %1 differs").arg(page + 1)));
+        VerifyLastJobIs(tiles, int(tiles.PrintedSheets().size()) + (tiles.WithMap() ? 1 : 0));
     }
 
     // Stopped with SIGSTOP, the server takes the connection and answers
