@@ -7,13 +7,29 @@
 namespace quillmere {
 namespace {
 
+// The largest multiple of 1/scale at most the value, for a power of ten
+// that is a whole number: its text reads back as no more than the value.
+// Corrected by a step either way, since value * scale rounds.
+double FloorToStep(double value, double scale) {
+    double steps = std::floor(value * scale);
+    if ((steps + 1) / scale <= value) {
+        steps += 1;
+    } else if (steps / scale > value) {
+        steps -= 1;
+    }
+    return steps / scale;
+}
+
 // The value rounded down to hundredths, or for one below a hundredth to
 // three significant digits, so that the text never names more than fits.
+// The powers of ten are multiplied up exactly, not taken from pow(), whose
+// last bit differs between C libraries.
 std::string RoundedDownText(double value) {
-    if (value >= 0.01) return NumberToText(std::floor(value * 100) / 100);
+    if (value >= 0.01) return NumberToText(FloorToStep(value, 100));
     if (!(value > 0)) return "0";
-    const double step = std::pow(10.0, std::floor(std::log10(value)) - 2);
-    return NumberToText(std::floor(value / step) * step);
+    double scale = 100;
+    while (value * scale < 100 && scale < 1e300) scale *= 10;
+    return NumberToText(FloorToStep(value, scale));
 }
 
 }  // namespace
