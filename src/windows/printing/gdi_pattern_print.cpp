@@ -4,6 +4,7 @@
 #include "core/geometry/number_text.h"
 #include "core/printing/pattern_fit.h"
 #include "core/printing/pattern_print.h"
+#include "windows/printing/gdi_device.h"
 #include "windows/printing/gdi_printer.h"
 
 namespace quillmere::win {
@@ -12,11 +13,11 @@ std::optional<PrintOutcome> GdiPatternPrintService::PrintPattern(float theta, st
                                                                  std::string_view r2Text, const TilingQuestion&) {
     // A pattern cut off at the sheet's edge is of no use. Without a default
     // printer there is no area to fit; the print itself then says why.
-    if (const std::optional<GdiPrinter::Sheet> sheet = GdiPrinter::DefaultPrinterSheet(/*landscape=*/true)) {
+    if (const std::optional<PrinterPaper> sheet = PaperOfPrinter(DefaultPrinterName(), /*landscape=*/true)) {
         const auto r1 = static_cast<float>(ParseLeadingNumber(r1Text));
         const auto r2 = static_cast<float>(ParseLeadingNumber(r2Text));
-        if (!PatternFitsPrintableArea(theta, r1, r2, sheet->Width, sheet->Height)) {
-            showError_(PatternDoesNotFitMessage(sheet->Paper.empty() ? "the printer's" : sheet->Paper));
+        if (!PatternFitsPrintableArea(theta, r1, r2, sheet->PrintableWidth, sheet->PrintableHeight)) {
+            showError_(PatternDoesNotFitMessage(sheet->Name.empty() ? "the printer's" : sheet->Name));
             return std::nullopt;
         }
     }

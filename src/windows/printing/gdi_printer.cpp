@@ -5,92 +5,17 @@
 
 #include "core/forms/form1_texts.h"
 #include "core/printing/circle_outline.h"
+#include "windows/printing/gdi_device.h"
 #include "windows/toolkit/wide_text.h"
 
 namespace quillmere::win {
 namespace {
 
-std::string SystemText(DWORD error) {
-    wchar_t* text = nullptr;
-    const DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error,
-        0, reinterpret_cast<LPWSTR>(&text), 0, nullptr);
-    std::wstring message(text ? text : L"", length);
-    if (text) LocalFree(text);
-    // The core adds the full stop; the system's text brings its own line end.
-    while (!message.empty() && (message.back() == L'\n' || message.back() == L'\r' || message.back() == L' ' ||
-                                message.back() == L'.'))
-        message.pop_back();
-    if (message.empty()) return "error " + std::to_string(error);
-    return Narrow(message);
-}
-
 int Dots(double value) { return static_cast<int>(std::lround(value)); }
-
-// A copy of the printer's settings with the job's orientation: the printer's
-// own defaults stay as they are. Empty when the printer gives none.
-std::vector<std::byte> SettingsFor(std::wstring name, bool landscape) {
-    HANDLE printer = nullptr;
-    std::vector<std::byte> settings;
-    if (!OpenPrinterW(name.data(), &printer, nullptr)) return settings;
-    const LONG size = DocumentPropertiesW(nullptr, printer, name.data(), nullptr, nullptr, 0);
-    if (size > 0) {
-        settings.resize(static_cast<std::size_t>(size));
-        auto* mode = reinterpret_cast<DEVMODEW*>(settings.data());
-        if (DocumentPropertiesW(nullptr, printer, name.data(), mode, nullptr, DM_OUT_BUFFER) == IDOK) {
-            mode->dmFields |= DM_ORIENTATION;
-            mode->dmOrientation = landscape ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
-            DocumentPropertiesW(nullptr, printer, name.data(), mode, mode, DM_IN_BUFFER | DM_OUT_BUFFER);
-        } else {
-            settings.clear();
-        }
-    }
-    ClosePrinter(printer);
-    return settings;
-}
-
-// Whether the printer holds its jobs: paused, as its status reports it.
-bool IsPaused(std::wstring name) {
-    HANDLE printer = nullptr;
-    if (!OpenPrinterW(name.data(), &printer, nullptr)) return false;
-    DWORD size = 0;
-    GetPrinterW(printer, 2, nullptr, 0, &size);
-    std::vector<std::byte> information(size);
-    bool paused = false;
-    if (size > 0 && GetPrinterW(printer, 2, reinterpret_cast<BYTE*>(information.data()), size, &size))
-        paused = (reinterpret_cast<const PRINTER_INFO_2W*>(information.data())->Status & PRINTER_STATUS_PAUSED) != 0;
-    ClosePrinter(printer);
-    return paused;
-}
 
 }  // namespace
 
 GdiPrinter::~GdiPrinter() { Close(); }
-
-std::wstring GdiPrinter::DefaultPrinterName() {
-    DWORD size = 0;
-    GetDefaultPrinterW(nullptr, &size);
-    if (size == 0) return {};
-    std::wstring name(size, L'\0');
-    if (!GetDefaultPrinterW(name.data(), &size)) return {};
-    name.resize(wcslen(name.c_str()));
-    return name;
-}
-
-std::optional<GdiPrinter::Sheet> GdiPrinter::DefaultPrinterSheet(bool landscape) {
-    const std::wstring name = DefaultPrinterName();
-    if (name.empty()) return std::nullopt;
-    std::vector<std::byte> settings = SettingsFor(name, landscape);
-    auto* mode = settings.empty() ? nullptr : reinterpret_cast<DEVMODEW*>(settings.data());
-    HDC information = CreateICW(L"WINSPOOL", name.c_str(), nullptr, mode);
-    if (!information) return std::nullopt;
-    Sheet sheet;
-    sheet.Width = static_cast<double>(GetDeviceCaps(information, HORZRES)) / GetDeviceCaps(information, LOGPIXELSX);
-    sheet.Height = static_cast<double>(GetDeviceCaps(information, VERTRES)) / GetDeviceCaps(information, LOGPIXELSY);
-    DeleteDC(information);
-    if (mode && (mode->dmFields & DM_FORMNAME) && mode->dmFormName[0]) sheet.Paper = Narrow(mode->dmFormName);
-    return sheet;
-}
 
 void GdiPrinter::Fail(DWORD error) {
     // The system's own words: the core puts them in its sentence.
@@ -105,9 +30,8 @@ bool GdiPrinter::OpenDevice() {
         failure_ = std::string(kNoDefaultPrinterReason);
         return false;
     }
-    std::vector<std::byte> settings = SettingsFor(name_, Orientation() == kOrientationLandscape);
-    dc_ = CreateDCW(L"WINSPOOL", name_.c_str(), nullptr,
-                    settings.empty() ? nullptr : reinterpret_cast<DEVMODEW*>(settings.data()));
+    std::vector<std::byte> settings = PrinterSettings(name_, Orientation() == kOrientationLandscape);
+    dc_ = CreateDCW(L"WINSPOOL", name_.c_str(), nullptr, SettingsMode(settings));
     if (!dc_) {
         Fail(GetLastError());
         return false;

@@ -27,18 +27,6 @@ public:
     void Circle(const CircleArguments& circle) override;
     PrintOutcome EndDoc() override;
 
-    // The default printer's name, empty when there is none.
-    static std::wstring DefaultPrinterName();
-
-    // The default printer's printable area in inches and its paper's name,
-    // in the orientation given; none without a default printer.
-    struct Sheet {
-        double Width = 0;
-        double Height = 0;
-        std::string Paper;
-    };
-    static std::optional<Sheet> DefaultPrinterSheet(bool landscape);
-
 private:
     bool OpenDevice();
     bool StartDocument();

@@ -1,0 +1,116 @@
+#include "windows/printing/gdi_device.h"
+
+#include <algorithm>
+
+#include "windows/toolkit/wide_text.h"
+
+namespace quillmere::win {
+namespace {
+
+// The paper's name from the settings' form, or else from the driver's list
+// of its papers.
+std::string PaperName(const std::wstring& name, const DEVMODEW* mode) {
+    if (!mode) return {};
+    if ((mode->dmFields & DM_FORMNAME) && mode->dmFormName[0]) return Narrow(mode->dmFormName);
+    if (!(mode->dmFields & DM_PAPERSIZE)) return {};
+    const int count = DeviceCapabilitiesW(name.c_str(), nullptr, DC_PAPERS, nullptr, nullptr);
+    if (count <= 0) return {};
+    std::vector<WORD> papers(static_cast<std::size_t>(count));
+    std::vector<wchar_t> names(static_cast<std::size_t>(count) * 64);
+    DeviceCapabilitiesW(name.c_str(), nullptr, DC_PAPERS, reinterpret_cast<LPWSTR>(papers.data()), nullptr);
+    DeviceCapabilitiesW(name.c_str(), nullptr, DC_PAPERNAMES, names.data(), nullptr);
+    for (std::size_t k = 0; k < papers.size(); ++k)
+        if (papers[k] == static_cast<WORD>(mode->dmPaperSize)) {
+            const wchar_t* at = names.data() + k * 64;
+            return Narrow(std::wstring(at, std::find(at, at + 64, L'\0')));
+        }
+    return {};
+}
+
+}  // namespace
+
+std::wstring DefaultPrinterName() {
+    DWORD size = 0;
+    GetDefaultPrinterW(nullptr, &size);
+    if (size == 0) return {};
+    std::wstring name(size, L'\0');
+    if (!GetDefaultPrinterW(name.data(), &size)) return {};
+    name.resize(wcslen(name.c_str()));
+    return name;
+}
+
+std::vector<std::byte> PrinterSettings(const std::wstring& name, bool landscape) {
+    HANDLE printer = nullptr;
+    std::vector<std::byte> settings;
+    std::wstring writable = name;
+    if (!OpenPrinterW(writable.data(), &printer, nullptr)) return settings;
+    const LONG size = DocumentPropertiesW(nullptr, printer, writable.data(), nullptr, nullptr, 0);
+    if (size > 0) {
+        settings.resize(static_cast<std::size_t>(size));
+        auto* mode = reinterpret_cast<DEVMODEW*>(settings.data());
+        if (DocumentPropertiesW(nullptr, printer, writable.data(), mode, nullptr, DM_OUT_BUFFER) == IDOK) {
+            mode->dmFields |= DM_ORIENTATION;
+            mode->dmOrientation = landscape ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
+            DocumentPropertiesW(nullptr, printer, writable.data(), mode, mode, DM_IN_BUFFER | DM_OUT_BUFFER);
+        } else {
+            settings.clear();
+        }
+    }
+    ClosePrinter(printer);
+    return settings;
+}
+
+std::optional<PrinterPaper> PaperOfPrinter(const std::wstring& name, bool landscape) {
+    if (name.empty()) return std::nullopt;
+    std::vector<std::byte> settings = PrinterSettings(name, landscape);
+    HDC information = CreateICW(L"WINSPOOL", name.c_str(), nullptr, SettingsMode(settings));
+    if (!information) return std::nullopt;
+    const double dpiX = GetDeviceCaps(information, LOGPIXELSX);
+    const double dpiY = GetDeviceCaps(information, LOGPIXELSY);
+    const double width = GetDeviceCaps(information, PHYSICALWIDTH);
+    const double height = GetDeviceCaps(information, PHYSICALHEIGHT);
+    const double left = GetDeviceCaps(information, PHYSICALOFFSETX);
+    const double top = GetDeviceCaps(information, PHYSICALOFFSETY);
+    const double across = GetDeviceCaps(information, HORZRES);
+    const double down = GetDeviceCaps(information, VERTRES);
+    DeleteDC(information);
+    PrinterPaper paper;
+    paper.Width = width / dpiX;
+    paper.Height = height / dpiY;
+    paper.PrintableWidth = across / dpiX;
+    paper.PrintableHeight = down / dpiY;
+    paper.WidestMargin = std::max({left / dpiX, top / dpiY, (width - left - across) / dpiX, (height - top - down) / dpiY});
+    paper.Name = PaperName(name, SettingsMode(settings));
+    return paper;
+}
+
+bool IsPaused(const std::wstring& name) {
+    HANDLE printer = nullptr;
+    std::wstring writable = name;
+    if (!OpenPrinterW(writable.data(), &printer, nullptr)) return false;
+    DWORD size = 0;
+    GetPrinterW(printer, 2, nullptr, 0, &size);
+    std::vector<std::byte> information(size);
+    bool paused = false;
+    if (size > 0 && GetPrinterW(printer, 2, reinterpret_cast<BYTE*>(information.data()), size, &size))
+        paused = (reinterpret_cast<const PRINTER_INFO_2W*>(information.data())->Status & PRINTER_STATUS_PAUSED) != 0;
+    ClosePrinter(printer);
+    return paused;
+}
+
+std::string SystemText(DWORD error) {
+    wchar_t* text = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error,
+        0, reinterpret_cast<LPWSTR>(&text), 0, nullptr);
+    std::wstring message(text ? text : L"", length);
+    if (text) LocalFree(text);
+    // The core adds the full stop; the system's text brings its own line end.
+    while (!message.empty() && (message.back() == L'\n' || message.back() == L'\r' || message.back() == L' ' ||
+                                message.back() == L'.'))
+        message.pop_back();
+    if (message.empty()) return "error " + std::to_string(error);
+    return Narrow(message);
+}
+
+}  // namespace quillmere::win

@@ -1,0 +1,46 @@
+#pragma once
+
+// What every GDI job needs of a printer: its name, a copy of its settings
+// in the job's orientation, its paper and printable area, and the system's
+// words for a failure.
+
+#include <windows.h>
+#include <winspool.h>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quillmere::win {
+
+// The default printer's name, empty when there is none.
+std::wstring DefaultPrinterName();
+
+// A copy of the printer's settings with the job's orientation: the
+// printer's own defaults stay as they are. Empty when the printer gives none.
+std::vector<std::byte> PrinterSettings(const std::wstring& name, bool landscape);
+inline DEVMODEW* SettingsMode(std::vector<std::byte>& settings) {
+    return settings.empty() ? nullptr : reinterpret_cast<DEVMODEW*>(settings.data());
+}
+
+// The printer's paper in the orientation given, in inches as laid.
+struct PrinterPaper {
+    double Width = 0;
+    double Height = 0;
+    double PrintableWidth = 0;
+    double PrintableHeight = 0;
+    // The widest of the four strips at the paper's edges that the printer
+    // cannot print on.
+    double WidestMargin = 0;
+    std::string Name;  // empty when the printer names none
+};
+std::optional<PrinterPaper> PaperOfPrinter(const std::wstring& name, bool landscape);
+
+// Whether the printer holds its jobs: paused, as its status reports it.
+bool IsPaused(const std::wstring& name);
+
+// The system's text for the error, without its full stop.
+std::string SystemText(DWORD error);
+
+}  // namespace quillmere::win

@@ -1,0 +1,56 @@
+#pragma once
+
+// The drawing surface on a GDI printer's page. The surface's coordinates
+// are device dots from the paper's corner; GDI's origin is the printable
+// area's corner, so every point is moved by the device's physical offset.
+// Pens and fonts are made once for each kind and kept while the surface
+// lives: a saved state may still hold one.
+
+#include <windows.h>
+
+#include <utility>
+#include <vector>
+
+#include "core/drawing/drawing_surface.h"
+
+namespace quillmere::win {
+
+class GdiSurface final : public DrawingSurface {
+public:
+    // The device context of a started page; it must outlive the surface.
+    explicit GdiSurface(HDC dc);
+    GdiSurface(const GdiSurface&) = delete;
+    GdiSurface& operator=(const GdiSurface&) = delete;
+    ~GdiSurface() override;
+
+    double DotsPerInchX() const { return dotsPerInchX_; }
+    double DotsPerInchY() const { return dotsPerInchY_; }
+
+    void SetPen(const Pen& pen) override;
+    void StrokePath(const FigurePath& path) override;
+    void StrokeLine(const Line& line) override;
+
+    void SetFontPoints(double points) override;
+    FontMetrics Metrics() const override;
+    double Advance(std::string_view text) const override;
+    void DrawText(Point baseline, std::string_view text) override;
+
+    void ClipRect(const Rect& box) override;
+    void Save() override;
+    void Restore() override;
+
+private:
+    POINT Device(Point paper) const;
+    HPEN PenFor(const Pen& pen);
+    HFONT FontFor(double points);
+
+    HDC dc_;
+    int saved_;  // the context's state before the surface drew
+    double dotsPerInchX_;
+    double dotsPerInchY_;
+    POINT offset_;
+    std::vector<std::pair<Pen, HPEN>> pens_;
+    std::vector<std::pair<double, HFONT>> fonts_;
+};
+
+}  // namespace quillmere::win
