@@ -1,0 +1,63 @@
+// The drawing surface over GDI on the tests' capturing queue: one portrait
+// page of known strokes, texts and clips, kept for tst_win_surface_page to
+// measure once Ghostscript has rendered it.
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "windows/printing/gdi_document.h"
+#include "windows/surface_page.h"
+#include "windows/toolkit/wide_text.h"
+#include "windows/wait_for.h"
+
+namespace quillmere::testing {
+namespace {
+
+std::filesystem::path FromEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::filesystem::path(quillmere::win::Widen(value)) : std::filesystem::path();
+}
+
+std::filesystem::path NewestJob(const std::filesystem::path& folder) {
+    std::filesystem::path newest;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.path().extension() != L".ps") continue;
+        if (newest.empty() || entry.last_write_time() > std::filesystem::last_write_time(newest)) newest = entry.path();
+    }
+    return newest;
+}
+
+TEST(WinSurface, TheTestPageArrivesAsOneJobOfOnePage) {
+    const std::filesystem::path jobs = FromEnvironment("QUILLMERE_JOBS_DIR");
+    const std::filesystem::path kept = FromEnvironment("QUILLMERE_KEPT_JOBS") / "windows-surface.ps";
+    ASSERT_FALSE(jobs.empty());
+    const std::filesystem::path before = NewestJob(jobs);
+
+    win::GdiPages document;
+    document.Title = L"Surface test";
+    document.PaintPage = [](win::GdiSurface& surface, int) {
+        EXPECT_EQ(surface.DotsPerInchX(), surface.DotsPerInchY());
+        PaintSurfaceTestPage(surface, surface.DotsPerInchX());
+    };
+    const PrintOutcome outcome = win::PrintPages(L"", document);
+    ASSERT_EQ(outcome.State, PrintOutcome::Result::Printed) << outcome.Reason;
+    EXPECT_EQ(outcome.Queue, "capture");
+
+    std::filesystem::path job;
+    ASSERT_TRUE(WaitFor([&] { return (job = NewestJob(jobs)) != before && !job.empty(); }, 60000))
+        << "no job arrived at the queue";
+    std::ifstream in(job, std::ios::binary);
+    const std::string postScript{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(postScript.find("%%Pages: 1"), std::string::npos);
+    std::filesystem::create_directories(kept.parent_path());
+    std::filesystem::remove(kept);
+    std::filesystem::copy_file(job, kept);
+}
+
+}  // namespace
+}  // namespace quillmere::testing
