@@ -78,7 +78,7 @@ struct Transform {
     Line Map(const Line& line) const { return {Map(line.From), Map(line.To)}; }
     // The box of the mapped corners.
     Rect MapRect(const Rect& box) const {
-        const Point corners[] = {Map(box.TopLeft), Map({box.Right(), box.Top()}), Map({box.Left(), box.Bottom()}),
+        const Point corners[] = {Map(box.TopLeft), Map(Point{box.Right(), box.Top()}), Map(Point{box.Left(), box.Bottom()}),
                                  Map(box.BottomRight())};
         Point low = corners[0], high = corners[0];
         for (const Point& c : corners) {
