@@ -4,54 +4,26 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/drawing/arc_pieces.h"
+
 namespace quillmere {
 namespace {
 
 constexpr double kFullTurn = 2 * std::numbers::pi;
 
-// Each cubic piece ends exactly on its angle (a drawing library's own arcs
-// end near it, which shows as a dot or two on a large pattern at printer
-// resolution). A cubic for a quarter turn strays 2.7e-4 of the radius from
-// the circle, and the error falls with the sixth power of the angle: pieces
-// are made short enough to stay within a tenth of a dot, and no longer than a
-// quarter turn.
-constexpr double kQuarterTurn = kFullTurn / 4;
-constexpr double kQuarterTurnError = 2.7e-4;
+// Pieces short enough to stay within a tenth of a dot of the circle.
 constexpr double kLargestErrorDots = 0.1;
 
-double LargestPiece(double radiusDots) {
-    if (!(radiusDots > 0)) return kQuarterTurn;
-    const double piece = kQuarterTurn * std::pow(kLargestErrorDots / (kQuarterTurnError * radiusDots), 1.0 / 6);
-    return std::clamp(piece, kFullTurn / 256, kQuarterTurn);
-}
-
-// The derivative of the point on the ellipse by the angle, y downward.
-OutlinePoint Tangent(double radiusX, double radiusY, double angle) {
-    return {-radiusX * std::sin(angle), -radiusY * std::cos(angle)};
-}
-
-// Each coordinate as point + factor * direction, rounded as written.
-OutlinePoint Along(OutlinePoint point, double factor, OutlinePoint direction) {
-    return {point.X + factor * direction.X, point.Y + factor * direction.Y};
-}
+OutlinePoint ToOutline(Point point) { return {point.X, point.Y}; }
 
 // Continues the path along the ellipse from its point at `from`, which the
 // path is at already, through `sweep` radians counter-clockwise.
 void AppendArc(std::vector<OutlineSegment>& pieces, OutlinePoint centre, double radiusX, double radiusY, double from,
                double sweep) {
-    const int count = std::max(1, int(std::ceil(sweep / LargestPiece(std::max(radiusX, radiusY)))));
-    const double step = sweep / count;
-    const double handle = 4.0 / 3.0 * std::tan(step / 4);
-    for (int i = 0; i < count; ++i) {
-        const double a0 = from + step * i;
-        const double a1 = i + 1 == count ? from + sweep : a0 + step;
-        OutlineSegment piece;
-        piece.Shape = OutlineSegment::Kind::Cubic;
-        piece.Control1 = Along(PointOnEllipse(centre, radiusX, radiusY, a0), handle, Tangent(radiusX, radiusY, a0));
-        piece.Control2 = Along(PointOnEllipse(centre, radiusX, radiusY, a1), -handle, Tangent(radiusX, radiusY, a1));
-        piece.End = PointOnEllipse(centre, radiusX, radiusY, a1);
-        pieces.push_back(piece);
-    }
+    const double largest = LargestArcPiece(std::max(radiusX, radiusY), kLargestErrorDots);
+    for (const CubicPiece& cubic : ArcPieces({centre.X, centre.Y}, radiusX, radiusY, from, sweep, largest))
+        pieces.push_back({OutlineSegment::Kind::Cubic, ToOutline(cubic.Control1), ToOutline(cubic.Control2),
+                          ToOutline(cubic.To)});
 }
 
 OutlineArc MakeArc(OutlinePoint centre, double radiusX, double radiusY, double from, double sweep) {
@@ -67,8 +39,7 @@ OutlineArc MakeArc(OutlinePoint centre, double radiusX, double radiusY, double f
 }  // namespace
 
 OutlinePoint PointOnEllipse(OutlinePoint centre, double radiusX, double radiusY, double angle) {
-    // y grows downward on the page, angles turn counter-clockwise.
-    return {centre.X + radiusX * std::cos(angle), centre.Y - radiusY * std::sin(angle)};
+    return ToOutline(PointOnEllipse(Point{centre.X, centre.Y}, radiusX, radiusY, angle));
 }
 
 CircleOutline MakeCircleOutline(OutlinePoint centre, double radiusX, double radiusY, std::optional<float> start,
