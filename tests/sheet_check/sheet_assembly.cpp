@@ -1,0 +1,123 @@
+#include "sheet_check/sheet_assembly.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace quillmere::testing {
+
+bool IsMark(Rgb pixel) { return pixel.Green > 100 && pixel.Red < 80 && pixel.Blue < 120; }
+bool IsCutInk(Rgb pixel) { return pixel.Grey() < 60 && !IsMark(pixel); }
+
+std::optional<Point> FindCross(const ColourPage& page, Point near, double dpi) {
+    const int reach = static_cast<int>(0.2 * dpi);
+    std::map<int, int> rows, columns;
+    for (int y = static_cast<int>(near.Y) - reach; y <= static_cast<int>(near.Y) + reach; ++y)
+        for (int x = static_cast<int>(near.X) - reach; x <= static_cast<int>(near.X) + reach; ++x)
+            if (page.Valid(x, y) && IsMark(page.At(x, y))) {
+                ++rows[y];
+                ++columns[x];
+            }
+    const auto busiest = [dpi](const std::map<int, int>& counts) -> std::optional<double> {
+        int best = 0;
+        double sum = 0;
+        int ties = 0;
+        for (const auto& [at, count] : counts) {
+            if (count > best) {
+                best = count;
+                sum = at;
+                ties = 1;
+            } else if (count == best) {
+                sum += at;
+                ++ties;
+            }
+        }
+        if (best < 0.2 * dpi) return std::nullopt;  // no arm of a cross
+        return sum / ties + 0.5;
+    };
+    const auto x = busiest(columns);
+    const auto y = busiest(rows);
+    if (!x || !y) return std::nullopt;
+    return Point{*x, *y};
+}
+
+Assembly AssembleSheets(const std::vector<PrintedSheet>& sheets, double dpi, int tableWidth, int tableHeight,
+                        Point firstCorner) {
+    Assembly assembly;
+    if (sheets.empty()) {
+        assembly.Failure = "no sheets";
+        return assembly;
+    }
+    using Place = std::pair<int, int>;
+    std::map<Place, const PrintedSheet*> byPlace;
+    for (const PrintedSheet& sheet : sheets) byPlace[{sheet.Row, sheet.Column}] = &sheet;
+    // Where each sheet lies on the table, from the crosses it shares with a
+    // sheet already placed. The first sheet lies at the origin.
+    std::map<Place, Point> placed;
+    placed[{sheets[0].Row, sheets[0].Column}] = Point{0, 0};
+    std::map<Place, double> trimX, trimY;  // page dots, from the crosses
+    for (std::size_t round = 0; round < sheets.size(); ++round) {
+        for (const auto& [place, sheet] : byPlace) {
+            for (const PlannedCross& cross : sheet->Crosses) {
+                const auto found = FindCross(*sheet->Page, cross.OnPage, dpi);
+                if (!found) {
+                    assembly.Failure = "no cross on sheet row " + std::to_string(place.first) + " column " +
+                                       std::to_string(place.second);
+                    return assembly;
+                }
+                // The crosses on its right and lower bands are where it is trimmed.
+                if (cross.OnRightTrim) trimX[place] = found->X;
+                if (cross.OnLowerTrim) trimY[place] = found->Y;
+                if (placed.count(place)) continue;
+                for (const auto& [other, at] : placed) {
+                    if (std::abs(other.first - place.first) + std::abs(other.second - place.second) != 1) continue;
+                    const PrintedSheet& neighbour = *byPlace[other];
+                    for (const PlannedCross& same : neighbour.Crosses) {
+                        if (std::hypot(same.Tiled.X - cross.Tiled.X, same.Tiled.Y - cross.Tiled.Y) > 1e-6) continue;
+                        if (const auto there = FindCross(*neighbour.Page, same.OnPage, dpi)) {
+                            placed[place] = at + *there - *found;
+                            break;
+                        }
+                    }
+                    if (placed.count(place)) break;
+                }
+            }
+        }
+    }
+    if (placed.size() != byPlace.size()) {
+        assembly.Failure = std::to_string(placed.size()) + " of " + std::to_string(byPlace.size()) + " sheets placed";
+        return assembly;
+    }
+
+    // The table: the sheets laid in reverse, so that each lies over the
+    // ones to its right and below, each cut at its trim lines.
+    assembly.Table = ColourPage(tableWidth, tableHeight);
+    assembly.FirstCorner = firstCorner;
+    for (auto sheet = sheets.rbegin(); sheet != sheets.rend(); ++sheet) {
+        const Place place{sheet->Row, sheet->Column};
+        const ColourPage& page = *sheet->Page;
+        const int keepWidth = trimX.count(place) ? static_cast<int>(std::lround(trimX[place])) : page.Width();
+        const int keepHeight = trimY.count(place) ? static_cast<int>(std::lround(trimY[place])) : page.Height();
+        const Point corner = placed[place] + firstCorner;
+        assembly.Table.Lay(page.Cropped(keepWidth, keepHeight), static_cast<int>(std::lround(corner.X)),
+                           static_cast<int>(std::lround(corner.Y)));
+    }
+    return assembly;
+}
+
+CutLineCheck CheckCutLine(const ColourPage& table, const std::vector<Point>& points) {
+    CutLineCheck check;
+    check.Samples = static_cast<int>(points.size());
+    for (const Point& point : points) {
+        bool ink = false;
+        for (int dy = -1; dy <= 1 && !ink; ++dy)
+            for (int dx = -1; dx <= 1 && !ink; ++dx) {
+                const int x = static_cast<int>(std::floor(point.X)) + dx;
+                const int y = static_cast<int>(std::floor(point.Y)) + dy;
+                ink = table.Valid(x, y) && IsCutInk(table.At(x, y));
+            }
+        if (!ink && check.Broken++ == 0) check.FirstBreak = point;
+    }
+    return check;
+}
+
+}  // namespace quillmere::testing

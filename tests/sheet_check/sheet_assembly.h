@@ -1,0 +1,65 @@
+#pragma once
+
+// Tiled sheets put together as their words say, on their rendered pages:
+// each sheet is placed by its registration crosses alone, trimmed at the
+// crosses of its right and lower bands and laid over its neighbours; the
+// pattern's cut line must then run on unbroken across every seam. The
+// check of both editions' tiled prints: the pages come from a PDF on one,
+// from a printer's PostScript on the other.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/drawing/plane.h"
+#include "sheet_check/colour_page.h"
+
+namespace quillmere::testing {
+
+// The green of the marks, which neither cut nor fold lines take.
+bool IsMark(Rgb pixel);
+bool IsCutInk(Rgb pixel);
+
+// The centre of the cross found near the point (page dots): the row and
+// the column with the most marks' green.
+std::optional<Point> FindCross(const ColourPage& page, Point near, double dotsPerInch);
+
+// A registration cross as the sheet's plan puts it: its place in the tiled
+// plane, where the sheet's page shows it, and whether it lies on the
+// sheet's right or lower trim line.
+struct PlannedCross {
+    Point Tiled;
+    Point OnPage;
+    bool OnRightTrim = false;
+    bool OnLowerTrim = false;
+};
+
+struct PrintedSheet {
+    int Row = 0;
+    int Column = 0;
+    const ColourPage* Page = nullptr;
+    std::vector<PlannedCross> Crosses;
+};
+
+struct Assembly {
+    std::string Failure;  // empty when every sheet was found and placed
+    ColourPage Table;
+    // Where the first sheet's page corner lies on the table.
+    Point FirstCorner;
+};
+
+// The sheets (in reading order) laid on a table of the size, the first
+// sheet's corner at the point, the others where their crosses place them.
+Assembly AssembleSheets(const std::vector<PrintedSheet>& sheets, double dotsPerInch, int tableWidth,
+                        int tableHeight, Point firstCorner);
+
+struct CutLineCheck {
+    int Samples = 0;
+    int Broken = 0;  // points without cut ink within a dot
+    Point FirstBreak;
+};
+CutLineCheck CheckCutLine(const ColourPage& table, const std::vector<Point>& points);
+
+}  // namespace quillmere::testing
