@@ -203,7 +203,8 @@ SeenBox Form1Driver::ReadAndClose(HWND box) const {
     seen.Owner = GetWindow(box, GW_OWNER);
     for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
         if (ClassOf(child) == L"Button" && IsWindowVisible(child)) ++seen.Buttons;
-    ClickWithMouse(GetDlgItem(box, IDOK));
+    HWND ok = GetDlgItem(box, IDOK);
+    ClickWithMouse(ok ? ok : GetDlgItem(box, answer_));
     WaitFor([&] { return !IsWindow(box); });
     return seen;
 }

@@ -59,8 +59,10 @@ public:
     // time (Delete for an empty text).
     void Type(std::string_view box, std::string_view text) const;
     void Enter(std::string_view d1, std::string_view d2, std::string_view l) const;
+    // The button that closes a box without OK, a question: IDYES or IDNO.
+    void AnswerQuestionsWith(int button) { answer_ = button; }
     // Clicks a button with the mouse and returns the message box it opened,
-    // read and closed with OK, if one opened; returns once the button's
+    // read and closed with OK (or a question's answer), if one opened; returns once the button's
     // handler has run (or shows a modal window of its own).
     std::optional<SeenBox> Click(std::string_view button) const;
     std::optional<SeenBox> Click(HWND button) const;
@@ -87,6 +89,7 @@ private:
     SeenBox ReadAndClose(HWND box) const;
 
     PROCESS_INFORMATION process_{};
+    int answer_ = IDNO;
     HWND window_ = nullptr;
     std::vector<HWND> children_;
 };
