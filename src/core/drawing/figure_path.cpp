@@ -13,8 +13,9 @@ namespace {
 // stay within a ten-thousandth of its unit of the circle (a twentieth of a
 // dot at 600 dpi, for a path in inches).
 constexpr double kLargestArcError = 1e-4;
-// Cubics are tested against a box as chords that stray at most this far,
-// in the path's unit, from the curve; the halving stops after kDeepestSplit.
+// Cubics are tested against a box by halving them where they come near it,
+// down to chords that stray at most this far, in the path's unit, from the
+// curve; the halving stops after kDeepestSplit.
 constexpr double kFlatness = 1e-6;
 constexpr int kDeepestSplit = 24;
 
@@ -62,28 +63,37 @@ double Straying(Point p0, Point p1, Point p2, Point p3) {
     return std::max(off(p1), off(p2));
 }
 
-// Calls segment(from, to) for chords along the cubic.
-template <class Segment>
-void Flatten(Point p0, Point p1, Point p2, Point p3, int depth, const Segment& segment) {
-    if (depth >= kDeepestSplit || !(Straying(p0, p1, p2, p3) > kFlatness)) {
-        segment(p0, p3);
-        return;
-    }
+struct Cubic {
+    Point P0, P1, P2, P3;
+
     // De Casteljau at the middle.
-    const Point a = (p0 + p1) * 0.5, b = (p1 + p2) * 0.5, c = (p2 + p3) * 0.5;
-    const Point ab = (a + b) * 0.5, bc = (b + c) * 0.5;
-    const Point middle = (ab + bc) * 0.5;
-    Flatten(p0, a, ab, middle, depth + 1, segment);
-    Flatten(middle, bc, c, p3, depth + 1, segment);
+    std::array<Cubic, 2> Halves() const {
+        const Point a = (P0 + P1) * 0.5, b = (P1 + P2) * 0.5, c = (P2 + P3) * 0.5;
+        const Point ab = (a + b) * 0.5, bc = (b + c) * 0.5;
+        const Point middle = (ab + bc) * 0.5;
+        return {Cubic{P0, a, ab, middle}, Cubic{middle, bc, c, P3}};
+    }
+    // The box of the control points, which holds the curve.
+    Rect Hull() const {
+        const double left = std::min({P0.X, P1.X, P2.X, P3.X}), right = std::max({P0.X, P1.X, P2.X, P3.X});
+        const double top = std::min({P0.Y, P1.Y, P2.Y, P3.Y}), bottom = std::max({P0.Y, P1.Y, P2.Y, P3.Y});
+        return Rect::FromCorners({left, top}, {right, bottom});
+    }
+    bool Flat() const { return !(Straying(P0, P1, P2, P3) > kFlatness); }
+};
+
+bool BoxesMeet(const Rect& a, const Rect& b) {
+    return std::max(a.Left(), b.Left()) <= std::min(a.Right(), b.Right()) &&
+           std::max(a.Top(), b.Top()) <= std::min(a.Bottom(), b.Bottom());
 }
 
-// Every subpath as straight chords, each figure closed, as a fill sees it.
-template <class Segment>
-void ForEachFilledEdge(const std::vector<PathElement>& elements, const Segment& segment) {
+// Every subpath as lines and cubics, each figure closed, as a fill sees it.
+template <class LineVisit, class CubicVisit>
+void ForEachFilledEdge(const std::vector<PathElement>& elements, const LineVisit& line, const CubicVisit& cubic) {
     Point start, at;
     bool open = false;
     auto closeFigure = [&] {
-        if (open && !(at == start)) segment(at, start);
+        if (open && !(at == start)) line(at, start);
         open = false;
     };
     for (const PathElement& element : elements) {
@@ -94,11 +104,11 @@ void ForEachFilledEdge(const std::vector<PathElement>& elements, const Segment& 
             open = true;
             break;
         case PathElement::Kind::Line:
-            segment(at, element.To);
+            line(at, element.To);
             at = element.To;
             break;
         case PathElement::Kind::Cubic:
-            Flatten(at, element.Control1, element.Control2, element.To, 0, segment);
+            cubic(Cubic{at, element.Control1, element.Control2, element.To});
             at = element.To;
             break;
         case PathElement::Kind::Close:
@@ -128,6 +138,34 @@ bool SegmentMeetsBox(Point from, Point to, const Rect& box) {
     };
     return clip(-dx, from.X - box.Left()) && clip(dx, box.Right() - from.X) && clip(-dy, from.Y - box.Top()) &&
            clip(dy, box.Bottom() - from.Y);
+}
+
+// Whether the cubic meets the box: halved only where its hull does, down to
+// chords within kFlatness of the curve.
+bool CubicMeetsBox(const Cubic& cubic, const Rect& box, int depth) {
+    if (!BoxesMeet(cubic.Hull(), box)) return false;
+    if (depth >= kDeepestSplit || cubic.Flat()) return SegmentMeetsBox(cubic.P0, cubic.P3, box);
+    const auto halves = cubic.Halves();
+    return CubicMeetsBox(halves[0], box, depth + 1) || CubicMeetsBox(halves[1], box, depth + 1);
+}
+
+// Whether the ray from the point towards +x crosses the segment.
+bool RayCrosses(Point point, Point from, Point to) {
+    if ((from.Y > point.Y) == (to.Y > point.Y)) return false;
+    return from.X + (point.Y - from.Y) * (to.X - from.X) / (to.Y - from.Y) > point.X;
+}
+
+// The parity of the ray's crossings of the cubic. A piece wholly to the
+// right of the point crosses the ray as often as the line through the point,
+// whose parity its ends give; a piece wholly left of it never does.
+bool RayCrossesOddly(Point point, const Cubic& cubic, int depth) {
+    const Rect hull = cubic.Hull();
+    const bool endsApart = (cubic.P0.Y > point.Y) != (cubic.P3.Y > point.Y);
+    if (hull.Right() <= point.X) return false;
+    if (hull.Left() > point.X || hull.Top() > point.Y || hull.Bottom() < point.Y) return endsApart;
+    if (depth >= kDeepestSplit || cubic.Flat()) return RayCrosses(point, cubic.P0, cubic.P3);
+    const auto halves = cubic.Halves();
+    return RayCrossesOddly(point, halves[0], depth + 1) != RayCrossesOddly(point, halves[1], depth + 1);
 }
 
 }  // namespace
@@ -228,20 +266,17 @@ bool FigurePath::Intersects(const Rect& given) const {
     for (const PathElement& element : elements_)
         if (element.Is == PathElement::Kind::Move && box.Contains(element.To)) return true;
     bool crosses = false;
-    ForEachFilledEdge(elements_, [&](Point from, Point to) {
-        if (!crosses && SegmentMeetsBox(from, to, box)) crosses = true;
-    });
+    ForEachFilledEdge(
+        elements_, [&](Point from, Point to) { crosses = crosses || SegmentMeetsBox(from, to, box); },
+        [&](const Cubic& cubic) { crosses = crosses || CubicMeetsBox(cubic, box, 0); });
     if (crosses) return true;
     // ... or the box wholly inside a filled part: its centre inside an odd
     // number of the figures' edges.
     const Point centre = box.Centre();
     bool inside = false;
-    ForEachFilledEdge(elements_, [&](Point from, Point to) {
-        if ((from.Y > centre.Y) != (to.Y > centre.Y)) {
-            const double x = from.X + (centre.Y - from.Y) * (to.X - from.X) / (to.Y - from.Y);
-            if (x > centre.X) inside = !inside;
-        }
-    });
+    ForEachFilledEdge(
+        elements_, [&](Point from, Point to) { inside = inside != RayCrosses(centre, from, to); },
+        [&](const Cubic& cubic) { inside = inside != RayCrossesOddly(centre, cubic, 0); });
     return inside;
 }
 

@@ -237,6 +237,14 @@ INSTANTIATE_TEST_SUITE_P(
         // Inside the sector's box, beside the outer arc's bulge: the chord
         // between the corners would put it inside.
         IntersectsRow{"box between an arc and its chord", Sector, Rect{{-0.05, -4.97}, {0.1, 0.04}}, true},
+        // At 75 degrees, radius 4.9: inside the arc, outside the chord
+        // between the ends of its piece from 60 to 90 degrees (radius 4.83).
+        IntersectsRow{"box between an arc's piece and its chord", Sector,
+                      Rect{{4.9 * std::cos(5 * kPi / 12) - 0.01, -4.9 * std::sin(5 * kPi / 12) - 0.01}, {0.02, 0.02}},
+                      true},
+        // Across the arc at 75 degrees from radius 4.87 out, its centre
+        // outside: it meets the curve alone, not the chord at 4.83.
+        IntersectsRow{"box across an arc's piece beyond its chord", Sector, Rect{{1.28, -5.1}, {0.02, 0.4}}, true},
         IntersectsRow{"box just beyond the arc's top", Sector, Rect{{-0.05, -5.02}, {0.1, 0.015}}, false},
         IntersectsRow{"box inside the sector's inner arc", Sector, Rect{{-0.05, -2.9}, {0.1, 0.1}}, false},
         IntersectsRow{"box inside the sector between its arcs", Sector, Rect{{-0.1, -4.1}, {0.2, 0.2}}, true},
