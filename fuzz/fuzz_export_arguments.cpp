@@ -16,6 +16,7 @@
 #include "core/printing/drawing_limits.h"
 #include "core/printing/printer_scales.h"
 #include "linux/exporter/export_arguments.h"
+#include "linux/exporter/paper.h"
 #include "linux/exporter/pattern_export.h"
 #include "linux/sheets/pattern_outline.h"
 #include "linux/sheets/sheet_layout.h"
