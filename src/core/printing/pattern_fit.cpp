@@ -46,6 +46,10 @@ std::string PiecesQuestionText(int pieces) {
            " pieces instead, each with its own glue tab?";
 }
 
+std::string PaperNameInTexts(std::string_view printerPaperName) {
+    return printerPaperName.empty() ? std::string("the printer's") : std::string(printerPaperName);
+}
+
 std::string TilingQuestionText(std::string_view paper, std::size_t sheets, SheetOrientation orientation,
                                bool withMap) {
     const std::string name(paper);

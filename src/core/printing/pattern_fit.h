@@ -25,6 +25,10 @@ bool PatternTabOverStart(float theta, float r1, float r2);
 // pattern in that many pieces, each with a tab of its own.
 std::string PiecesQuestionText(int pieces);
 
+// The paper's name as the texts below take it: as the printer names it, or
+// "the printer's" when it names none.
+std::string PaperNameInTexts(std::string_view printerPaperName);
+
 // How the tiled sheets come out of the printer.
 enum class SheetOrientation { Portrait, Landscape };
 

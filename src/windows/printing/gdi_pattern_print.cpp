@@ -17,7 +17,7 @@ std::optional<PrintOutcome> GdiPatternPrintService::PrintPattern(float theta, st
         const auto r1 = static_cast<float>(ParseLeadingNumber(r1Text));
         const auto r2 = static_cast<float>(ParseLeadingNumber(r2Text));
         if (!PatternFitsPrintableArea(theta, r1, r2, sheet->PrintableWidth, sheet->PrintableHeight)) {
-            showError_(PatternDoesNotFitMessage(sheet->Name.empty() ? "the printer's" : sheet->Name));
+            showError_(PatternDoesNotFitMessage(PaperNameInTexts(sheet->Name)));
             return std::nullopt;
         }
     }

@@ -140,7 +140,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalRow{"more than the most sheets, 500", TooManySheetsText(500),
                    "the pattern would need more than 500 sheets"},
         RefusalRow{"more than the most sheets, 12", TooManySheetsText(12),
-                   "the pattern would need more than 12 sheets"}),
+                   "the pattern would need more than 12 sheets"},
+        RefusalRow{"a paper the printer names, as named", PaperNameInTexts("A4"), "A4"},
+        RefusalRow{"a paper the printer does not name, the printer's", PaperNameInTexts(""), "the printer's"}),
     quillmere::testing::RowName<RefusalRow>);
 
 }  // namespace
