@@ -1,5 +1,6 @@
 #include "sheet_check/sheet_assembly.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -102,6 +103,45 @@ Assembly AssembleSheets(const std::vector<PrintedSheet>& sheets, double dpi, int
                            static_cast<int>(std::lround(corner.Y)));
     }
     return assembly;
+}
+
+std::vector<Point> PointsAlong(const FigurePath& path, double spacing) {
+    std::vector<Point> points;
+    Point at, start;
+    const auto along = [&](auto pointAt, double length) {
+        const int steps = std::max(1, static_cast<int>(std::ceil(length / spacing)));
+        for (int k = 1; k <= steps; ++k) points.push_back(pointAt(static_cast<double>(k) / steps));
+    };
+    const auto distance = [](Point a, Point b) { return std::hypot(b.X - a.X, b.Y - a.Y); };
+    for (const PathElement& element : path.Elements()) {
+        switch (element.Is) {
+            case PathElement::Kind::Move:
+                at = start = element.To;
+                points.push_back(at);
+                break;
+            case PathElement::Kind::Line:
+            case PathElement::Kind::Close: {
+                const Line line{at, element.Is == PathElement::Kind::Line ? element.To : start};
+                along([&](double t) { return line.At(t); }, line.Length());
+                at = line.To;
+                break;
+            }
+            case PathElement::Kind::Cubic: {
+                const Point p0 = at, p1 = element.Control1, p2 = element.Control2, p3 = element.To;
+                // The control polygon is never shorter than the curve.
+                const double length = distance(p0, p1) + distance(p1, p2) + distance(p2, p3);
+                along(
+                    [&](double t) {
+                        const double u = 1 - t;
+                        return p0 * (u * u * u) + p1 * (3 * u * u * t) + p2 * (3 * u * t * t) + p3 * (t * t * t);
+                    },
+                    length);
+                at = p3;
+                break;
+            }
+        }
+    }
+    return points;
 }
 
 CutLineCheck CheckCutLine(const ColourPage& table, const std::vector<Point>& points) {

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/drawing/figure_path.h"
 #include "core/drawing/plane.h"
 #include "sheet_check/colour_page.h"
 
@@ -54,6 +55,10 @@ struct Assembly {
 // sheet's corner at the point, the others where their crosses place them.
 Assembly AssembleSheets(const std::vector<PrintedSheet>& sheets, double dotsPerInch, int tableWidth,
                         int tableHeight, Point firstCorner);
+
+// Points along the path (in its own units) no further apart than the
+// spacing, its cubics followed as curves.
+std::vector<Point> PointsAlong(const FigurePath& path, double spacing);
 
 struct CutLineCheck {
     int Samples = 0;

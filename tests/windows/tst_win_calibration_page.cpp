@@ -1,0 +1,88 @@
+// The calibration sheet that quillmere-pattern.exe printed through GDI, as
+// Ghostscript rendered Wine's PostScript at 200 dpi: its bar across and its
+// bar down as long as the program said, within a dot, and its instruction
+// naming the command as a Windows command line needs it, the running
+// program's full path in quotes (read from the page's text, as Ghostscript
+// extracts it).
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "windows/pgm_page.h"
+
+namespace quillmere::testing {
+namespace {
+
+constexpr double kDpi = 200;
+
+std::filesystem::path Pages() {
+    const char* folder = std::getenv("QUILLMERE_PAGES");
+    return folder ? std::filesystem::path(folder) : std::filesystem::path();
+}
+
+// The longest run of ink along any row, or down any column.
+int LongestRun(const GreyPage& page, bool across) {
+    int longest = 0;
+    const int lines = across ? page.Height() : page.Width();
+    const int length = across ? page.Width() : page.Height();
+    for (int line = 0; line < lines; ++line) {
+        int run = 0;
+        for (int k = 0; k < length; ++k) {
+            const bool ink = across ? page.IsInk(k, line) : page.IsInk(line, k);
+            run = ink ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+    }
+    return longest;
+}
+
+class WinCalibrationPage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        page_ = GreyPage::Read(Pages() / "windows-calibration.pgm");
+        ASSERT_TRUE(page_.has_value()) << "no rendered page";
+        std::ifstream facts(Pages() / "windows-calibration.txt");
+        ASSERT_TRUE(facts >> acrossMm_ >> downMm_) << "no bar lengths";
+        facts >> std::ws;
+        std::getline(facts, program_);
+        ASSERT_FALSE(program_.empty());
+    }
+    std::optional<GreyPage> page_;
+    int acrossMm_ = 0, downMm_ = 0;
+    std::string program_;
+};
+
+TEST_F(WinCalibrationPage, IsAnA4SheetInPortrait) {
+    EXPECT_NEAR(page_->Width(), 8.27 * kDpi, 2);
+    EXPECT_NEAR(page_->Height(), 11.69 * kDpi, 2);
+}
+
+TEST_F(WinCalibrationPage, ItsBarsAreAsLongAsStated) {
+    EXPECT_GT(acrossMm_, 100);
+    EXPECT_GT(downMm_, 100);
+    EXPECT_NEAR(LongestRun(*page_, true), acrossMm_ / 25.4 * kDpi, 1.5);
+    EXPECT_NEAR(LongestRun(*page_, false), downMm_ / 25.4 * kDpi, 1.5);
+}
+
+TEST_F(WinCalibrationPage, ItsInstructionNamesTheProgramByItsQuotedPath) {
+    std::ifstream in(Pages() / "windows-calibration-text.txt", std::ios::binary);
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // Lines of the page as laid out: joined, blanks made single.
+    std::string joined;
+    for (char c : text) {
+        const char blank = (c == '\n' || c == '\r' || c == '\t') ? ' ' : c;
+        if (blank == ' ' && !joined.empty() && joined.back() == ' ') continue;
+        joined += blank;
+    }
+    const std::string command = "\"" + program_ + "\" --remember-scale";
+    EXPECT_NE(joined.find(command), std::string::npos) << "no " << command << " in: " << joined;
+    EXPECT_EQ(joined.find("quillmere-pattern --remember-scale"), std::string::npos) << joined;
+}
+
+}  // namespace
+}  // namespace quillmere::testing

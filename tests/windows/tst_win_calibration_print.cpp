@@ -1,0 +1,70 @@
+// quillmere-pattern.exe --calibrate --print on the tests' capturing queue:
+// one page, kept with the bar lengths that the program reported, for
+// tst_win_calibration_page to measure once Ghostscript has rendered it and
+// read its text.
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+
+#include "windows/pattern_program.h"
+#include "windows/toolkit/wide_text.h"
+#include "windows/wait_for.h"
+
+namespace quillmere::testing {
+namespace {
+
+std::filesystem::path FromEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::filesystem::path(win::Widen(value)) : std::filesystem::path();
+}
+
+std::filesystem::path NewestJob(const std::filesystem::path& folder) {
+    std::filesystem::path newest;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.path().extension() != L".ps") continue;
+        if (newest.empty() || entry.last_write_time() > std::filesystem::last_write_time(newest)) newest = entry.path();
+    }
+    return newest;
+}
+
+TEST(WinCalibrationPrint, OnePageOnTheDefaultPrinterWithItsBarsNamed) {
+    UseEmptyLocalAppData(FromEnvironment("QUILLMERE_SCALE_FOLDERS") / L"calibration");
+    const std::filesystem::path jobs = FromEnvironment("QUILLMERE_JOBS_DIR");
+    const std::filesystem::path keptJobs = FromEnvironment("QUILLMERE_KEPT_JOBS");
+    ASSERT_FALSE(jobs.empty());
+    const std::filesystem::path before = NewestJob(jobs);
+
+    const ProgramRun run = RunPattern({"--calibrate", "--print"});
+    ASSERT_EQ(run.Status, 0u) << run.Err;
+    EXPECT_EQ(run.Err, "");
+    std::smatch bars;
+    ASSERT_TRUE(std::regex_search(run.Out, bars,
+                                  std::regex("^Calibration sheet with a bar of ([0-9]+) mm across and one of "
+                                             "([0-9]+) mm down, on A4 paper, to printer capture")))
+        << run.Out;
+
+    std::filesystem::path job;
+    ASSERT_TRUE(WaitFor([&] { return (job = NewestJob(jobs)) != before && !job.empty(); }, 60000))
+        << "no job arrived at the queue";
+    std::ifstream in(job, std::ios::binary);
+    const std::string postScript{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(postScript.find("%%Pages: 1"), std::string::npos);
+    EXPECT_EQ(postScript.find("%%Orientation: Landscape"), std::string::npos);
+    std::filesystem::create_directories(keptJobs);
+    std::filesystem::remove(keptJobs / "windows-calibration.ps");
+    std::filesystem::copy_file(job, keptJobs / "windows-calibration.ps");
+    // What the page check measures against: the bars as reported, and the
+    // program as it was started.
+    std::ofstream facts(keptJobs / "windows-calibration.txt", std::ios::binary);
+    facts << bars[1] << '\n' << bars[2] << '\n' << win::Narrow(PatternProgram().wstring()) << '\n';
+}
+
+}  // namespace
+}  // namespace quillmere::testing
