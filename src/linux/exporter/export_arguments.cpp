@@ -4,8 +4,8 @@
 #include <cmath>
 #include <utility>
 
-#include "linux/sheets/pattern_outline.h"
-#include "linux/sheets/sheet_layout.h"
+#include "core/sheets/pattern_outline.h"
+#include "core/sheets/sheet_layout.h"
 #include "linux/exporter/whole_output.h"
 #include "core/geometry/number_text.h"
 #include "core/geometry/numeric_check.h"
@@ -207,8 +207,8 @@ ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments) 
             request.PaperChoice = paper ? PaperFromName(*paper) : std::nullopt;
             if (!request.PaperChoice)
                 return fail(std::string("--paper needs ") + kPaperNames + ", not \"" + paper.value_or("") + "\"");
-            const QSizeF inches = PaperInches(*request.PaperChoice);
-            if (!IsPageSide(inches.width()) || !IsPageSide(inches.height()))
+            const Size inches = PaperInches(*request.PaperChoice);
+            if (!IsPageSide(inches.Width) || !IsPageSide(inches.Height))
                 return fail(BeyondLargestPage("--paper " + *paper, "larger"));
             if (!PaperHoldsSheets(PaperInches(*request.PaperChoice), SheetOptions{}))
                 return fail("--paper " + *paper + " is too small: margins of " + NumberToText(kSheetMarginInches) +
@@ -246,7 +246,7 @@ ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments) 
                             "\"");
             const double width = ParseLeadingNumber(number) * inchesPerUnit;
             if (!IsPageSide(width)) return fail(BeyondLargestPage("--roll " + text, "wider"));
-            if (!(width - SheetBorders(SheetOptions{}).width() >= kSmallestFrameInches))
+            if (!(width - SheetBorders(SheetOptions{}).Width >= kSmallestFrameInches))
                 return fail("--roll " + text + " is too narrow: margins of " + NumberToText(kSheetMarginInches) +
                             " in leave less than " + NumberToText(kSmallestFrameInches) + " in for the pattern");
             request.RollInches = width;

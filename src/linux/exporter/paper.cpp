@@ -1,5 +1,7 @@
 #include "linux/exporter/paper.h"
 
+#include <QSizeF>
+
 #include <langinfo.h>
 
 #include <clocale>
@@ -92,7 +94,7 @@ std::optional<Paper> PaperFromName(std::string_view name) {
     return CustomPaper(lower);
 }
 
-QSizeF PaperInches(const Paper& paper) { return {paper.WidthMm / 25.4, paper.HeightMm / 25.4}; }
+Size PaperInches(const Paper& paper) { return {paper.WidthMm / 25.4, paper.HeightMm / 25.4}; }
 
 QPageSize PageSizeOf(const Paper& paper) {
     if (const PaperEntry* entry = EntryOf(paper)) return QPageSize(entry->Id);

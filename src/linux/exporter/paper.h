@@ -4,11 +4,12 @@
 // of the user's own (24x36in), and the one the user's locale names.
 
 #include <QPageSize>
-#include <QSizeF>
 
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "core/drawing/plane.h"
 
 namespace quillmere {
 
@@ -29,7 +30,7 @@ std::optional<Paper> PaperFromName(std::string_view name);
 // Every name PaperFromName takes, for the message that refuses one.
 extern const char* const kPaperNames;
 // Width and height in inches, as given (portrait for the named ones).
-QSizeF PaperInches(const Paper& paper);
+Size PaperInches(const Paper& paper);
 QPageSize PageSizeOf(const Paper& paper);
 // The table's name of a page size, or nothing for a size not in it.
 std::optional<std::string> PaperNameOf(const QPageSize& size);
