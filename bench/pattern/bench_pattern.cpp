@@ -12,9 +12,9 @@
 
 #include "linux/exporter/document_output.h"
 #include "linux/exporter/paper.h"
-#include "linux/sheets/pattern_outline.h"
-#include "linux/sheets/sheet_layout.h"
-#include "linux/sheets/sheet_painter.h"
+#include "core/sheets/pattern_outline.h"
+#include "core/sheets/sheet_layout.h"
+#include "core/sheets/sheet_painter.h"
 #include "core/geometry/transition.h"
 #include "ratio_reporter.h"
 
@@ -34,8 +34,8 @@ void WritePatternPdf(benchmark::State& state, double d1, double d2, double lengt
         document.PageSize = PageSizeOf(Paper::Letter());
         document.Landscape = plan.Landscape;
         document.Pages = plan.SheetCount();
-        document.PaintPage = [&](QPainter& painter, double dpi, int page) {
-            PaintSheet(painter, dpi, drawing, page / plan.Columns, page % plan.Columns);
+        document.PaintPage = [&](DrawingSurface& surface, double dpi, int page) {
+            PaintSheet(surface, dpi, drawing, page / plan.Columns, page % plan.Columns);
         };
         QBuffer pdf;
         pdf.open(QIODevice::WriteOnly);

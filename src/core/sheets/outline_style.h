@@ -4,6 +4,8 @@
 // and the SVG: cut lines solid black, the fold dashed in blue, and every
 // mark thinner, dotted and green, so that none is taken for a cut.
 
+#include "core/drawing/drawing_surface.h"
+
 namespace quillmere::outline_style {
 
 inline constexpr const char* kCutColour = "#000000";
@@ -21,5 +23,13 @@ inline constexpr double kMarkDashInches = 0.02;
 inline constexpr double kMarkGapInches = 0.04;
 
 inline constexpr double kPointsPerInch = 72;
+
+// The colour of a "#rrggbb" text above.
+constexpr Colour InkOf(const char* hex) {
+    auto digit = [](char c) { return c <= '9' ? c - '0' : c - 'a' + 10; };
+    auto byte = [&](int at) { return std::uint8_t(digit(hex[at]) * 16 + digit(hex[at + 1])); };
+    return {byte(1), byte(3), byte(5)};
+}
+static_assert(InkOf(kFoldColour) == Colour{0x00, 0x50, 0xd0});
 
 }  // namespace quillmere::outline_style

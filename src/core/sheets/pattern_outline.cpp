@@ -1,4 +1,4 @@
-#include "linux/sheets/pattern_outline.h"
+#include "core/sheets/pattern_outline.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,8 +13,8 @@ constexpr double kQuarterTurn = std::numbers::pi / 2;
 constexpr double kGapBetweenPiecesInches = 0.25;
 constexpr double kChordClearanceInches = 0.1;
 
-QPointF At(QPointF centre, double radius, double angle) {
-    return centre + QPointF(radius * std::cos(angle), -radius * std::sin(angle));
+Point At(Point centre, double radius, double angle) {
+    return centre + Point{radius * std::cos(angle), -radius * std::sin(angle)};
 }
 
 // The tab's width as asked, narrower only on a pattern too small for it.
@@ -24,87 +24,90 @@ double TabWidth(double asked, double r2) { return std::max(0.0, std::min(asked, 
 // beside the edge at angle edge, meets the circle of the radius.
 double TabCornerAngle(double edge, double radius, double width) { return edge + std::asin(width / radius); }
 
-OutlineStep Line(QPointF to) { return OutlineStep{to, false, {}, 0, 0, 0}; }
+OutlineStep StraightTo(Point to) { return OutlineStep{to, false, {}, 0, 0, 0}; }
 
-OutlineStep Arc(QPointF centre, double radius, double start, double sweep) {
+OutlineStep Arc(Point centre, double radius, double start, double sweep) {
     return OutlineStep{At(centre, radius, start + sweep), true, centre, radius, start, sweep};
 }
 
-OutlineChord ChordOf(QPointF centre, double radius, double from, double to, bool outer) {
-    QLineF line(At(centre, radius, from), At(centre, radius, to));
-    const double length = line.length();
+OutlineChord ChordOf(Point centre, double radius, double from, double to, bool outer) {
+    const Line line{At(centre, radius, from), At(centre, radius, to)};
+    const double length = line.Length();
     OutlineChord chord;
     chord.Length = length;
     chord.Outer = outer;
     if (length > 4 * kChordClearanceInches) {
         const double inset = kChordClearanceInches / length;
-        chord.Line = QLineF(line.pointAt(inset), line.pointAt(1 - inset));
+        chord.Line = Line{line.At(inset), line.At(1 - inset)};
     }
     return chord;
 }
 
 // One piece with its centre at the origin, symmetric about the vertical.
 OutlinePiece PieceAtOrigin(double angle, double r1, double r2, double tabWidth) {
-    const QPointF centre(0, 0);
+    const Point centre{0, 0};
     const double start = kQuarterTurn - angle / 2;
     const double end = kQuarterTurn + angle / 2;
     const double width = TabWidth(tabWidth, r2);
     OutlinePiece piece;
     piece.Centre = centre;
     piece.Start = At(centre, r1, start);
-    piece.Steps.push_back(Line(At(centre, r2, start)));
+    piece.Steps.push_back(StraightTo(At(centre, r2, start)));
     const double outerCorner = TabCornerAngle(end, r2, width);
     piece.Steps.push_back(Arc(centre, r2, start, outerCorner - start));
     // Along the tab's outer edge, parallel to the fold, to the inner arc.
-    const QPointF along(std::cos(end), -std::sin(end));
-    const QPointF across(-std::sin(end), -std::cos(end));
+    const Point along{std::cos(end), -std::sin(end)};
+    const Point across{-std::sin(end), -std::cos(end)};
     if (width == 0) {
         // No tab: the edge is a plain cut line.
-        piece.Steps.push_back(Line(At(centre, r1, end)));
+        piece.Steps.push_back(StraightTo(At(centre, r1, end)));
         if (r1 > 0) piece.Steps.push_back(Arc(centre, r1, end, start - end));
     } else if (r1 > width) {
         const double innerCorner = TabCornerAngle(end, r1, width);
-        piece.Steps.push_back(Line(At(centre, r1, innerCorner)));
+        piece.Steps.push_back(StraightTo(At(centre, r1, innerCorner)));
         piece.Steps.push_back(Arc(centre, r1, innerCorner, start - innerCorner));
     } else {
         // The inner arc is too small to meet the tab's edge: the tab ends
         // square across at r1.
-        piece.Steps.push_back(Line(centre + along * r1 + across * width));
-        piece.Steps.push_back(Line(At(centre, r1, end)));
+        piece.Steps.push_back(StraightTo(centre + along * r1 + across * width));
+        piece.Steps.push_back(StraightTo(At(centre, r1, end)));
         if (r1 > 0) piece.Steps.push_back(Arc(centre, r1, end, start - end));
     }
-    if (width > 0) piece.Fold = QLineF(At(centre, r1, end), At(centre, r2, end));
+    if (width > 0) piece.Fold = Line{At(centre, r1, end), At(centre, r2, end)};
     piece.LabelAt = At(centre, (r1 + r2) / 2, kQuarterTurn);
     piece.Chords.push_back(ChordOf(centre, r2, start, end, true));
     if (r1 > 0) piece.Chords.push_back(ChordOf(centre, r1, start, end, false));
     return piece;
 }
 
-void Translate(OutlinePiece& piece, QPointF by) {
-    piece.Start += by;
+void Translate(OutlinePiece& piece, Point by) {
+    const auto move = [&](Point& point) { point = point + by; };
+    move(piece.Start);
     for (OutlineStep& step : piece.Steps) {
-        step.To += by;
-        step.Centre += by;
+        move(step.To);
+        move(step.Centre);
     }
-    piece.Fold.translate(by);
-    piece.Centre += by;
-    piece.LabelAt += by;
-    for (OutlineChord& chord : piece.Chords) chord.Line.translate(by);
+    move(piece.Fold.From);
+    move(piece.Fold.To);
+    move(piece.Centre);
+    move(piece.LabelAt);
+    for (OutlineChord& chord : piece.Chords) {
+        move(chord.Line.From);
+        move(chord.Line.To);
+    }
 }
 
 }  // namespace
 
-QPainterPath OutlinePiece::Cut() const {
-    QPainterPath path(Start);
+FigurePath OutlinePiece::Cut() const {
+    FigurePath path(Start);
     for (const OutlineStep& step : Steps) {
-        if (!step.Arc) {
-            path.lineTo(step.To);
-            continue;
-        }
-        const QRectF box(step.Centre - QPointF(step.Radius, step.Radius), QSizeF(2 * step.Radius, 2 * step.Radius));
-        path.arcTo(box, step.StartAngle * 180 / std::numbers::pi, step.Sweep * 180 / std::numbers::pi);
+        if (step.Arc)
+            path.ArcTo(step.Centre, step.Radius, step.StartAngle, step.Sweep);
+        else
+            path.LineTo(step.To);
     }
-    path.closeSubpath();
+    path.Close();
     return path;
 }
 
@@ -114,10 +117,10 @@ PatternOutline MakePatternOutline(double theta, double r1, double r2, int pieces
     double left = 0;
     for (int k = 0; k < pieces; ++k) {
         OutlinePiece piece = PieceAtOrigin(theta / pieces, std::max(r1, 0.0), r2, tabWidth);
-        const QRectF box = piece.Cut().boundingRect();
-        Translate(piece, QPointF(left - box.left(), -box.top()));
-        left += box.width() + kGapBetweenPiecesInches;
-        outline.Bounds = k == 0 ? piece.Cut().boundingRect() : outline.Bounds.united(piece.Cut().boundingRect());
+        const Rect box = piece.Cut().Bounds();
+        Translate(piece, Point{left - box.Left(), -box.Top()});
+        left += box.Width() + kGapBetweenPiecesInches;
+        outline.Bounds = k == 0 ? piece.Cut().Bounds() : outline.Bounds.United(piece.Cut().Bounds());
         outline.Pieces.push_back(std::move(piece));
     }
     return outline;

@@ -11,15 +11,12 @@
 // no fold line: that edge is cut like the other. With --pieces the sector is cut
 // into equal gores, each with its own tab, laid side by side.
 
-#include <QLineF>
-#include <QPainterPath>
-#include <QPointF>
-#include <QRectF>
-#include <QString>
-
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "core/drawing/figure_path.h"
+#include "core/drawing/plane.h"
 
 namespace quillmere {
 
@@ -30,34 +27,34 @@ inline constexpr int kMostPieces = 12;
 // straight line, or an arc about Centre from StartAngle through Sweep
 // (radians, positive counter-clockwise).
 struct OutlineStep {
-    QPointF To;
+    Point To;
     bool Arc = false;
-    QPointF Centre;
+    Point Centre;
     double Radius = 0;
     double StartAngle = 0;
     double Sweep = 0;
 };
 
 struct OutlineChord {
-    QLineF Line;       // kept clear of the cut line at both ends
+    quillmere::Line Line;  // kept clear of the cut line at both ends; null when too short
     double Length = 0;  // between the arc's ends, inches
     bool Outer = true;
 };
 
 struct OutlinePiece {
-    QPointF Start;                  // where the closed outline begins and ends
+    Point Start;                  // where the closed outline begins and ends
     std::vector<OutlineStep> Steps;
-    QLineF Fold;                    // between sector and tab; null without a tab
-    QPointF Centre;                 // the centre of the arcs
-    QPointF LabelAt;                // inside the piece, between the arcs
+    Line Fold;                    // between sector and tab; null without a tab
+    Point Centre;                 // the centre of the arcs
+    Point LabelAt;                // inside the piece, between the arcs
     std::vector<OutlineChord> Chords;
 
-    QPainterPath Cut() const;       // closed
+    FigurePath Cut() const;       // closed
 };
 
 struct PatternOutline {
     std::vector<OutlinePiece> Pieces;  // left to right
-    QRectF Bounds;                     // of every cut outline
+    Rect Bounds;                     // of every cut outline
 
     int PieceCount() const { return int(Pieces.size()); }
 };

@@ -1,6 +1,4 @@
-#include "linux/sheets/sheet_layout.h"
-
-#include <QLineF>
+#include "core/sheets/sheet_layout.h"
 
 #include <cmath>
 
@@ -14,29 +12,29 @@ double TilesAlong(double length, double tile) {
 }
 
 struct Areas {
-    QRectF Frame, LabelBand, MarksBottom, MarksLeft;
+    Rect Frame, LabelBand, MarksBottom, MarksLeft;
 };
 
-Areas AreasOn(QSizeF paper, bool marks, double margin) {
+Areas AreasOn(Size paper, bool marks, double margin) {
     const double left = margin;
-    const double right = paper.width() - margin;
+    const double right = paper.Width - margin;
     const double top = margin;
-    const double bottom = paper.height() - margin;
+    const double bottom = paper.Height - margin;
     Areas areas;
-    areas.LabelBand = QRectF(QPointF(left, bottom - kLabelBandInches), QPointF(right, bottom));
-    double frameBottom = areas.LabelBand.top();
+    areas.LabelBand = Rect::FromCorners({left, bottom - kLabelBandInches}, {right, bottom});
+    double frameBottom = areas.LabelBand.Top();
     double frameLeft = left;
     if (marks) {
-        areas.MarksBottom = QRectF(QPointF(left, frameBottom - kMarksBottomInches), QPointF(right, frameBottom));
-        frameBottom = areas.MarksBottom.top();
-        areas.MarksLeft = QRectF(QPointF(left, top), QPointF(left + kMarksLeftInches, frameBottom));
-        frameLeft = areas.MarksLeft.right();
+        areas.MarksBottom = Rect::FromCorners({left, frameBottom - kMarksBottomInches}, {right, frameBottom});
+        frameBottom = areas.MarksBottom.Top();
+        areas.MarksLeft = Rect::FromCorners({left, top}, {left + kMarksLeftInches, frameBottom});
+        frameLeft = areas.MarksLeft.Right();
     }
-    areas.Frame = QRectF(QPointF(frameLeft, top), QPointF(right, frameBottom));
+    areas.Frame = Rect::FromCorners({frameLeft, top}, {right, frameBottom});
     return areas;
 }
 
-SheetPlan PlanOn(QRectF ink, QSizeF paper, bool landscape, const SheetOptions& options) {
+SheetPlan PlanOn(Rect ink, Size paper, bool landscape, const SheetOptions& options) {
     SheetPlan plan;
     plan.Paper = paper;
     plan.Landscape = landscape;
@@ -48,39 +46,37 @@ SheetPlan PlanOn(QRectF ink, QSizeF paper, bool landscape, const SheetOptions& o
     plan.LabelBand = areas.LabelBand;
     plan.MarksBottom = areas.MarksBottom;
     plan.MarksLeft = areas.MarksLeft;
-    plan.Tile = QSizeF(plan.Frame.width() / options.ScaleX, plan.Frame.height() / options.ScaleY);
-    const double columns = TilesAlong(ink.width(), plan.Tile.width());
-    const double rows = TilesAlong(ink.height(), plan.Tile.height());
+    plan.Tile = Size{plan.Frame.Width() / options.ScaleX, plan.Frame.Height() / options.ScaleY};
+    const double columns = TilesAlong(ink.Width(), plan.Tile.Width);
+    const double rows = TilesAlong(ink.Height(), plan.Tile.Height);
     plan.Columns = columns * rows > kMostSheets ? int(std::min(columns, kMostSheets + 1)) : int(columns);
     plan.Rows = columns * rows > kMostSheets ? int(std::min(rows, kMostSheets + 1)) : int(rows);
     // The pattern sits in the middle of all the sheets together.
-    const double spanX = plan.Columns == 1 ? plan.Tile.width() : plan.Columns * plan.StepX() + kOverlapInches;
-    const double spanY = plan.Rows == 1 ? plan.Tile.height() : plan.Rows * plan.StepY() + kOverlapInches;
-    plan.Offset = QPointF((spanX - ink.width()) / 2, (spanY - ink.height()) / 2);
+    const double spanX = plan.Columns == 1 ? plan.Tile.Width : plan.Columns * plan.StepX() + kOverlapInches;
+    const double spanY = plan.Rows == 1 ? plan.Tile.Height : plan.Rows * plan.StepY() + kOverlapInches;
+    plan.Offset = Point{(spanX - ink.Width()) / 2, (spanY - ink.Height()) / 2};
     return plan;
 }
 
-double Needed(QRectF ink, QSizeF paper, const SheetOptions& options) {
+double Needed(Rect ink, Size paper, const SheetOptions& options) {
     const Areas areas = AreasOn(paper, options.Marks, options.MarginInches);
-    return TilesAlong(ink.width(), areas.Frame.width() / options.ScaleX) *
-           TilesAlong(ink.height(), areas.Frame.height() / options.ScaleY);
+    return TilesAlong(ink.Width(), areas.Frame.Width() / options.ScaleX) *
+           TilesAlong(ink.Height(), areas.Frame.Height() / options.ScaleY);
 }
 
 }  // namespace
 
-QRectF SheetPlan::TileRect(int row, int column) const { return QRectF(QPointF(column * StepX(), row * StepY()), Tile); }
+Rect SheetPlan::TileRect(int row, int column) const { return Rect{{column * StepX(), row * StepY()}, Tile}; }
 
-QTransform SheetPlan::TiledToPaper(int row, int column) const {
-    const QRectF tile = TileRect(row, column);
-    QTransform transform;
-    transform.translate(Frame.left(), Frame.top());
-    transform.scale(ScaleX, ScaleY);
-    transform.translate(-tile.left(), -tile.top());
-    return transform;
+Transform SheetPlan::TiledToPaper(int row, int column) const {
+    const Rect tile = TileRect(row, column);
+    return Transform::Translation(-tile.Left(), -tile.Top())
+        .Then(Transform::Scaling(ScaleX, ScaleY))
+        .Then(Transform::Translation(Frame.Left(), Frame.Top()));
 }
 
-QTransform SheetPlan::PatternToTiled() const {
-    return QTransform::fromTranslate(Offset.x() - InkBounds.left(), Offset.y() - InkBounds.top());
+Transform SheetPlan::PatternToTiled() const {
+    return Transform::Translation(Offset.X - InkBounds.Left(), Offset.Y - InkBounds.Top());
 }
 
 bool SheetPlan::IsPrinted(int row, int column) const {
@@ -97,70 +93,70 @@ std::vector<std::pair<int, int>> SheetPlan::PrintedSheets() const {
     return sheets;
 }
 
-std::vector<QPointF> SheetPlan::Crosses(int row, int column) const {
-    const QRectF tile = TileRect(row, column);
-    std::vector<QPointF> crosses;
-    const double alongY[] = {tile.top() + tile.height() / 4, tile.top() + tile.height() * 3 / 4};
-    const double alongX[] = {tile.left() + tile.width() / 4, tile.left() + tile.width() * 3 / 4};
+std::vector<Point> SheetPlan::Crosses(int row, int column) const {
+    const Rect tile = TileRect(row, column);
+    std::vector<Point> crosses;
+    const double alongY[] = {tile.Top() + tile.Height() / 4, tile.Top() + tile.Height() * 3 / 4};
+    const double alongX[] = {tile.Left() + tile.Width() / 4, tile.Left() + tile.Width() * 3 / 4};
     const double band = kOverlapInches / 2;
     if (IsPrinted(row, column - 1))
-        for (double y : alongY) crosses.emplace_back(tile.left() + band, y);
+        for (double y : alongY) crosses.push_back({tile.Left() + band, y});
     if (IsPrinted(row, column + 1))
-        for (double y : alongY) crosses.emplace_back(tile.right() - band, y);
+        for (double y : alongY) crosses.push_back({tile.Right() - band, y});
     if (IsPrinted(row - 1, column))
-        for (double x : alongX) crosses.emplace_back(x, tile.top() + band);
+        for (double x : alongX) crosses.push_back({x, tile.Top() + band});
     if (IsPrinted(row + 1, column))
-        for (double x : alongX) crosses.emplace_back(x, tile.bottom() - band);
+        for (double x : alongX) crosses.push_back({x, tile.Bottom() - band});
     return crosses;
 }
 
-std::vector<QLineF> SheetPlan::TrimLines(int row, int column) const {
-    const QRectF tile = TileRect(row, column);
-    std::vector<QLineF> lines;
+std::vector<Line> SheetPlan::TrimLines(int row, int column) const {
+    const Rect tile = TileRect(row, column);
+    std::vector<Line> lines;
     const double band = kOverlapInches / 2;
     if (IsPrinted(row, column + 1)) {
-        const double x = tile.right() - band;
-        lines.emplace_back(x, tile.top(), x, tile.bottom());
+        const double x = tile.Right() - band;
+        lines.push_back({{x, tile.Top()}, {x, tile.Bottom()}});
     }
     if (IsPrinted(row + 1, column)) {
-        const double y = tile.bottom() - band;
-        lines.emplace_back(tile.left(), y, tile.right(), y);
+        const double y = tile.Bottom() - band;
+        lines.push_back({{tile.Left(), y}, {tile.Right(), y}});
     }
     return lines;
 }
 
-void SkipBlankSheets(SheetPlan& plan, const QPainterPath& shape) {
-    const QPainterPath tiled = plan.PatternToTiled().map(shape);
+void SkipBlankSheets(SheetPlan& plan, const FigurePath& shape) {
+    const FigurePath tiled = shape.Mapped(plan.PatternToTiled());
     plan.Printed.assign(std::size_t(plan.SheetCount()), false);
     for (int row = 0; row < plan.Rows; ++row)
         for (int column = 0; column < plan.Columns; ++column)
             plan.Printed[std::size_t(row) * std::size_t(plan.Columns) + std::size_t(column)] =
-                tiled.intersects(plan.TileRect(row, column));
+                tiled.Intersects(plan.TileRect(row, column));
 }
 
-bool PaperHoldsSheets(QSizeF portraitPaper, const SheetOptions& options) {
-    for (const QSizeF paper : {portraitPaper, QSizeF(portraitPaper.height(), portraitPaper.width())}) {
-        const QRectF frame = AreasOn(paper, options.Marks, options.MarginInches).Frame;
-        if (!(frame.width() / options.ScaleX >= kSmallestFrameInches &&
-              frame.height() / options.ScaleY >= kSmallestFrameInches))
+bool PaperHoldsSheets(Size portraitPaper, const SheetOptions& options) {
+    for (const Size paper : {portraitPaper, portraitPaper.Turned()}) {
+        const Rect frame = AreasOn(paper, options.Marks, options.MarginInches).Frame;
+        if (!(frame.Width() / options.ScaleX >= kSmallestFrameInches &&
+              frame.Height() / options.ScaleY >= kSmallestFrameInches))
             return false;
     }
     return true;
 }
 
-double SheetsNeeded(QRectF inkBounds, QSizeF portraitPaper, const SheetOptions& options) {
-    const QSizeF landscape(portraitPaper.height(), portraitPaper.width());
+double SheetsNeeded(Rect inkBounds, Size portraitPaper, const SheetOptions& options) {
+    const Size landscape = portraitPaper.Turned();
     return std::min(Needed(inkBounds, portraitPaper, options), Needed(inkBounds, landscape, options));
 }
 
-QSizeF SheetBorders(const SheetOptions& options) {
-    const QSizeF large(1000, 1000);
-    const QRectF frame = AreasOn(large, options.Marks, options.MarginInches).Frame;
-    return large - frame.size();
+Size SheetBorders(const SheetOptions& options) {
+    const Size large{1000, 1000};
+    const Rect frame = AreasOn(large, options.Marks, options.MarginInches).Frame;
+    return {large.Width - frame.Width(), large.Height - frame.Height()};
 }
 
-SheetPlan PlanSheets(QRectF inkBounds, QSizeF portraitPaper, const SheetOptions& options) {
-    const QSizeF landscape(portraitPaper.height(), portraitPaper.width());
+SheetPlan PlanSheets(Rect inkBounds, Size portraitPaper, const SheetOptions& options) {
+    const Size landscape = portraitPaper.Turned();
     if (options.Landscape)
         return *options.Landscape ? PlanOn(inkBounds, landscape, true, options)
                                   : PlanOn(inkBounds, portraitPaper, false, options);

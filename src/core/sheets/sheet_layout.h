@@ -10,14 +10,12 @@
 // all sheets. A printer that is off scale is corrected by drawing the tiled
 // plane scaled by ScaleX and ScaleY onto the paper.
 
-#include <QPainterPath>
-#include <QPointF>
-#include <QRectF>
-#include <QSizeF>
-#include <QTransform>
-
 #include <optional>
+#include <utility>
 #include <vector>
+
+#include "core/drawing/figure_path.h"
+#include "core/drawing/plane.h"
 
 namespace quillmere {
 
@@ -46,22 +44,22 @@ struct SheetOptions {
 
 // What the margins, the label band and the marks take of a portrait sheet,
 // across and down, leaving the frame.
-QSizeF SheetBorders(const SheetOptions& options);
+Size SheetBorders(const SheetOptions& options);
 
 struct SheetPlan {
-    QSizeF Paper;  // as laid, after any turn
+    Size Paper;  // as laid, after any turn
     bool Landscape = false;
     int Rows = 1;
     int Columns = 1;
     double ScaleX = 1;
     double ScaleY = 1;
-    QRectF Frame;        // paper: where each sheet's part of the pattern goes
-    QRectF LabelBand;    // paper
-    QRectF MarksBottom;  // paper; empty without marks
-    QRectF MarksLeft;    // paper; empty without marks
-    QSizeF Tile;         // tiled plane: the part of the pattern on one sheet
-    QPointF Offset;      // tiled plane: where the pattern's ink box begins
-    QRectF InkBounds;    // pattern plane: the box of the pattern's ink
+    Rect Frame;        // paper: where each sheet's part of the pattern goes
+    Rect LabelBand;    // paper
+    Rect MarksBottom;  // paper; empty without marks
+    Rect MarksLeft;    // paper; empty without marks
+    Size Tile;         // tiled plane: the part of the pattern on one sheet
+    Point Offset;      // tiled plane: where the pattern's ink box begins
+    Rect InkBounds;    // pattern plane: the box of the pattern's ink
     // Row by row: whether the sheet holds a part of the pattern. A sheet
     // that holds none is not printed, and the others keep their places.
     std::vector<bool> Printed;
@@ -70,38 +68,38 @@ struct SheetPlan {
     bool IsPrinted(int row, int column) const;
     // The printed sheets in reading order, as (row, column).
     std::vector<std::pair<int, int>> PrintedSheets() const;
-    double StepX() const { return Tile.width() - kOverlapInches; }
-    double StepY() const { return Tile.height() - kOverlapInches; }
+    double StepX() const { return Tile.Width - kOverlapInches; }
+    double StepY() const { return Tile.Height - kOverlapInches; }
     // The part of the tiled plane that the sheet shows.
-    QRectF TileRect(int row, int column) const;
-    QTransform TiledToPaper(int row, int column) const;
-    QTransform PatternToTiled() const;
+    Rect TileRect(int row, int column) const;
+    Transform TiledToPaper(int row, int column) const;
+    Transform PatternToTiled() const;
     // Centres of the registration crosses on the sheet, in the tiled plane:
     // two on the middle line of each band it shares with a printed
     // neighbour. Both sheets of a band show them at the same place.
-    std::vector<QPointF> Crosses(int row, int column) const;
+    std::vector<Point> Crosses(int row, int column) const;
     // Where the sheet is trimmed, in the tiled plane: the middle lines of
     // the bands it shares with a printed neighbour to its right and below,
     // through the crosses. The trimmed edge then lies over the neighbour,
     // its half crosses on the neighbour's whole ones.
-    std::vector<QLineF> TrimLines(int row, int column) const;
+    std::vector<Line> TrimLines(int row, int column) const;
 };
 
 // Plans the sheets for a pattern whose ink fills the box (pattern inches) on
 // paper of the given portrait size: the orientation with the fewer sheets,
 // landscape when both need as many. Rows and Columns say what is needed even
 // when that is more than kMostSheets; the caller refuses such a plan.
-SheetPlan PlanSheets(QRectF inkBounds, QSizeF portraitPaper, const SheetOptions& options);
+SheetPlan PlanSheets(Rect inkBounds, Size portraitPaper, const SheetOptions& options);
 
 // Leaves printed only the sheets whose part of the tiled plane the shape
 // (pattern plane, closed) reaches.
-void SkipBlankSheets(SheetPlan& plan, const QPainterPath& shape);
+void SkipBlankSheets(SheetPlan& plan, const FigurePath& shape);
 
 // Whether paper of the size (portrait inches) leaves room for a pattern
 // inside the margins and the bands, in both orientations.
-bool PaperHoldsSheets(QSizeF portraitPaper, const SheetOptions& options);
+bool PaperHoldsSheets(Size portraitPaper, const SheetOptions& options);
 
 // The number of sheets the plan needs, without the int limit.
-double SheetsNeeded(QRectF inkBounds, QSizeF portraitPaper, const SheetOptions& options);
+double SheetsNeeded(Rect inkBounds, Size portraitPaper, const SheetOptions& options);
 
 }  // namespace quillmere

@@ -1,14 +1,11 @@
-#include "linux/sheets/sheet_painter.h"
-
-#include <QFont>
-#include <QFontMetricsF>
-#include <QPen>
+#include "core/sheets/sheet_painter.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
-#include "linux/sheets/outline_style.h"
 #include "core/geometry/number_text.h"
+#include "core/sheets/outline_style.h"
 
 namespace quillmere {
 namespace {
@@ -27,175 +24,169 @@ constexpr double kTrimGapInches = 0.05;
 // The samples of the map page's key.
 constexpr double kKeySampleInches = 0.5;
 
-QPen Hairline(QColor color = Qt::black) {
-    // Width 0 is the cosmetic pen: one device dot on every device.
-    QPen pen(color, 0, Qt::SolidLine);
-    pen.setCosmetic(true);
+// One device dot on every device.
+Pen Hairline() { return Pen{}; }
+
+// A solid pen of the width in points, flat ends, as lines are cut.
+Pen LinePen(const char* colour, double points, double dpi) {
+    return Pen{outline_style::InkOf(colour), points / outline_style::kPointsPerInch * dpi, {}};
+}
+
+// A line pen dashed in lengths of inches, which stay the same length on
+// every device.
+Pen DashedPen(const char* colour, double points, double dpi, std::vector<double> inches) {
+    Pen pen = LinePen(colour, points, dpi);
+    for (double& length : inches) length *= dpi;
+    pen.DashDots = std::move(inches);
     return pen;
 }
 
-// A solid pen of the width in points, flat ends, as lines are cut.
-QPen LinePen(const char* colour, double points, double dpi) {
-    QPen pen(QColor(QLatin1String(colour)), points / outline_style::kPointsPerInch * dpi, Qt::SolidLine, Qt::FlatCap,
-             Qt::MiterJoin);
-    return pen;
+Pen MarkPen(double dpi) { return LinePen(outline_style::kMarkColour, outline_style::kMarkPoints, dpi); }
+
+Pen FoldPen(double dpi) {
+    return DashedPen(outline_style::kFoldColour, outline_style::kFoldPoints, dpi,
+                     {outline_style::kFoldDashInches, outline_style::kFoldGapInches});
 }
+
+// Dash, gap, dot, gap.
+Pen TrimPen(double dpi) {
+    return DashedPen(kTrimColour, outline_style::kMarkPoints, dpi,
+                     {kTrimDashInches, kTrimGapInches, kTrimDotInches, kTrimGapInches});
+}
+
+Pen ChordPen(double dpi) {
+    return DashedPen(outline_style::kMarkColour, outline_style::kMarkPoints, dpi,
+                     {outline_style::kMarkDashInches, outline_style::kMarkGapInches});
+}
+
+Rect Scaled(const Rect& inches, double dpi) { return Transform::Scaling(dpi, dpi).MapRect(inches); }
 
 // The part of a tile that shows once the sheets are trimmed and joined:
 // from the trim line of the sheet before to its own.
-QRectF JoinedPart(const QRectF& tile, const SheetPlan& plan) {
+Rect JoinedPart(const Rect& tile, const SheetPlan& plan) {
     const double band = kOverlapInches / 2;
-    return QRectF(tile.left() + band, tile.top() + band, plan.StepX(), plan.StepY());
+    return Rect{{tile.Left() + band, tile.Top() + band}, {plan.StepX(), plan.StepY()}};
 }
 
-QPen MarkPen(double dpi) { return LinePen(outline_style::kMarkColour, outline_style::kMarkPoints, dpi); }
-
-QFont TextFont() {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(kTextPoints);
-    return font;
+FigurePath Outline(const Rect& box) {
+    FigurePath path(box.TopLeft);
+    path.LineTo({box.Right(), box.Top()});
+    path.LineTo(box.BottomRight());
+    path.LineTo({box.Left(), box.Bottom()});
+    path.Close();
+    return path;
 }
 
-// Dashes of our own: a dash pattern of a cosmetic pen is in device dots,
-// which differ by a factor of ten between a PDF and a screen.
-void DrawDashed(QPainter& painter, QLineF line, double dashDots, double gapDots) {
-    const double length = line.length();
-    if (length <= 0) return;
-    for (double at = 0; at < length; at += dashDots + gapDots) {
-        const double end = std::min(length, at + dashDots);
-        painter.drawLine(line.pointAt(at / length), line.pointAt(end / length));
-    }
-}
-
-// Dash, gap, dot, gap, along the line.
-void DrawDashDotted(QPainter& painter, QLineF line, double dashDots, double dotDots, double gapDots) {
-    const double length = line.length();
-    if (length <= 0) return;
-    const auto piece = [&](double from, double size) {
-        if (from < length)
-            painter.drawLine(line.pointAt(from / length), line.pointAt(std::min(length, from + size) / length));
-    };
-    for (double at = 0; at < length; at += dashDots + dotDots + 2 * gapDots) {
-        piece(at, dashDots);
-        piece(at + dashDots + gapDots, dotDots);
-    }
-}
-
-void DrawTrimLine(QPainter& painter, QLineF line, double dpi) {
-    painter.setPen(LinePen(kTrimColour, outline_style::kMarkPoints, dpi));
-    DrawDashDotted(painter, line, kTrimDashInches * dpi, kTrimDotInches * dpi, kTrimGapInches * dpi);
-}
-
-void DrawFoldLine(QPainter& painter, QLineF line, double dpi) {
-    painter.setPen(LinePen(outline_style::kFoldColour, outline_style::kFoldPoints, dpi));
-    DrawDashed(painter, line, outline_style::kFoldDashInches * dpi, outline_style::kFoldGapInches * dpi);
-}
-
-void DrawCross(QPainter& painter, QPointF centre, double armX, double armY) {
-    painter.drawLine(QPointF(centre.x() - armX, centre.y()), QPointF(centre.x() + armX, centre.y()));
-    painter.drawLine(QPointF(centre.x(), centre.y() - armY), QPointF(centre.x(), centre.y() + armY));
+void DrawCross(DrawingSurface& surface, Point centre, double armX, double armY) {
+    surface.StrokeLine({{centre.X - armX, centre.Y}, {centre.X + armX, centre.Y}});
+    surface.StrokeLine({{centre.X, centre.Y - armY}, {centre.X, centre.Y + armY}});
 }
 
 // A bar from the point, along x or y, of the length in dots, with square
 // ticks at both ends on the side away from the page's edge.
-void DrawBar(QPainter& painter, QPointF from, double lengthDots, bool across, double tickDots) {
+void DrawBar(DrawingSurface& surface, Point from, double lengthDots, bool across, double tickDots) {
     if (across) {
-        const QPointF to(from.x() + lengthDots, from.y());
-        painter.drawLine(from, to);
-        painter.drawLine(from, from + QPointF(0, -tickDots));
-        painter.drawLine(to, to + QPointF(0, -tickDots));
+        const Point to{from.X + lengthDots, from.Y};
+        surface.StrokeLine({from, to});
+        surface.StrokeLine({from, from + Point{0, -tickDots}});
+        surface.StrokeLine({to, to + Point{0, -tickDots}});
     } else {
-        const QPointF to(from.x(), from.y() + lengthDots);
-        painter.drawLine(from, to);
-        painter.drawLine(from, from + QPointF(tickDots, 0));
-        painter.drawLine(to, to + QPointF(tickDots, 0));
+        const Point to{from.X, from.Y + lengthDots};
+        surface.StrokeLine({from, to});
+        surface.StrokeLine({from, from + Point{tickDots, 0}});
+        surface.StrokeLine({to, to + Point{tickDots, 0}});
     }
 }
 
-void DrawScaleBars(QPainter& painter, double dpi, const SheetPlan& plan) {
+void DrawScaleBars(DrawingSurface& surface, double dpi, const SheetPlan& plan) {
     const double tick = kTickInches * dpi;
     const double fourInchesX = 4 * plan.ScaleX * dpi;
     const double hundredMmX = 100 / kMmPerInch * plan.ScaleX * dpi;
     const double fourInchesY = 4 * plan.ScaleY * dpi;
     const double hundredMmY = 100 / kMmPerInch * plan.ScaleY * dpi;
-    const QRectF bottom(plan.MarksBottom.topLeft() * dpi, plan.MarksBottom.size() * dpi);
-    const QRectF left(plan.MarksLeft.topLeft() * dpi, plan.MarksLeft.size() * dpi);
-    const QFontMetricsF metrics(painter.font(), painter.device());
+    const Rect bottom = Scaled(plan.MarksBottom, dpi);
+    const Rect left = Scaled(plan.MarksLeft, dpi);
+    const FontMetrics metrics = surface.Metrics();
     const double gap = 0.08 * dpi;
 
-    const QPointF inchBar(bottom.left() + 0.1 * dpi, bottom.top() + 0.25 * dpi);
-    DrawBar(painter, inchBar, fourInchesX, true, tick);
-    painter.drawText(inchBar + QPointF(fourInchesX + gap, metrics.ascent() / 2), QStringLiteral("4 in"));
-    const QPointF mmBar(bottom.left() + 0.1 * dpi, bottom.top() + 0.55 * dpi);
-    DrawBar(painter, mmBar, hundredMmX, true, tick);
-    painter.drawText(mmBar + QPointF(hundredMmX + gap, metrics.ascent() / 2), QStringLiteral("100 mm"));
+    const Point inchBar{bottom.Left() + 0.1 * dpi, bottom.Top() + 0.25 * dpi};
+    DrawBar(surface, inchBar, fourInchesX, true, tick);
+    surface.DrawText(inchBar + Point{fourInchesX + gap, metrics.Ascent / 2}, "4 in");
+    const Point mmBar{bottom.Left() + 0.1 * dpi, bottom.Top() + 0.55 * dpi};
+    DrawBar(surface, mmBar, hundredMmX, true, tick);
+    surface.DrawText(mmBar + Point{hundredMmX + gap, metrics.Ascent / 2}, "100 mm");
 
-    const QPointF inchBarDown(left.left() + 0.15 * dpi, left.top() + 0.1 * dpi);
-    DrawBar(painter, inchBarDown, fourInchesY, false, tick);
-    painter.drawText(inchBarDown + QPointF(-0.05 * dpi, fourInchesY + gap + metrics.ascent()), QStringLiteral("4 in"));
-    const QPointF mmBarDown(left.left() + 0.45 * dpi, left.top() + 0.1 * dpi);
-    DrawBar(painter, mmBarDown, hundredMmY, false, tick);
-    painter.drawText(mmBarDown + QPointF(-0.05 * dpi, hundredMmY + gap + metrics.ascent()), QStringLiteral("100 mm"));
+    const Point inchBarDown{left.Left() + 0.15 * dpi, left.Top() + 0.1 * dpi};
+    DrawBar(surface, inchBarDown, fourInchesY, false, tick);
+    surface.DrawText(inchBarDown + Point{-0.05 * dpi, fourInchesY + gap + metrics.Ascent}, "4 in");
+    const Point mmBarDown{left.Left() + 0.45 * dpi, left.Top() + 0.1 * dpi};
+    DrawBar(surface, mmBarDown, hundredMmY, false, tick);
+    surface.DrawText(mmBarDown + Point{-0.05 * dpi, hundredMmY + gap + metrics.Ascent}, "100 mm");
 }
 
 // Each kind of line of the sheets, drawn as on them and named, in a row
 // whose middle is at the point (inches).
-void DrawLineKey(QPainter& painter, double dpi, QPointF middleLeft) {
-    const QFontMetricsF metrics(painter.font(), painter.device());
-    const double y = middleLeft.y() * dpi;
-    double x = middleLeft.x() * dpi;
+void DrawLineKey(DrawingSurface& surface, double dpi, Point middleLeft) {
+    const FontMetrics metrics = surface.Metrics();
+    const double y = middleLeft.Y * dpi;
+    double x = middleLeft.X * dpi;
     const double sample = kKeySampleInches * dpi;
-    const auto name = [&](const QString& text) {
-        painter.setPen(Hairline());
-        painter.drawText(QPointF(x + sample + 0.06 * dpi, y + metrics.ascent() / 2 - metrics.descent() / 2), text);
-        x += sample + 0.06 * dpi + metrics.horizontalAdvance(text) + 0.25 * dpi;
+    const auto name = [&](std::string_view text) {
+        surface.SetPen(Hairline());
+        surface.DrawText({x + sample + 0.06 * dpi, y + metrics.Ascent / 2 - metrics.Descent / 2}, text);
+        x += sample + 0.06 * dpi + surface.Advance(text) + 0.25 * dpi;
     };
-    painter.setPen(LinePen(outline_style::kCutColour, outline_style::kCutPoints, dpi));
-    painter.drawLine(QPointF(x, y), QPointF(x + sample, y));
-    name(QStringLiteral("cut line, solid black"));
-    DrawFoldLine(painter, QLineF(x, y, x + sample, y), dpi);
-    name(QStringLiteral("fold line, dashed blue"));
-    DrawTrimLine(painter, QLineF(x, y, x + sample, y), dpi);
-    name(QStringLiteral("trim line of the sheets, grey dash and dot"));
+    surface.SetPen(LinePen(outline_style::kCutColour, outline_style::kCutPoints, dpi));
+    surface.StrokeLine({{x, y}, {x + sample, y}});
+    name("cut line, solid black");
+    surface.SetPen(FoldPen(dpi));
+    surface.StrokeLine({{x, y}, {x + sample, y}});
+    name("fold line, dashed blue");
+    surface.SetPen(TrimPen(dpi));
+    surface.StrokeLine({{x, y}, {x + sample, y}});
+    name("trim line of the sheets, grey dash and dot");
 }
+
+// Text at the point, or centred on it across, in the pen's colour.
+void DrawCentred(DrawingSurface& surface, Point at, std::string_view text) {
+    surface.DrawText(at + Point{-surface.Advance(text) / 2, 0}, text);
+}
+
+std::string Count(std::size_t value) { return std::to_string(value); }
 
 }  // namespace
 
-QString ChordText(const OutlineChord& chord, const PatternMarks& marks) {
-    return QStringLiteral("the %1 arc's ends are %2 %3 apart")
-        .arg(chord.Outer ? QStringLiteral("outer") : QStringLiteral("inner"),
-             QString::fromStdString(FormatFixed(chord.Length * marks.UnitsPerInch, FixedPattern::UpToTwoDecimals,
-                                                ValuePrecision::Double)),
-             QString::fromLatin1(marks.Unit));
+std::string ChordText(const OutlineChord& chord, const PatternMarks& marks) {
+    return std::string("the ") + (chord.Outer ? "outer" : "inner") + " arc's ends are " +
+           FormatFixed(chord.Length * marks.UnitsPerInch, FixedPattern::UpToTwoDecimals, ValuePrecision::Double) +
+           " " + marks.Unit + " apart";
 }
 
-QString PieceLabel(int piece, int pieces) { return QStringLiteral("%1 of %2").arg(piece + 1).arg(pieces); }
+std::string PieceLabel(int piece, int pieces) { return std::to_string(piece + 1) + " of " + std::to_string(pieces); }
 
-void PaintSheet(QPainter& painter, double dpi, const SheetDrawing& drawing, int row, int column) {
+void PaintSheet(DrawingSurface& surface, double dpi, const SheetDrawing& drawing, int row, int column) {
     const SheetPlan& plan = drawing.Plan;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setFont(TextFont());
-    const QTransform toDots = QTransform::fromScale(dpi, dpi);
-    const QTransform tiledToDots = plan.TiledToPaper(row, column) * toDots;
-    const QTransform patternToDots = plan.PatternToTiled() * tiledToDots;
-    const QFontMetricsF metrics(painter.font(), painter.device());
+    surface.Save();
+    surface.SetFontPoints(kTextPoints);
+    const Transform toDots = Transform::Scaling(dpi, dpi);
+    const Transform tiledToDots = plan.TiledToPaper(row, column).Then(toDots);
+    const Transform patternToDots = plan.PatternToTiled().Then(tiledToDots);
+    const FontMetrics metrics = surface.Metrics();
 
     // The sheet's part of the pattern: outlines, then folds, then marks.
-    painter.setClipRect(QRectF(plan.Frame.topLeft() * dpi, plan.Frame.size() * dpi));
+    surface.Save();
+    surface.ClipRect(Scaled(plan.Frame, dpi));
     const PatternOutline& outline = drawing.Outline;
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(LinePen(outline_style::kCutColour, outline_style::kCutPoints, dpi));
-    for (const OutlinePiece& piece : outline.Pieces) painter.drawPath(patternToDots.map(piece.Cut()));
+    surface.SetPen(LinePen(outline_style::kCutColour, outline_style::kCutPoints, dpi));
+    for (const OutlinePiece& piece : outline.Pieces) surface.StrokePath(piece.Cut().Mapped(patternToDots));
+    surface.SetPen(FoldPen(dpi));
     for (const OutlinePiece& piece : outline.Pieces)
-        if (!piece.Fold.isNull()) DrawFoldLine(painter, patternToDots.map(piece.Fold), dpi);
-    painter.setPen(MarkPen(dpi));
+        if (!piece.Fold.IsNull()) surface.StrokeLine(patternToDots.Map(piece.Fold));
+    surface.SetPen(MarkPen(dpi));
     if (outline.PieceCount() > 1) {
         for (int k = 0; k < outline.PieceCount(); ++k) {
-            const QString text = PieceLabel(k, outline.PieceCount());
-            const QPointF at = patternToDots.map(outline.Pieces[k].LabelAt);
-            painter.drawText(at + QPointF(-metrics.horizontalAdvance(text) / 2, metrics.ascent() / 2), text);
+            const Point at = patternToDots.Map(outline.Pieces[std::size_t(k)].LabelAt);
+            DrawCentred(surface, at + Point{0, metrics.Ascent / 2}, PieceLabel(k, outline.PieceCount()));
         }
     }
 
@@ -203,164 +194,143 @@ void PaintSheet(QPainter& painter, double dpi, const SheetDrawing& drawing, int 
         for (const OutlinePiece& piece : outline.Pieces) {
             // The centre of a cone's pattern is a corner of its cut line:
             // no mark there.
-            if (QLineF(piece.Centre, piece.Start).length() > 2 * kCentreArmInches)
-                DrawCross(painter, patternToDots.map(piece.Centre), kCentreArmInches * plan.ScaleX * dpi,
+            if (Line{piece.Centre, piece.Start}.Length() > 2 * kCentreArmInches)
+                DrawCross(surface, patternToDots.Map(piece.Centre), kCentreArmInches * plan.ScaleX * dpi,
                           kCentreArmInches * plan.ScaleY * dpi);
             for (const OutlineChord& chord : piece.Chords) {
-                if (chord.Line.isNull()) continue;
-                const QLineF line = patternToDots.map(chord.Line);
-                DrawDashed(painter, line, outline_style::kMarkDashInches * dpi, outline_style::kMarkGapInches * dpi);
-                const QString text = ChordText(chord, *drawing.Marks);
-                const QPointF middle = line.center();
-                painter.drawText(QPointF(middle.x() - metrics.horizontalAdvance(text) / 2,
-                                         middle.y() - metrics.descent() - 0.03 * dpi),
-                                 text);
+                if (chord.Line.IsNull()) continue;
+                const Line line = patternToDots.Map(chord.Line);
+                surface.SetPen(ChordPen(dpi));
+                surface.StrokeLine(line);
+                surface.SetPen(MarkPen(dpi));
+                const Point middle = line.Middle();
+                DrawCentred(surface, {middle.X, middle.Y - metrics.Descent - 0.03 * dpi},
+                            ChordText(chord, *drawing.Marks));
             }
         }
     }
 
     // Where the sheets meet: the trim lines dash and dot, the crosses solid.
-    for (const QLineF& edge : plan.TrimLines(row, column)) DrawTrimLine(painter, tiledToDots.map(edge), dpi);
-    painter.setPen(MarkPen(dpi));
-    for (const QPointF& cross : plan.Crosses(row, column))
-        DrawCross(painter, tiledToDots.map(cross), kCrossArmInches * plan.ScaleX * dpi,
+    surface.SetPen(TrimPen(dpi));
+    for (const Line& edge : plan.TrimLines(row, column)) surface.StrokeLine(tiledToDots.Map(edge));
+    surface.SetPen(MarkPen(dpi));
+    for (const Point& cross : plan.Crosses(row, column))
+        DrawCross(surface, tiledToDots.Map(cross), kCrossArmInches * plan.ScaleX * dpi,
                   kCrossArmInches * plan.ScaleY * dpi);
-    painter.setClipping(false);
-    painter.setPen(Hairline());
+    surface.Restore();
+    surface.SetPen(Hairline());
 
     if (drawing.Marks) {
-        DrawScaleBars(painter, dpi, plan);
-        const QFontMetricsF metrics(painter.font(), painter.device());
-        painter.drawText(QPointF(plan.MarksBottom.left() * dpi + 0.1 * dpi,
-                                 plan.MarksBottom.top() * dpi + 0.85 * dpi + metrics.ascent() / 2),
+        DrawScaleBars(surface, dpi, plan);
+        surface.DrawText({plan.MarksBottom.Left() * dpi + 0.1 * dpi,
+                          plan.MarksBottom.Top() * dpi + 0.85 * dpi + metrics.Ascent / 2},
                          drawing.Marks->Values);
     }
     if (drawing.Label) {
         const std::vector<std::pair<int, int>> printed = plan.PrintedSheets();
         const auto at = std::find(printed.begin(), printed.end(), std::make_pair(row, column));
-        QString label = QStringLiteral("Sheet %1 of %2: row %3 of %4, column %5 of %6.")
-                            .arg(at - printed.begin() + 1)
-                            .arg(printed.size())
-                            .arg(row + 1)
-                            .arg(plan.Rows)
-                            .arg(column + 1)
-                            .arg(plan.Columns);
-        const QFontMetricsF metrics(painter.font(), painter.device());
-        const double top = plan.LabelBand.top() * dpi;
-        painter.drawText(QPointF(plan.LabelBand.left() * dpi, top + metrics.ascent()), label);
+        const std::string label = "Sheet " + Count(std::size_t(at - printed.begin()) + 1) + " of " +
+                                  Count(printed.size()) + ": row " + Count(std::size_t(row) + 1) + " of " +
+                                  Count(std::size_t(plan.Rows)) + ", column " + Count(std::size_t(column) + 1) +
+                                  " of " + Count(std::size_t(plan.Columns)) + ".";
+        const double top = plan.LabelBand.Top() * dpi;
+        surface.DrawText({plan.LabelBand.Left() * dpi, top + metrics.Ascent}, label);
         if (printed.size() > 1)
-            painter.drawText(QPointF(plan.LabelBand.left() * dpi, top + metrics.lineSpacing() + metrics.ascent()),
-                             QStringLiteral("Trim at the grey dash-dot lines, through the crosses; lay each trimmed "
-                                            "edge over the next sheet, half crosses on whole crosses; glue."));
+            surface.DrawText({plan.LabelBand.Left() * dpi, top + metrics.LineSpacing + metrics.Ascent},
+                             "Trim at the grey dash-dot lines, through the crosses; lay each trimmed edge over the "
+                             "next sheet, half crosses on whole crosses; glue.");
     }
-    painter.restore();
+    surface.Restore();
 }
 
-void PaintLayoutMap(QPainter& painter, double dpi, const SheetDrawing& drawing) {
+void PaintLayoutMap(DrawingSurface& surface, double dpi, const SheetDrawing& drawing) {
     const SheetPlan& plan = drawing.Plan;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setFont(TextFont());
-    const QFontMetricsF metrics(painter.font(), painter.device());
+    surface.Save();
+    surface.SetFontPoints(kTextPoints);
+    const FontMetrics metrics = surface.Metrics();
     const std::vector<std::pair<int, int>> printed = plan.PrintedSheets();
-    const QString title = QStringLiteral("Layout of the %1 sheets: %2 rows by %3 columns%4. The number in each is "
-                                         "its sheet; the grid shows where the trimmed sheets meet.")
-                              .arg(printed.size())
-                              .arg(plan.Rows)
-                              .arg(plan.Columns)
-                              .arg(std::size_t(plan.SheetCount()) > printed.size()
-                                       ? QStringLiteral(", %1 without any of the pattern left out")
-                                             .arg(std::size_t(plan.SheetCount()) - printed.size())
-                                       : QString());
-    painter.setPen(Hairline());
-    painter.drawText(QPointF(plan.Frame.left() * dpi, plan.Frame.top() * dpi + metrics.ascent()), title);
-    DrawLineKey(painter, dpi, QPointF(plan.Frame.left(), plan.Frame.top() + 0.25));
+    const std::size_t sheets = std::size_t(plan.SheetCount());
+    const std::string title =
+        "Layout of the " + Count(printed.size()) + " sheets: " + Count(std::size_t(plan.Rows)) + " rows by " +
+        Count(std::size_t(plan.Columns)) + " columns" +
+        (sheets > printed.size() ? ", " + Count(sheets - printed.size()) + " without any of the pattern left out"
+                                 : std::string()) +
+        ". The number in each is its sheet; the grid shows where the trimmed sheets meet.";
+    surface.SetPen(Hairline());
+    surface.DrawText({plan.Frame.Left() * dpi, plan.Frame.Top() * dpi + metrics.Ascent}, title);
+    DrawLineKey(surface, dpi, {plan.Frame.Left(), plan.Frame.Top() + 0.25});
 
     // The tiled plane in miniature, below the title, as large as the frame allows.
-    const QRectF area(plan.Frame.left(), plan.Frame.top() + 0.4, plan.Frame.width(), plan.Frame.height() - 0.4);
+    const Rect area{{plan.Frame.Left(), plan.Frame.Top() + 0.4}, {plan.Frame.Width(), plan.Frame.Height() - 0.4}};
     const double spanX = plan.Columns * plan.StepX() + kOverlapInches;
     const double spanY = plan.Rows * plan.StepY() + kOverlapInches;
-    const double scale = std::min(area.width() / spanX, area.height() / spanY);
-    QTransform tiledToDots;
-    tiledToDots.translate(area.left() * dpi, area.top() * dpi);
-    tiledToDots.scale(scale * dpi, scale * dpi);
-    const QTransform patternToDots = plan.PatternToTiled() * tiledToDots;
+    const double scale = std::min(area.Width() / spanX, area.Height() / spanY);
+    const Transform tiledToDots =
+        Transform::Scaling(scale * dpi, scale * dpi).Then(Transform::Translation(area.Left() * dpi, area.Top() * dpi));
+    const Transform patternToDots = plan.PatternToTiled().Then(tiledToDots);
 
-    painter.setPen(LinePen(kTrimColour, outline_style::kMarkPoints, dpi));
-    for (int row = 0; row < plan.Rows; ++row) {
-        for (int column = 0; column < plan.Columns; ++column) {
-            const QRectF tile = plan.TileRect(row, column);
-            const QRectF cell = tiledToDots.mapRect(JoinedPart(tile, plan));
-            painter.drawRect(cell);
-        }
-    }
-    painter.setPen(LinePen(outline_style::kCutColour, outline_style::kCutPoints, dpi));
-    for (const OutlinePiece& piece : drawing.Outline.Pieces) painter.drawPath(patternToDots.map(piece.Cut()));
-    painter.setPen(MarkPen(dpi));
+    surface.SetPen(LinePen(kTrimColour, outline_style::kMarkPoints, dpi));
+    for (int row = 0; row < plan.Rows; ++row)
+        for (int column = 0; column < plan.Columns; ++column)
+            surface.StrokePath(Outline(tiledToDots.MapRect(JoinedPart(plan.TileRect(row, column), plan))));
+    surface.SetPen(LinePen(outline_style::kCutColour, outline_style::kCutPoints, dpi));
+    for (const OutlinePiece& piece : drawing.Outline.Pieces) surface.StrokePath(piece.Cut().Mapped(patternToDots));
+    surface.SetPen(MarkPen(dpi));
     for (std::size_t k = 0; k < printed.size(); ++k) {
-        const QRectF tile = plan.TileRect(printed[k].first, printed[k].second);
-        const QRectF cell = tiledToDots.mapRect(JoinedPart(tile, plan));
-        const QString number = QString::number(k + 1);
-        painter.drawText(cell.center() + QPointF(-metrics.horizontalAdvance(number) / 2, metrics.ascent() / 2),
-                         number);
+        const Rect cell = tiledToDots.MapRect(JoinedPart(plan.TileRect(printed[k].first, printed[k].second), plan));
+        DrawCentred(surface, cell.Centre() + Point{0, metrics.Ascent / 2}, Count(k + 1));
     }
-    painter.restore();
+    surface.Restore();
 }
 
 namespace {
 
 // What one bar measures, and the factor to use when it measures otherwise:
 // a sheet drawn with a factor already folds that factor into the formula.
-QString BarText(const QString& direction, const QString& option, int mm, double factor) {
-    const QString length = QString::fromStdString(NumberToText(mm));
-    const QString inches =
-        QString::fromStdString(FormatFixed(mm / kMmPerInch, FixedPattern::UpToTwoDecimals, ValuePrecision::Double));
+std::vector<std::string> BarText(const std::string& direction, const std::string& option, int mm, double factor) {
+    const std::string length = NumberToText(mm);
+    const std::string inches = FormatFixed(mm / kMmPerInch, FixedPattern::UpToTwoDecimals, ValuePrecision::Double);
     if (factor == 1)
-        return QStringLiteral("The bar %1 measures %2 mm (%3 in) on a printer true to scale;\n"
-                              "if it measures M mm, use %4 with %2 / M.")
-            .arg(direction, length, inches, option);
-    const QString drawn = QString::fromStdString(NumberToText(factor));
-    return QStringLiteral("The bar %1, drawn with %2 %3, measures %4 mm (%5 in) when that factor is right;\n"
-                          "if it measures M mm, use %2 with %3 \u00d7 %4 / M.")
-        .arg(direction, option, drawn, length, inches);
+        return {"The bar " + direction + " measures " + length + " mm (" + inches + " in) on a printer true to scale;",
+                "if it measures M mm, use " + option + " with " + length + " / M."};
+    const std::string drawn = NumberToText(factor);
+    return {"The bar " + direction + ", drawn with " + option + " " + drawn + ", measures " + length + " mm (" +
+                inches + " in) when that factor is right;",
+            "if it measures M mm, use " + option + " with " + drawn + " \u00d7 " + length + " / M."};
 }
 
 }  // namespace
 
-CalibrationBars CalibrationBarsFor(QSizeF paper, double scaleX, double scaleY) {
+CalibrationBars CalibrationBarsFor(Size paper, double scaleX, double scaleY) {
     // The bar across starts an inch in and leaves an inch; the bar down
     // starts under the texts and leaves an inch.
-    const double acrossInches = (paper.width() - 2.0) / scaleX;
-    const double downInches = (paper.height() - 3.0 - 1.0) / scaleY;
+    const double acrossInches = (paper.Width - 2.0) / scaleX;
+    const double downInches = (paper.Height - 3.0 - 1.0) / scaleY;
     return {int(std::floor(acrossInches * kMmPerInch / 10)) * 10, int(std::floor(downInches * kMmPerInch / 10)) * 10};
 }
 
-void PaintCalibrationSheet(QPainter& painter, double dpi, QSizeF paper, double scaleX, double scaleY,
+void PaintCalibrationSheet(DrawingSurface& surface, double dpi, Size paper, double scaleX, double scaleY,
                            const std::string& printerName) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setFont(TextFont());
-    painter.setPen(Hairline());
+    surface.Save();
+    surface.SetFontPoints(kTextPoints);
+    surface.SetPen(Hairline());
     const CalibrationBars bars = CalibrationBarsFor(paper, scaleX, scaleY);
-    const QFontMetricsF metrics(painter.font(), painter.device());
-    const double line = metrics.lineSpacing();
-    const QStringList texts = {
-        QStringLiteral("Calibration sheet. Print it at full size (no fitting to the page), then measure both bars "
-                       "from end tick to end tick."),
-        BarText(QStringLiteral("across"), QStringLiteral("--scale-x"), bars.AcrossMm, scaleX),
-        BarText(QStringLiteral("down"), QStringLiteral("--scale-y"), bars.DownMm, scaleY),
-        QStringLiteral("Drawn with --scale-x %1 --scale-y %2.")
-            .arg(QString::fromStdString(NumberToText(scaleX)), QString::fromStdString(NumberToText(scaleY))),
-        QStringLiteral("To use the two results X and Y on every print on this printer, type:\n"
-                       "quillmere-pattern --remember-scale --scale-x X --scale-y Y %1")
-            .arg(printerName.empty() ? QStringLiteral("[--printer NAME]")
-                                     : "--printer " + QString::fromStdString(printerName)),
+    const double line = surface.Metrics().LineSpacing;
+    // Each text of its lines.
+    const std::vector<std::vector<std::string>> texts = {
+        {"Calibration sheet. Print it at full size (no fitting to the page), then measure both bars from end tick "
+         "to end tick."},
+        BarText("across", "--scale-x", bars.AcrossMm, scaleX),
+        BarText("down", "--scale-y", bars.DownMm, scaleY),
+        {"Drawn with --scale-x " + NumberToText(scaleX) + " --scale-y " + NumberToText(scaleY) + "."},
+        {"To use the two results X and Y on every print on this printer, type:",
+         "quillmere-pattern --remember-scale --scale-x X --scale-y Y " +
+             (printerName.empty() ? std::string("[--printer NAME]") : "--printer " + printerName)},
     };
     double y = 1.0 * dpi;
-    for (const QString& text : texts) {
-        const QStringList lines = text.split('\n');
-        for (const QString& part : lines) {
-            painter.drawText(QPointF(1.0 * dpi, y), part);
+    for (const std::vector<std::string>& text : texts) {
+        for (const std::string& part : text) {
+            surface.DrawText({1.0 * dpi, y}, part);
             y += line;
         }
         y += line * 0.5;
@@ -369,22 +339,22 @@ void PaintCalibrationSheet(QPainter& painter, double dpi, QSizeF paper, double s
     const double small = 0.06 * dpi;
     const double large = 0.12 * dpi;
     // Across, ticks every centimetre and longer every five.
-    const QPointF across(1.0 * dpi, 2.4 * dpi);
+    const Point across{1.0 * dpi, 2.4 * dpi};
     const double acrossDots = bars.AcrossMm / kMmPerInch * scaleX * dpi;
-    painter.drawLine(across, across + QPointF(acrossDots, 0));
+    surface.StrokeLine({across, across + Point{acrossDots, 0}});
     for (int mm = 0; mm <= bars.AcrossMm; mm += 10) {
-        const double x = across.x() + mm / kMmPerInch * scaleX * dpi;
-        painter.drawLine(QPointF(x, across.y()), QPointF(x, across.y() + (mm % 50 == 0 ? large : small)));
+        const double x = across.X + mm / kMmPerInch * scaleX * dpi;
+        surface.StrokeLine({{x, across.Y}, {x, across.Y + (mm % 50 == 0 ? large : small)}});
     }
     // Down, the same.
-    const QPointF down(1.0 * dpi, 3.0 * dpi);
+    const Point down{1.0 * dpi, 3.0 * dpi};
     const double downDots = bars.DownMm / kMmPerInch * scaleY * dpi;
-    painter.drawLine(down, down + QPointF(0, downDots));
+    surface.StrokeLine({down, down + Point{0, downDots}});
     for (int mm = 0; mm <= bars.DownMm; mm += 10) {
-        const double yTick = down.y() + mm / kMmPerInch * scaleY * dpi;
-        painter.drawLine(QPointF(down.x(), yTick), QPointF(down.x() + (mm % 50 == 0 ? large : small), yTick));
+        const double yTick = down.Y + mm / kMmPerInch * scaleY * dpi;
+        surface.StrokeLine({{down.X, yTick}, {down.X + (mm % 50 == 0 ? large : small), yTick}});
     }
-    painter.restore();
+    surface.Restore();
 }
 
 }  // namespace quillmere

@@ -1,30 +1,22 @@
-#include "linux/sheets/tiled_pattern.h"
+#include "core/sheets/tiled_pattern.h"
 
 namespace quillmere {
 
-TiledPattern::TiledPattern(PatternOutline outline, const QPageSize& paper, const SheetOptions& options,
+TiledPattern::TiledPattern(PatternOutline outline, Size portraitPaperInches, const SheetOptions& options,
                            std::optional<PatternMarks> marks)
-    : outline_(std::move(outline)), paper_(paper), marks_(std::move(marks)) {
-    plan_ = PlanSheets(outline_.Bounds, paper_.size(QPageSize::Inch), options);
-    QPainterPath shape;
-    for (const OutlinePiece& piece : outline_.Pieces) shape.addPath(piece.Cut());
+    : outline_(std::move(outline)), marks_(std::move(marks)) {
+    plan_ = PlanSheets(outline_.Bounds, portraitPaperInches, options);
+    FigurePath shape;
+    for (const OutlinePiece& piece : outline_.Pieces) shape.Append(piece.Cut());
     SkipBlankSheets(plan_, shape);
     printed_ = plan_.PrintedSheets();
 }
 
-PagedDocument TiledPattern::Document() const {
-    PagedDocument document;
-    document.PageSize = paper_;
-    document.Landscape = plan_.Landscape;
-    document.Pages = int(printed_.size()) + (WithMap() ? 1 : 0);
-    document.Title = QStringLiteral("Transition pattern");
-    document.PaintPage = [this](QPainter& painter, double dpi, int page) {
-        const SheetDrawing drawing{plan_, outline_, marks_ ? &*marks_ : nullptr, true};
-        if (WithMap() && page == 0) return PaintLayoutMap(painter, dpi, drawing);
-        const auto [row, column] = printed_[std::size_t(page - (WithMap() ? 1 : 0))];
-        PaintSheet(painter, dpi, drawing, row, column);
-    };
-    return document;
+void TiledPattern::PaintPage(DrawingSurface& surface, double dotsPerInch, int page) const {
+    const SheetDrawing drawing{plan_, outline_, marks_ ? &*marks_ : nullptr, true};
+    if (WithMap() && page == 0) return PaintLayoutMap(surface, dotsPerInch, drawing);
+    const auto [row, column] = printed_[std::size_t(page - (WithMap() ? 1 : 0))];
+    PaintSheet(surface, dotsPerInch, drawing, row, column);
 }
 
 }  // namespace quillmere

@@ -1,8 +1,8 @@
 #include "linux/exporter/export_arguments.h"
 
 #include "core/geometry/number_text.h"
-#include "linux/sheets/pattern_outline.h"
-#include "linux/sheets/sheet_layout.h"
+#include "core/sheets/pattern_outline.h"
+#include "core/sheets/sheet_layout.h"
 
 namespace quillmere {
 namespace {
@@ -10,9 +10,9 @@ namespace {
 class SheetLayoutLimits final : public PatternLayoutLimits {
 public:
     bool HoldsSheets(double widthInches, double heightInches) const override {
-        return PaperHoldsSheets(QSizeF(widthInches, heightInches), SheetOptions{});
+        return PaperHoldsSheets(Size{widthInches, heightInches}, SheetOptions{});
     }
-    double BordersAcrossInches() const override { return SheetBorders(SheetOptions{}).width(); }
+    double BordersAcrossInches() const override { return SheetBorders(SheetOptions{}).Width; }
     double SheetMarginInches() const override { return kSheetMarginInches; }
     double OverlapInches() const override { return kOverlapInches; }
     double SmallestFrameInches() const override { return kSmallestFrameInches; }

@@ -1,5 +1,7 @@
 #include "linux/exporter/paper.h"
 
+#include <QSizeF>
+
 #include <langinfo.h>
 
 #include <clocale>
@@ -35,7 +37,7 @@ std::optional<QPageSize::PageSizeId> IdOf(const Paper& paper) {
 
 }  // namespace
 
-QSizeF PaperInches(const Paper& paper) {
+Size PaperInches(const Paper& paper) {
     const PaperSize inches = PaperSizeInches(paper);
     return {inches.Width, inches.Height};
 }

@@ -4,17 +4,18 @@
 // names; the table itself is the core's.
 
 #include <QPageSize>
-#include <QSizeF>
 
 #include <optional>
 #include <string>
 
 #include "core/exporter/paper_sizes.h"
 
+#include "core/drawing/plane.h"
+
 namespace quillmere {
 
 // Width and height in inches, as given (portrait for the named ones).
-QSizeF PaperInches(const Paper& paper);
+Size PaperInches(const Paper& paper);
 QPageSize PageSizeOf(const Paper& paper);
 // The table's name of a page size, or nothing for a size not in it.
 std::optional<std::string> PaperNameOf(const QPageSize& size);

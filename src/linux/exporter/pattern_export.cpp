@@ -20,13 +20,14 @@
 #include "core/geometry/number_text.h"
 #include "core/printing/drawing_limits.h"
 #include "linux/cups/document_print.h"
-#include "linux/sheets/pattern_outline.h"
 #include "core/printing/pattern_print.h"
 #include "core/printing/printer.h"
+#include "core/sheets/pattern_outline.h"
+#include "core/sheets/sheet_layout.h"
+#include "core/sheets/sheet_painter.h"
+#include "core/sheets/tiled_pattern.h"
 #include "linux/cups/print_queue.h"
-#include "linux/sheets/sheet_layout.h"
-#include "linux/sheets/sheet_painter.h"
-#include "linux/sheets/tiled_pattern.h"
+#include "linux/sheets/tiled_document.h"
 #include "quillmere/build_info.h"
 
 namespace quillmere {
@@ -53,7 +54,7 @@ std::string NotPrinted(const ExportRequest& request, const char* what) {
     return request.Print ? std::string("the ") + what + " was not printed: " : std::string();
 }
 
-bool IsFinite(const QRectF& box) { return std::isfinite(box.width()) && std::isfinite(box.height()); }
+bool IsFinite(const Rect& box) { return std::isfinite(box.Width()) && std::isfinite(box.Height()); }
 
 // The sheet cut from a roll for the pattern: the roll's width across, as
 // long as the pattern needs with the margins. Upright when the pattern fits
@@ -65,20 +66,20 @@ struct RollSheet {
     double LengthInches = 0;
 };
 
-RollSheet RollSheetFor(double roll, QRectF ink, const SheetOptions& options) {
-    const QSizeF borders = SheetBorders(options);
-    const double across = ink.width() * options.ScaleX;
-    const double down = ink.height() * options.ScaleY;
-    const double frameAcross = roll - borders.width();
+RollSheet RollSheetFor(double roll, const Rect& ink, const SheetOptions& options) {
+    const Size borders = SheetBorders(options);
+    const double across = ink.Width() * options.ScaleX;
+    const double down = ink.Height() * options.ScaleY;
+    const double frameAcross = roll - borders.Width;
     // Upright the roll runs down the pattern; turned, across it.
     const bool uprightFits = across <= frameAcross;
-    const bool turnedFits = down <= roll - borders.height();
+    const bool turnedFits = down <= roll - borders.Height;
     const bool turned =
-        !uprightFits && (turnedFits || std::ceil(down / (roll - borders.height())) <
+        !uprightFits && (turnedFits || std::ceil(down / (roll - borders.Height)) <
                                            std::ceil(across / frameAcross));
     // A little over, so that the page's size in hundredths of an inch holds it.
     constexpr double kSlackInches = 0.02;
-    const double length = std::ceil((turned ? across + borders.width() : down + borders.height()) * 100) / 100 +
+    const double length = std::ceil((turned ? across + borders.Width : down + borders.Height) * 100) / 100 +
                           kSlackInches;
     RollSheet sheet{QPageSize(), turned, length};
     if (IsPageSide(length))
@@ -212,7 +213,7 @@ int Calibrate(const ExportRequest& request, const ExportServices& services, std:
         err << kProgram << ": " << beyond << "\n";
         return kExitUsage;
     }
-    const QSizeF inches = paper->size(QPageSize::Inch);
+    const Size inches = InchesOf(*paper);
     PagedDocument document;
     document.PageSize = *paper;
     document.Landscape = false;
@@ -221,14 +222,14 @@ int Calibrate(const ExportRequest& request, const ExportServices& services, std:
     const RunScale scale = ScaleFor(request, services, *destination, err);
     const double scaleX = scale.Factors.X;
     const double scaleY = scale.Factors.Y;
-    document.PaintPage = [&](QPainter& painter, double dpi, int) {
-        PaintCalibrationSheet(painter, dpi, inches, scaleX, scaleY,
+    document.PaintPage = [&](DrawingSurface& surface, double dpi, int) {
+        PaintCalibrationSheet(surface, dpi, inches, scaleX, scaleY,
                               destination->Queue ? destination->Queue->Name() : std::string());
     };
     const CalibrationBars bars = CalibrationBarsFor(inches, scaleX, scaleY);
     if (bars.AcrossMm <= 0 || bars.DownMm <= 0) {
-        err << kProgram << ": the paper, " << PaperText(*paper).toStdString() << " of " << InchesText(inches.width())
-            << " by " << InchesText(inches.height()) << " in, is too small for the calibration bars\n";
+        err << kProgram << ": the paper, " << PaperText(*paper).toStdString() << " of " << InchesText(inches.Width)
+            << " by " << InchesText(inches.Height) << " in, is too small for the calibration bars\n";
         return kExitNotWritten;
     }
     PrintOutcome outcome;
@@ -248,7 +249,7 @@ std::string SheetCapText(const std::string& sheets) {
 // they may. Only sheets that print count, and the pattern reaches into every
 // row and every column of its plan: more rows or columns than the cap print
 // more sheets than it, without laying them one by one.
-std::string TooManyRowsOrColumns(const QRectF& ink, QSizeF paperInches, const SheetOptions& options) {
+std::string TooManyRowsOrColumns(const Rect& ink, Size paperInches, const SheetOptions& options) {
     if (!IsFinite(ink)) return SheetCapText("endless sheets");
     const SheetPlan plan = PlanSheets(ink, paperInches, options);
     if (plan.Rows <= kMostSheets && plan.Columns <= kMostSheets) return {};
@@ -256,8 +257,8 @@ std::string TooManyRowsOrColumns(const QRectF& ink, QSizeF paperInches, const Sh
 }
 
 // Why one canvas cannot hold the pattern; empty when it can.
-std::string TooLargeCanvas(const QRectF& ink) {
-    const double longer = IsFinite(ink) ? std::max(ink.width(), ink.height()) : HUGE_VAL;
+std::string TooLargeCanvas(const Rect& ink) {
+    const double longer = IsFinite(ink) ? std::max(ink.Width(), ink.Height()) : HUGE_VAL;
     if (longer <= kLargestCanvasInches) return {};
     return "its canvas would be " +
            (std::isfinite(longer) ? NumberToText(std::ceil(longer)) + " in" : std::string("endless")) +
@@ -268,10 +269,9 @@ PatternMarks MarksFor(const ExportRequest& request, const std::string& d1, const
                       const TransitionResult& result) {
     const std::string unit = UnitName(request.Unit);
     PatternMarks marks;
-    marks.Values =
-        QString::fromStdString("D1 " + d1 + " " + unit + "   D2 " + d2 + " " + unit + "   L " + request.L + " " + unit +
-                               "   \u03c6 " + result.PhiText + "\u00b0   \u03b8 " + result.ThetaText + "\u00b0   r1 " +
-                               result.R1Text + " " + unit + "   r2 " + result.R2Text + " " + unit);
+    marks.Values = "D1 " + d1 + " " + unit + "   D2 " + d2 + " " + unit + "   L " + request.L + " " + unit +
+                   "   \u03c6 " + result.PhiText + "\u00b0   \u03b8 " + result.ThetaText + "\u00b0   r1 " +
+                   result.R1Text + " " + unit + "   r2 " + result.R2Text + " " + unit;
     marks.Unit = UnitName(request.Unit);
     marks.UnitsPerInch = 1 / InchesPerUnit(request.Unit);
     return marks;
@@ -325,16 +325,19 @@ int ExportSvg(const ExportRequest& request, const ExportServices& services, cons
     options.ScaleX = scale.Factors.X;
     options.ScaleY = scale.Factors.Y;
     options.Marks = request.Marks ? &marks : nullptr;
-    options.Title = QStringLiteral("Transition pattern");
+    options.Title = QString::fromUtf8(TiledPattern::kTitle);
     std::string why;
     if (!services.WriteOutput(QString::fromStdString(*request.OutputFile), PatternSvg(outline, options), why)) {
         err << kProgram << ": " << why << "\n";
         return kExitNotWritten;
     }
     WriteValues(request, d1, d2, result, out);
-    const QSizeF canvas = SvgCanvasInches(outline, options) * options.UnitsPerInch;
-    out << "One canvas of " << FormatFixed(canvas.width(), FixedPattern::UpToTwoDecimals, ValuePrecision::Double)
-        << " by " << FormatFixed(canvas.height(), FixedPattern::UpToTwoDecimals, ValuePrecision::Double) << " "
+    const Size canvas = SvgCanvasInches(outline, options);
+    out << "One canvas of "
+        << FormatFixed(canvas.Width * options.UnitsPerInch, FixedPattern::UpToTwoDecimals, ValuePrecision::Double)
+        << " by "
+        << FormatFixed(canvas.Height * options.UnitsPerInch, FixedPattern::UpToTwoDecimals, ValuePrecision::Double)
+        << " "
         << options.Unit << ", " << outline.PieceCount() << (outline.PieceCount() == 1 ? " piece" : " pieces")
         << ", to " << WhereAndScale(Where(request, PrintOutcome{}), scale) << "\n";
     return kExitDone;
@@ -394,7 +397,7 @@ int ExportPattern(const ExportRequest& request, const ExportServices& services, 
     const RunScale scale = ScaleFor(request, services, *destination, err);
     SheetOptions options{scale.Factors.X, scale.Factors.Y, request.Marks, destination->Paper.LargestMarginInches,
                          std::nullopt};
-    const QRectF ink = outline.Bounds;
+    const Rect ink = outline.Bounds;
     const bool paged = request.Print || request.Format == OutputFormat::Pdf;
     std::optional<RollSheet> roll;
     if (request.RollInches && IsFinite(ink)) {
@@ -414,11 +417,11 @@ int ExportPattern(const ExportRequest& request, const ExportServices& services, 
         err << kProgram << ": " << beyond << "\n";
         return kExitUsage;
     }
-    if (paged && !roll && !PaperHoldsSheets(paper->size(QPageSize::Inch), options)) {
+    if (paged && !roll && !PaperHoldsSheets(InchesOf(*paper), options)) {
         err << kProgram << ": " << PaperTooSmall(*paper, options) << "\n";
         return kExitNotWritten;
     }
-    const std::string tooLarge = paged ? TooManyRowsOrColumns(ink, paper->size(QPageSize::Inch), options)
+    const std::string tooLarge = paged ? TooManyRowsOrColumns(ink, InchesOf(*paper), options)
                                        : TooLargeCanvas(ink);
     if (!tooLarge.empty()) {
         err << kProgram << ": the pattern is too large to draw: " << tooLarge << "\n";
@@ -426,7 +429,7 @@ int ExportPattern(const ExportRequest& request, const ExportServices& services, 
     }
     const PatternMarks marks = MarksFor(request, d1, d2, result);
     if (!paged) return ExportSvg(request, services, outline, marks, scale, result, d1, d2, out, err);
-    const TiledPattern tiles(outline, *paper, options,
+    const TiledPattern tiles(outline, InchesOf(*paper), options,
                              request.Marks ? std::optional<PatternMarks>(marks) : std::nullopt);
     const SheetPlan& sheets = tiles.Plan();
     const std::vector<std::pair<int, int>>& printed = tiles.PrintedSheets();
@@ -441,7 +444,7 @@ int ExportPattern(const ExportRequest& request, const ExportServices& services, 
         return kExitNoPattern;
     }
     const bool withMap = tiles.WithMap();
-    const PagedDocument document = tiles.Document();
+    const PagedDocument document = TiledDocument(tiles, *paper);
     PrintOutcome outcome;
     if (!DeliverOrReport(request, services, *destination, document, kWhat, err, outcome)) return kExitNotWritten;
     WriteValues(request, d1, d2, result, out);

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "linux/sheets/outline_style.h"
+#include "core/sheets/outline_style.h"
 
 namespace quillmere {
 namespace {
@@ -18,16 +18,16 @@ constexpr double kTextPoints = 8;
 class CanvasMapping {
 public:
     CanvasMapping(const PatternOutline& outline, const SvgOptions& options)
-        : origin_(outline.Bounds.topLeft()), options_(options) {}
+        : origin_(outline.Bounds.TopLeft), options_(options) {}
 
-    QPointF Map(QPointF inches) const {
-        return QPointF(((inches.x() - origin_.x()) * options_.ScaleX + kSvgMarginInches) * options_.UnitsPerInch,
-                       ((inches.y() - origin_.y()) * options_.ScaleY + kSvgMarginInches) * options_.UnitsPerInch);
+    Point Map(Point inches) const {
+        return {((inches.X - origin_.X) * options_.ScaleX + kSvgMarginInches) * options_.UnitsPerInch,
+                ((inches.Y - origin_.Y) * options_.ScaleY + kSvgMarginInches) * options_.UnitsPerInch};
     }
     double Length(double inches) const { return inches * options_.UnitsPerInch; }
 
 private:
-    QPointF origin_;
+    Point origin_;
     const SvgOptions& options_;
 };
 
@@ -38,14 +38,14 @@ QString Number(double value) {
     return text == QLatin1String("-0") ? QStringLiteral("0") : text;
 }
 
-QString Point(QPointF point) { return Number(point.x()) + ' ' + Number(point.y()); }
+QString Coordinates(Point point) { return Number(point.X) + ' ' + Number(point.Y); }
 
 // The outline as path data: straight lines and true arcs, closed.
 QString PathData(const OutlinePiece& piece, const CanvasMapping& map, const SvgOptions& options) {
-    QString data = "M " + Point(map.Map(piece.Start));
+    QString data = "M " + Coordinates(map.Map(piece.Start));
     for (const OutlineStep& step : piece.Steps) {
         if (!step.Arc) {
-            data += " L " + Point(map.Map(step.To));
+            data += " L " + Coordinates(map.Map(step.To));
             continue;
         }
         // Counter-clockwise on the page is SVG's negative sweep, as y grows downward.
@@ -55,7 +55,7 @@ QString PathData(const OutlinePiece& piece, const CanvasMapping& map, const SvgO
                     .arg(Number(map.Length(step.Radius * options.ScaleX)), Number(map.Length(step.Radius * options.ScaleY)))
                     .arg(large ? 1 : 0)
                     .arg(sweepFlag ? 1 : 0)
-                    .arg(Point(map.Map(step.To)));
+                    .arg(Coordinates(map.Map(step.To)));
     }
     return data + " Z";
 }
@@ -77,38 +77,38 @@ void StrokeAttributes(QXmlStreamWriter& xml, const CanvasMapping& map, const cha
                            Number(map.Length(dashInches)) + ' ' + Number(map.Length(gapInches)));
 }
 
-void WriteLine(QXmlStreamWriter& xml, QLineF inches, const CanvasMapping& map) {
-    const QPointF from = map.Map(inches.p1());
-    const QPointF to = map.Map(inches.p2());
+void WriteLine(QXmlStreamWriter& xml, const Line& inches, const CanvasMapping& map) {
+    const Point from = map.Map(inches.From);
+    const Point to = map.Map(inches.To);
     xml.writeEmptyElement(kSvgNamespace, QStringLiteral("line"));
-    xml.writeAttribute(QStringLiteral("x1"), Number(from.x()));
-    xml.writeAttribute(QStringLiteral("y1"), Number(from.y()));
-    xml.writeAttribute(QStringLiteral("x2"), Number(to.x()));
-    xml.writeAttribute(QStringLiteral("y2"), Number(to.y()));
+    xml.writeAttribute(QStringLiteral("x1"), Number(from.X));
+    xml.writeAttribute(QStringLiteral("y1"), Number(from.Y));
+    xml.writeAttribute(QStringLiteral("x2"), Number(to.X));
+    xml.writeAttribute(QStringLiteral("y2"), Number(to.Y));
 }
 
-void WriteText(QXmlStreamWriter& xml, QPointF at, const QString& text, const CanvasMapping& map, bool centred) {
+void WriteText(QXmlStreamWriter& xml, Point at, const std::string& text, const CanvasMapping& map, bool centred) {
     xml.writeStartElement(kSvgNamespace, QStringLiteral("text"));
-    xml.writeAttribute(QStringLiteral("x"), Number(at.x()));
-    xml.writeAttribute(QStringLiteral("y"), Number(at.y()));
+    xml.writeAttribute(QStringLiteral("x"), Number(at.X));
+    xml.writeAttribute(QStringLiteral("y"), Number(at.Y));
     if (centred) xml.writeAttribute(QStringLiteral("text-anchor"), QStringLiteral("middle"));
     xml.writeAttribute(QStringLiteral("font-family"), QStringLiteral("DejaVu Sans, sans-serif"));
     xml.writeAttribute(QStringLiteral("font-size"), Number(map.Length(kTextPoints / outline_style::kPointsPerInch)));
     xml.writeAttribute(QStringLiteral("fill"), QLatin1String(outline_style::kMarkColour));
-    xml.writeCharacters(text);
+    xml.writeCharacters(QString::fromStdString(text));
     xml.writeEndElement();
 }
 
 }  // namespace
 
-QSizeF SvgCanvasInches(const PatternOutline& outline, const SvgOptions& options) {
-    return QSizeF(outline.Bounds.width() * options.ScaleX + 2 * kSvgMarginInches,
-                  outline.Bounds.height() * options.ScaleY + 2 * kSvgMarginInches);
+Size SvgCanvasInches(const PatternOutline& outline, const SvgOptions& options) {
+    return {outline.Bounds.Width() * options.ScaleX + 2 * kSvgMarginInches,
+            outline.Bounds.Height() * options.ScaleY + 2 * kSvgMarginInches};
 }
 
 QByteArray PatternSvg(const PatternOutline& outline, const SvgOptions& options) {
     const CanvasMapping map(outline, options);
-    const QSizeF canvas = SvgCanvasInches(outline, options);
+    const Size canvas = SvgCanvasInches(outline, options);
     const QString unit = QLatin1String(options.Unit);
     QByteArray svg;
     QXmlStreamWriter xml(&svg);
@@ -118,10 +118,10 @@ QByteArray PatternSvg(const PatternOutline& outline, const SvgOptions& options) 
     xml.writeNamespace(kInkscapeNamespace, QStringLiteral("inkscape"));
     xml.writeStartElement(kSvgNamespace, QStringLiteral("svg"));
     xml.writeAttribute(QStringLiteral("version"), QStringLiteral("1.1"));
-    xml.writeAttribute(QStringLiteral("width"), Number(map.Length(canvas.width())) + unit);
-    xml.writeAttribute(QStringLiteral("height"), Number(map.Length(canvas.height())) + unit);
-    xml.writeAttribute(QStringLiteral("viewBox"), QStringLiteral("0 0 %1 %2").arg(Number(map.Length(canvas.width())),
-                                                                               Number(map.Length(canvas.height()))));
+    xml.writeAttribute(QStringLiteral("width"), Number(map.Length(canvas.Width)) + unit);
+    xml.writeAttribute(QStringLiteral("height"), Number(map.Length(canvas.Height)) + unit);
+    xml.writeAttribute(QStringLiteral("viewBox"), QStringLiteral("0 0 %1 %2").arg(Number(map.Length(canvas.Width)),
+                                                                               Number(map.Length(canvas.Height))));
     xml.writeTextElement(kSvgNamespace, QStringLiteral("title"), options.Title);
 
     StartLayer(xml, QStringLiteral("cut"), QStringLiteral("Cut"));
@@ -129,7 +129,7 @@ QByteArray PatternSvg(const PatternOutline& outline, const SvgOptions& options) 
     for (int k = 0; k < outline.PieceCount(); ++k) {
         xml.writeEmptyElement(kSvgNamespace, QStringLiteral("path"));
         xml.writeAttribute(QStringLiteral("id"), QStringLiteral("cut-%1").arg(k + 1));
-        xml.writeAttribute(QStringLiteral("d"), PathData(outline.Pieces[k], map, options));
+        xml.writeAttribute(QStringLiteral("d"), PathData(outline.Pieces[std::size_t(k)], map, options));
     }
     xml.writeEndElement();
 
@@ -137,7 +137,7 @@ QByteArray PatternSvg(const PatternOutline& outline, const SvgOptions& options) 
     StrokeAttributes(xml, map, outline_style::kFoldColour, outline_style::kFoldPoints, outline_style::kFoldDashInches,
                      outline_style::kFoldGapInches);
     for (const OutlinePiece& piece : outline.Pieces)
-        if (!piece.Fold.isNull()) WriteLine(xml, piece.Fold, map);
+        if (!piece.Fold.IsNull()) WriteLine(xml, piece.Fold, map);
     xml.writeEndElement();
 
     StartLayer(xml, QStringLiteral("marks"), QStringLiteral("Marks"));
@@ -145,18 +145,19 @@ QByteArray PatternSvg(const PatternOutline& outline, const SvgOptions& options) 
                      outline_style::kMarkGapInches);
     if (outline.PieceCount() > 1)
         for (int k = 0; k < outline.PieceCount(); ++k)
-            WriteText(xml, map.Map(outline.Pieces[k].LabelAt), PieceLabel(k, outline.PieceCount()), map, true);
+            WriteText(xml, map.Map(outline.Pieces[std::size_t(k)].LabelAt), PieceLabel(k, outline.PieceCount()), map,
+                      true);
     if (options.Marks) {
         for (const OutlinePiece& piece : outline.Pieces) {
             for (const OutlineChord& chord : piece.Chords) {
-                if (chord.Line.isNull()) continue;
+                if (chord.Line.IsNull()) continue;
                 WriteLine(xml, chord.Line, map);
-                const QPointF middle = map.Map(chord.Line.center()) - QPointF(0, map.Length(0.05));
+                const Point middle = map.Map(chord.Line.Middle()) - Point{0, map.Length(0.05)};
                 WriteText(xml, middle, ChordText(chord, *options.Marks), map, true);
             }
         }
         // The values in the margin below the outline.
-        WriteText(xml, QPointF(map.Length(kSvgMarginInches), map.Length(canvas.height() - 0.08)),
+        WriteText(xml, Point{map.Length(kSvgMarginInches), map.Length(canvas.Height - 0.08)},
                   options.Marks->Values, map, false);
     }
     xml.writeEndElement();

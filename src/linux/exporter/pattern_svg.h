@@ -9,11 +9,11 @@
 // values.
 
 #include <QByteArray>
-#include <QSizeF>
 #include <QString>
 
-#include "linux/sheets/pattern_outline.h"
-#include "linux/sheets/sheet_painter.h"
+#include "core/drawing/plane.h"
+#include "core/sheets/pattern_outline.h"
+#include "core/sheets/sheet_painter.h"
 
 namespace quillmere {
 
@@ -29,7 +29,7 @@ struct SvgOptions {
 };
 
 // The canvas in inches, for the outline under the options.
-QSizeF SvgCanvasInches(const PatternOutline& outline, const SvgOptions& options);
+Size SvgCanvasInches(const PatternOutline& outline, const SvgOptions& options);
 
 QByteArray PatternSvg(const PatternOutline& outline, const SvgOptions& options);
 

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include "linux/sheets/painter_surface.h"
+
 namespace quillmere {
 
 bool WritePdf(QIODevice& output, const PagedDocument& document, std::string& why) {
@@ -22,9 +24,10 @@ bool WritePdf(QIODevice& output, const PagedDocument& document, std::string& why
         why = "the PDF could not be started";
         return false;
     }
+    PainterSurface surface(painter);
     for (int page = 0; page < document.Pages; ++page) {
         if (page > 0) writer.newPage();
-        document.PaintPage(painter, kPdfDotsPerInch, page);
+        document.PaintPage(surface, kPdfDotsPerInch, page);
     }
     if (!painter.end()) {
         why = "the PDF could not be finished";

@@ -9,19 +9,20 @@
 #include <functional>
 #include <string>
 
+#include "core/drawing/drawing_surface.h"
+
 class QIODevice;
-class QPainter;
 
 namespace quillmere {
 
-// Each page is drawn by PaintPage on a painter in dots of the given
+// Each page is drawn by PaintPage on a surface in dots of the given
 // resolution, from the paper's top-left corner.
 struct PagedDocument {
     QPageSize PageSize;
     bool Landscape = false;
     int Pages = 1;
     QString Title;
-    std::function<void(QPainter& painter, double dotsPerInch, int page)> PaintPage;
+    std::function<void(DrawingSurface& surface, double dotsPerInch, int page)> PaintPage;
 };
 
 inline constexpr int kPdfDotsPerInch = 1200;

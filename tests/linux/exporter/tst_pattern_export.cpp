@@ -16,8 +16,9 @@
 #include <numbers>
 
 #include "linux/exporter/paper.h"
-#include "linux/sheets/pattern_outline.h"
-#include "linux/sheets/sheet_layout.h"
+#include "core/sheets/pattern_outline.h"
+#include "core/sheets/sheet_layout.h"
+#include "linux/sheets/qt_plane.h"
 #include "exporter_run.h"
 #include "page_measure.h"
 #include "core/geometry/number_text.h"
@@ -169,14 +170,14 @@ private slots:
         const Seam seams[] = {{0, 0, 0, 1}, {0, 1, 0, 2}, {1, 0, 1, 1}, {1, 1, 1, 2},
                               {0, 0, 1, 0}, {0, 1, 1, 1}, {0, 2, 1, 2}};
         for (const Seam& seam : seams) {
-            const QRectF tileA = plan.TileRect(seam.rowA, seam.columnA);
-            const QRectF tileB = plan.TileRect(seam.rowB, seam.columnB);
+            const QRectF tileA = ToQt(plan.TileRect(seam.rowA, seam.columnA));
+            const QRectF tileB = ToQt(plan.TileRect(seam.rowB, seam.columnB));
             const QRectF band = tileA.intersected(tileB);
             QVERIFY(band.width() > 0 && band.height() > 0);
             const QImage& a = pages[seam.rowA * plan.Columns + seam.columnA];
             const QImage& b = pages[seam.rowB * plan.Columns + seam.columnB];
-            const QTransform aDots = plan.TiledToPaper(seam.rowA, seam.columnA) * toDots;
-            const QTransform bDots = plan.TiledToPaper(seam.rowB, seam.columnB) * toDots;
+            const QTransform aDots = ToQt(plan.TiledToPaper(seam.rowA, seam.columnA)) * toDots;
+            const QTransform bDots = ToQt(plan.TiledToPaper(seam.rowB, seam.columnB)) * toDots;
             const QTransform aToTiled = aDots.inverted();
             // A dot inside the band, off its clipped borders.
             const QRect bandOnA = aDots.mapRect(band).toAlignedRect().adjusted(3, 3, -3, -3);
@@ -291,9 +292,11 @@ private slots:
         QTest::newRow("millimetres, marks")
             << QStringList{"4", "16", "8", "--roll", "914mm", "--marks"} << 914 / 25.4 * 72 << 1
             << "1 sheet of a roll 914mm wide cut 19.82 in long, upright";
+        // The ink is 47.349 in across, arcs drawn true: with the margins and
+        // the slack, 48.17 in.
         QTest::newRow("too wide either way: strips after their map")
             << QStringList{"4", "16", "30", "--roll", "12in"} << 864.0 << 5
-            << "4 sheets of a roll 12in wide cut 48.18 in long, turned, 4 rows by 1 column, after a page";
+            << "4 sheets of a roll 12in wide cut 48.17 in long, turned, 4 rows by 1 column, after a page";
     }
     void RollSheetsAreTheRollsWidth() {
         QFETCH(QStringList, arguments);

@@ -17,10 +17,12 @@
 #include <map>
 
 #include "linux/exporter/paper.h"
-#include "linux/sheets/pattern_outline.h"
+#include "core/sheets/pattern_outline.h"
+#include "core/sheets/sheet_layout.h"
+#include "core/sheets/tiled_pattern.h"
 #include "linux/sheets/paged_document.h"
-#include "linux/sheets/sheet_layout.h"
-#include "linux/sheets/tiled_pattern.h"
+#include "linux/sheets/qt_plane.h"
+#include "linux/sheets/tiled_document.h"
 #include "exporter_run.h"
 #include "core/geometry/transition.h"
 #include "page_measure.h"
@@ -113,20 +115,21 @@ private slots:
         for (std::size_t round = 0; round < printed.size(); ++round) {
             for (const auto& [sheet, image] : sheets) {
                 const auto [row, column] = sheet;
-                const QTransform dots = plan.TiledToPaper(row, column) * toDots;
-                for (const QPointF& tiled : plan.Crosses(row, column)) {
+                const QTransform dots = ToQt(plan.TiledToPaper(row, column)) * toDots;
+                for (const Point& crossAt : plan.Crosses(row, column)) {
+                    const QPointF tiled = ToQt(crossAt);
                     const auto found = FindCross(*image, dots.map(tiled));
                     QVERIFY2(found, qPrintable(QStringLiteral("no cross on sheet row %1 column %2").arg(row).arg(column)));
                     // The crosses on its right and lower bands are where it is trimmed.
-                    if (std::fabs(tiled.x() - (plan.TileRect(row, column).right() - kOverlapInches / 2)) < 1e-9)
+                    if (std::fabs(tiled.x() - (plan.TileRect(row, column).Right() - kOverlapInches / 2)) < 1e-9)
                         trimX[sheet] = found->x();
-                    if (std::fabs(tiled.y() - (plan.TileRect(row, column).bottom() - kOverlapInches / 2)) < 1e-9)
+                    if (std::fabs(tiled.y() - (plan.TileRect(row, column).Bottom() - kOverlapInches / 2)) < 1e-9)
                         trimY[sheet] = found->y();
                     if (placed.count(sheet)) continue;
                     for (const auto& [other, at] : placed) {
                         const auto [otherRow, otherColumn] = other;
                         if (std::abs(otherRow - row) + std::abs(otherColumn - column) != 1) continue;
-                        const QTransform otherDots = plan.TiledToPaper(otherRow, otherColumn) * toDots;
+                        const QTransform otherDots = ToQt(plan.TiledToPaper(otherRow, otherColumn)) * toDots;
                         const auto same = FindCross(*sheets[other], otherDots.map(tiled));
                         if (!same) continue;
                         placed[sheet] = at + *same - *found;
@@ -139,10 +142,10 @@ private slots:
 
         // The table: the sheets laid in reverse, so that each lies over the
         // ones to its right and below, each cut at its trim lines.
-        QImage table(int((plan.Columns + 1) * plan.Paper.width() * kDpi), int((plan.Rows + 1) * plan.Paper.height() * kDpi),
+        QImage table(int((plan.Columns + 1) * plan.Paper.Width * kDpi), int((plan.Rows + 1) * plan.Paper.Height * kDpi),
                      QImage::Format_RGB32);
         table.fill(Qt::white);
-        const QPointF shift(plan.Paper.width() * kDpi / 2, plan.Paper.height() * kDpi / 2);
+        const QPointF shift(plan.Paper.Width * kDpi / 2, plan.Paper.Height * kDpi / 2);
         {
             QPainter painter(&table);
             for (auto sheet = printed.rbegin(); sheet != printed.rend(); ++sheet) {
@@ -155,9 +158,10 @@ private slots:
         table.save(QDir(qEnvironmentVariable("QUILLMERE_TEST_OUTPUT_DIR")).filePath("exporter-assembled-4-16-8.png"));
 
         // Along the whole cut line, ink within a dot.
-        const QTransform patternToTable = plan.PatternToTiled() * plan.TiledToPaper(printed[0].first, printed[0].second) *
+        const QTransform patternToTable = ToQt(plan.PatternToTiled()) *
+                                          ToQt(plan.TiledToPaper(printed[0].first, printed[0].second)) *
                                           toDots * QTransform::fromTranslate(shift.x(), shift.y());
-        const QPainterPath cut = patternToTable.map(outline.Pieces[0].Cut());
+        const QPainterPath cut = patternToTable.map(ToQt(outline.Pieces[0].Cut()));
         const int samples = int(cut.length() * 2);
         int broken = 0;
         QPointF firstBreak;
@@ -210,7 +214,7 @@ private slots:
         QVERIFY(texts[0].contains(QStringLiteral("Layout of the %1 sheets").arg(printed.size())));
         const QList<QImage> pages = RasterisePdfPages(folder_.filePath("huge.pdf"), 10);
         QCOMPARE(pages.size(), qsizetype(printed.size() + 1));
-        const QRect frame = QTransform::fromScale(10, 10).mapRect(plan.Frame).toAlignedRect().adjusted(1, 1, -1, -1);
+        const QRect frame = QTransform::fromScale(10, 10).mapRect(ToQt(plan.Frame)).toAlignedRect().adjusted(1, 1, -1, -1);
         for (std::size_t k = 0; k < printed.size(); ++k) {
             const auto [row, column] = printed[k];
             QVERIFY(texts[qsizetype(k + 1)].contains(QStringLiteral("Sheet %1 of %2: row %3 of %4, column %5 of %6.")
@@ -233,27 +237,27 @@ private slots:
     void TrimAndFoldLinesDifferInShape() {
         const TransitionOutcome outcome = ComputeTransition(4, 16, 8);
         const PatternOutline outline = MakePatternOutline(outcome->Theta, outcome->R1Shown, outcome->R2Shown, 1);
-        const TiledPattern tiles(outline, QPageSize(QPageSize::Letter), SheetOptions{}, std::nullopt);
+        const TiledPattern tiles(outline, InchesOf(QPageSize(QPageSize::Letter)), SheetOptions{}, std::nullopt);
         const SheetPlan& plan = tiles.Plan();
         QFile pdf(folder_.filePath("lines.pdf"));
         QVERIFY(pdf.open(QIODevice::WriteOnly));
         std::string why;
-        QVERIFY2(WritePdf(pdf, tiles.Document(), why), why.c_str());
+        QVERIFY2(WritePdf(pdf, TiledDocument(tiles, QPageSize(QPageSize::Letter)), why), why.c_str());
         pdf.close();
         QTemporaryDir pageFolder;
         const QList<QImage> pages = RasteriseInColour(pdf.fileName(), pageFolder.path());
         QCOMPARE(pages.size(), qsizetype(tiles.PrintedSheets().size() + 1));
 
         const QTransform toDots = QTransform::fromScale(kDpi, kDpi);
-        const QRectF frame = toDots.mapRect(plan.Frame).adjusted(3, 3, -3, -3);
+        const QRectF frame = toDots.mapRect(ToQt(plan.Frame)).adjusted(3, 3, -3, -3);
         QList<int> trimRuns, foldRuns;
         for (std::size_t k = 0; k < tiles.PrintedSheets().size(); ++k) {
             const auto [row, column] = tiles.PrintedSheets()[k];
             const QImage grey = pages[qsizetype(k + 1)].convertToFormat(QImage::Format_Grayscale8);
-            const QTransform dots = plan.TiledToPaper(row, column) * toDots;
+            const QTransform dots = ToQt(plan.TiledToPaper(row, column)) * toDots;
             std::vector<QLineF> trims;
-            for (const QLineF& trim : plan.TrimLines(row, column)) trims.push_back(dots.map(trim));
-            const QLineF fold = (plan.PatternToTiled() * dots).map(outline.Pieces[0].Fold);
+            for (const Line& trim : plan.TrimLines(row, column)) trims.push_back(dots.map(ToQt(trim)));
+            const QLineF fold = (ToQt(plan.PatternToTiled()) * dots).map(ToQt(outline.Pieces[0].Fold));
             for (const QLineF& trim : trims) trimRuns += InnerRunsAlong(grey, trim, frame, {});
             foldRuns += InnerRunsAlong(grey, fold, frame, trims);
         }

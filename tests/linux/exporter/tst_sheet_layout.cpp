@@ -5,7 +5,8 @@
 #include <QTest>
 
 #include "linux/exporter/paper.h"
-#include "linux/sheets/sheet_layout.h"
+#include "core/sheets/sheet_layout.h"
+#include "linux/sheets/qt_plane.h"
 
 using namespace quillmere;
 
@@ -49,21 +50,22 @@ private slots:
         QFETCH(bool, landscape);
         QFETCH(int, rows);
         QFETCH(int, columns);
-        const QRectF inkBox(QPointF(-3, 0.2), ink);
+        const Rect inkBox{{-3, 0.2}, FromQt(ink)};
         const SheetPlan plan = PlanSheets(inkBox, PaperInches(Paper::Letter()), {scaleX, 1.0, marks, margin, std::nullopt});
         QCOMPARE(plan.Landscape, landscape);
         QCOMPARE(plan.Rows, rows);
         QCOMPARE(plan.Columns, columns);
 
         // The tiles cover the pattern, which lies in the middle of them all.
-        const QRectF placed = plan.PatternToTiled().mapRect(inkBox);
-        const QRectF last = plan.TileRect(rows - 1, columns - 1);
+        const QRectF placed = ToQt(plan.PatternToTiled().MapRect(inkBox));
+        const QRectF last = ToQt(plan.TileRect(rows - 1, columns - 1));
         QVERIFY(placed.left() >= 0 && placed.top() >= 0);
         QVERIFY(placed.right() <= last.right() && placed.bottom() <= last.bottom());
         QCOMPARE(placed.left(), last.right() - placed.right());
         QCOMPARE(placed.top(), last.bottom() - placed.bottom());
         // Neighbours share a band of the overlap's width.
-        if (columns > 1) QCOMPARE(plan.TileRect(0, 0).intersected(plan.TileRect(0, 1)).width(), kOverlapInches);
+        if (columns > 1)
+            QCOMPARE(ToQt(plan.TileRect(0, 0)).intersected(ToQt(plan.TileRect(0, 1))).width(), kOverlapInches);
     }
 
     void PaperNames_data() {
@@ -86,7 +88,7 @@ private slots:
         QVERIFY(paper);
         // The locale gives whole millimetres; they name the same paper.
         QCOMPARE(PaperForMillimetres(widthMm, heightMm), *paper);
-        QCOMPARE(qRound(PaperInches(*paper).width() * 25.4), widthMm);
+        QCOMPARE(qRound(PaperInches(*paper).Width * 25.4), widthMm);
     }
 
     void UnknownPaper() {

@@ -25,11 +25,12 @@
 #include "modal_box_reader.h"
 #include "page_measure.h"
 #include "linux/cups/default_printer.h"
-#include "linux/sheets/paged_document.h"
-#include "linux/sheets/pattern_outline.h"
+#include "core/sheets/pattern_outline.h"
+#include "core/sheets/tiled_pattern.h"
 #include "linux/cups/print_queue.h"
 #include "linux/cups/printer_scale_store.h"
-#include "linux/sheets/tiled_pattern.h"
+#include "linux/sheets/paged_document.h"
+#include "linux/sheets/tiled_document.h"
 
 using namespace quillmere;
 using namespace quillmere::testing;
@@ -105,7 +106,7 @@ private:
         QFile expected(folder.filePath("expected.pdf"));
         QVERIFY(expected.open(QIODevice::WriteOnly));
         std::string why;
-        QVERIFY2(WritePdf(expected, tiles.Document(), why), why.c_str());
+        QVERIFY2(WritePdf(expected, TiledDocument(tiles, QPageSize(QPageSize::Letter)), why), why.c_str());
         expected.close();
         const QList<QImage> printed = RasterisePdfPages(job, 50);
         const QList<QImage> written = RasterisePdfPages(expected.fileName(), 50);
@@ -371,7 +372,7 @@ private slots:
         // The tiling of the queue's paper, inside its widest hardware margin.
         SheetOptions options;
         options.MarginInches = CupsServer::kMarginTopPoints / 72;
-        const TiledPattern tiles(MakePatternOutline(theta, r1, r2, 1), QPageSize(QPageSize::Letter), options,
+        const TiledPattern tiles(MakePatternOutline(theta, r1, r2, 1), InchesOf(QPageSize(QPageSize::Letter)), options,
                                  std::nullopt);
         const int pages = int(tiles.PrintedSheets().size()) + 1;
         QVERIFY(pages > 2);
@@ -437,7 +438,8 @@ private slots:
         QVERIFY(pieces > 1);
         SheetOptions options;
         options.MarginInches = CupsServer::kMarginTopPoints / 72;
-        const TiledPattern tiles(MakePatternOutline(theta, r1, r2, pieces), QPageSize(QPageSize::Letter), options,
+        const TiledPattern tiles(MakePatternOutline(theta, r1, r2, pieces), InchesOf(QPageSize(QPageSize::Letter)),
+                                 options,
                                  std::nullopt);
 
         const qsizetype before = server_.JobFiles().size();

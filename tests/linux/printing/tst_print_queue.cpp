@@ -25,9 +25,7 @@ PagedDocument OneLine() {
     PagedDocument document;
     document.PageSize = QPageSize(QPageSize::Letter);
     document.Title = QStringLiteral("Transition pattern");
-    document.PaintPage = [](QPainter& painter, double dpi, int) {
-        painter.drawLine(QPointF(dpi, dpi), QPointF(2 * dpi, dpi));
-    };
+    document.PaintPage = [](DrawingSurface& surface, double dpi, int) { surface.StrokeLine({{dpi, dpi}, {2 * dpi, dpi}}); };
     return document;
 }
 
