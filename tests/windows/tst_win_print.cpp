@@ -1,8 +1,8 @@
 // Print on the Windows edition, through Wine's PostScript driver to the tests'
 // own CUPS queues: each case's job arrives, landscape, from the window's
 // Print button, and is kept for tst_win_page to measure once Ghostscript has
-// rendered it. A pattern too large for the sheet is refused unprinted, and
-// a paused queue, a refusing queue and no default printer at all give what
+// rendered it (a pattern too large for the sheet is tst_win_tiles' case); a
+// paused queue, a refusing queue and no default printer at all give what
 // the user is told, as far as Wine reports it.
 
 #include <gtest/gtest.h>
@@ -120,27 +120,6 @@ TEST(WinPrint, ThePrintableAreaOfTheCapturingQueueInLandscape) {
     for (int index : {LOGPIXELSX, PHYSICALWIDTH, PHYSICALHEIGHT, PHYSICALOFFSETX, PHYSICALOFFSETY, HORZRES, VERTRES})
         area << GetDeviceCaps(dc, index) << '\n';
     DeleteDC(dc);
-}
-
-// D1 1, D2 10, L 2: r2 is some 5.6 in and the sector wider than half a
-// turn, taller than landscape A4's printable area.
-TEST(WinPrint, APatternLargerThanTheSheetIsRefusedUnprinted) {
-    const std::filesystem::path jobs = FromEnvironment("QUILLMERE_JOBS_DIR");
-    ASSERT_FALSE(jobs.empty());
-    const std::filesystem::path before = NewestJob(jobs);
-
-    Form1Driver form;
-    ASSERT_TRUE(form.Started());
-    EXPECT_FALSE(form.Calculate("1", "10", "2").has_value());
-    ASSERT_TRUE(form.Enabled("cmdPrint"));
-    const std::optional<SeenBox> box = form.Click("cmdPrint");
-    ASSERT_TRUE(box.has_value()) << "no message box";
-    EXPECT_EQ(box->Text, "The pattern does not fit on one sheet of A4 paper, so it was not printed.");
-    EXPECT_EQ(box->Title, "Error");
-    EXPECT_TRUE(box->HasIcon);
-    EXPECT_EQ(box->Buttons, 1);
-    Sleep(3000);
-    EXPECT_EQ(NewestJob(jobs), before) << "a job arrived at the queue";
 }
 
 // Another queue of the tests' print server as the default printer for one

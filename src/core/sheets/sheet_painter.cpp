@@ -310,24 +310,31 @@ CalibrationBars CalibrationBarsFor(Size paper, double scaleX, double scaleY) {
 }
 
 void PaintCalibrationSheet(DrawingSurface& surface, double dpi, Size paper, double scaleX, double scaleY,
-                           const std::string& printerName) {
+                           const std::string& printerName, const std::string& programCommand) {
     surface.Save();
     surface.SetFontPoints(kTextPoints);
     surface.SetPen(Hairline());
     const CalibrationBars bars = CalibrationBarsFor(paper, scaleX, scaleY);
     const double line = surface.Metrics().LineSpacing;
     // Each text of its lines.
-    const std::vector<std::vector<std::string>> texts = {
+    std::vector<std::vector<std::string>> texts = {
         {"Calibration sheet. Print it at full size (no fitting to the page), then measure both bars from end tick "
          "to end tick."},
         BarText("across", "--scale-x", bars.AcrossMm, scaleX),
         BarText("down", "--scale-y", bars.DownMm, scaleY),
         {"Drawn with --scale-x " + NumberToText(scaleX) + " --scale-y " + NumberToText(scaleY) + "."},
-        {"To use the two results X and Y on every print on this printer, type:",
-         "quillmere-pattern --remember-scale --scale-x X --scale-y Y " +
-             (printerName.empty() ? std::string("[--printer NAME]") : "--printer " + printerName)},
+        {"To use the two results X and Y on every print on this printer, type:"},
     };
-    double y = 1.0 * dpi;
+    const std::string options = "--remember-scale --scale-x X --scale-y Y " +
+                                (printerName.empty() ? std::string("[--printer NAME]") : "--printer " + printerName);
+    // The command on one line when it fits across the sheet; a long path
+    // to the program (as Windows names it) puts the options on a line of
+    // their own, and the texts start a line higher to stay clear of the bar.
+    const std::string command = programCommand + " " + options;
+    const bool oneLine = surface.Advance(command) <= (paper.Width - 1.5) * dpi;
+    if (oneLine) texts.back().push_back(command);
+    else texts.back().insert(texts.back().end(), {programCommand, options});
+    double y = (oneLine ? 1.0 * dpi : 1.0 * dpi - line);
     for (const std::vector<std::string>& text : texts) {
         for (const std::string& part : text) {
             surface.DrawText({1.0 * dpi, y}, part);

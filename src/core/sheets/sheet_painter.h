@@ -45,9 +45,10 @@ void PaintLayoutMap(DrawingSurface& surface, double dotsPerInch, const SheetDraw
 // how to derive the factors from what they measure instead. The bars are
 // drawn with the factors given, so that a corrected printer can be checked.
 // The command that remembers the measured factors names the printer the
-// sheet is for, when one is known.
+// sheet is for, when one is known, and starts with the program as this
+// edition's command line names it ("quillmere-pattern", or a quoted path).
 void PaintCalibrationSheet(DrawingSurface& surface, double dotsPerInch, Size paper, double scaleX, double scaleY,
-                           const std::string& printerName);
+                           const std::string& printerName, const std::string& programCommand);
 
 // The bar lengths that the calibration sheet draws, in whole centimetres'
 // worth of millimetres: the longest that fit the paper with the factors.

@@ -22,6 +22,7 @@
 #include "linux/cups/document_print.h"
 #include "core/printing/pattern_print.h"
 #include "core/printing/printer.h"
+#include "core/exporter/calibration_report.h"
 #include "core/sheets/pattern_outline.h"
 #include "core/sheets/sheet_layout.h"
 #include "core/sheets/sheet_painter.h"
@@ -49,10 +50,6 @@ struct Destination {
     PrinterPaper Paper;
 };
 
-// What the program says before the reason when the printer takes nothing.
-std::string NotPrinted(const ExportRequest& request, const char* what) {
-    return request.Print ? std::string("the ") + what + " was not printed: " : std::string();
-}
 
 bool IsFinite(const Rect& box) { return std::isfinite(box.Width()) && std::isfinite(box.Height()); }
 
@@ -100,7 +97,7 @@ std::optional<Destination> DestinationOrReport(const ExportRequest& request, con
     std::string why;
     destination.Queue = services.FindQueue(request.PrinterName, why);
     if (!destination.Queue) {
-        err << kProgram << ": " << NotPrinted(request, what) << why << "\n";
+        err << kProgram << ": " << NotPrintedText(request, what) << why << "\n";
         return std::nullopt;
     }
     destination.Paper = PaperOfQueue(*destination.Queue, wanted);
@@ -111,10 +108,6 @@ std::optional<Destination> DestinationOrReport(const ExportRequest& request, con
 QString PaperText(const QPageSize& paper) {
     if (const std::optional<std::string> name = PaperNameOf(paper)) return QString::fromStdString(*name);
     return paper.name();
-}
-
-std::string InchesText(double inches) {
-    return FormatFixed(inches, FixedPattern::UpToTwoDecimals, ValuePrecision::Double);
 }
 
 // Why the paper is no page that can be drawn (a printer's own paper may be
@@ -154,7 +147,7 @@ PrintOutcome Deliver(const ExportRequest& request, const ExportServices& service
 std::string Where(const ExportRequest& request, const PrintOutcome& outcome) {
     if (!request.Print)
         return *request.OutputFile == kStandardOutputName ? std::string("standard output") : *request.OutputFile;
-    return "printer " + outcome.Queue + " as job " + std::to_string(outcome.JobId);
+    return PrinterJobText(outcome.Queue, outcome.JobId);
 }
 
 // Delivers the document; false when nothing was delivered, which is then said.
@@ -162,7 +155,7 @@ bool DeliverOrReport(const ExportRequest& request, const ExportServices& service
                      const PagedDocument& document, const char* what, std::ostream& err, PrintOutcome& outcome) {
     outcome = Deliver(request, services, destination, document);
     if (!outcome) {
-        err << kProgram << ": " << NotPrinted(request, what) << outcome.Reason << "\n";
+        err << kProgram << ": " << NotPrintedText(request, what) << outcome.Reason << "\n";
         return false;
     }
     return true;
@@ -185,12 +178,12 @@ int FinishPrint(const ExportRequest& request, const ExportServices& services, co
         case JobEnd::Kind::Completed: return kExitDone;
         case JobEnd::Kind::HandedOn: err << kProgram << ": " << end.Reason << "\n"; return kExitDone;
         case JobEnd::Kind::NotPrinted:
-            err << kProgram << ": " << NotPrinted(request, what) << end.Reason << "\n";
+            err << kProgram << ": " << NotPrintedText(request, what) << end.Reason << "\n";
             return kExitNotWritten;
         case JobEnd::Kind::StillQueued:
         case JobEnd::Kind::Unanswered: err << kProgram << ": " << end.Reason << "\n"; return kExitNotYetPrinted;
         case JobEnd::Kind::Cancelled:
-            err << kProgram << ": " << NotPrinted(request, what) << end.Reason << "\n";
+            err << kProgram << ": " << NotPrintedText(request, what) << end.Reason << "\n";
             return kExitCancelled;
     }
     return kExitNotWritten;
@@ -205,7 +198,7 @@ std::string PaperTooSmall(const QPageSize& paper, const SheetOptions& options) {
 }
 
 int Calibrate(const ExportRequest& request, const ExportServices& services, std::ostream& out, std::ostream& err) {
-    constexpr const char* kWhat = "calibration sheet";
+    constexpr const char* kWhat = kCalibrationSheetWhat;
     const std::optional<Destination> destination = DestinationOrReport(request, services, kWhat, err);
     if (!destination) return kExitNotWritten;
     const QPageSize* paper = &destination->Paper.Size;
@@ -218,25 +211,22 @@ int Calibrate(const ExportRequest& request, const ExportServices& services, std:
     document.PageSize = *paper;
     document.Landscape = false;
     document.Pages = 1;
-    document.Title = QStringLiteral("Calibration sheet");
+    document.Title = QString::fromUtf8(kCalibrationSheetTitle);
     const RunScale scale = ScaleFor(request, services, *destination, err);
     const double scaleX = scale.Factors.X;
     const double scaleY = scale.Factors.Y;
     document.PaintPage = [&](DrawingSurface& surface, double dpi, int) {
         PaintCalibrationSheet(surface, dpi, inches, scaleX, scaleY,
-                              destination->Queue ? destination->Queue->Name() : std::string());
+                              destination->Queue ? destination->Queue->Name() : std::string(), kProgram);
     };
     const CalibrationBars bars = CalibrationBarsFor(inches, scaleX, scaleY);
     if (bars.AcrossMm <= 0 || bars.DownMm <= 0) {
-        err << kProgram << ": the paper, " << PaperText(*paper).toStdString() << " of " << InchesText(inches.Width)
-            << " by " << InchesText(inches.Height) << " in, is too small for the calibration bars\n";
+        err << kProgram << ": " << PaperTooSmallForBarsText(PaperText(*paper).toStdString(), inches) << "\n";
         return kExitNotWritten;
     }
     PrintOutcome outcome;
     if (!DeliverOrReport(request, services, *destination, document, kWhat, err, outcome)) return kExitNotWritten;
-    out << "Calibration sheet with a bar of " << bars.AcrossMm << " mm across and one of " << bars.DownMm
-        << " mm down, on " << PaperText(*paper).toStdString() << " paper, to "
-        << WhereAndScale(Where(request, outcome), scale) << "\n";
+    out << CalibrationSheetLine(bars, PaperText(*paper).toStdString(), Where(request, outcome), scale) << "\n";
     return FinishPrint(request, services, outcome, kWhat, out, err);
 }
 

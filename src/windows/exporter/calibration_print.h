@@ -1,8 +1,10 @@
 #pragma once
 
 // --calibrate --print on Windows: the calibration sheet on the printer (the
-// one named, or the default one), stretched by the command line's factors
-// or the printer's remembered ones, with the report that the core words.
+// one named, or the default one) through GDI, one page of its paper,
+// stretched by the command line's factors or the printer's remembered ones,
+// its instruction naming this program by its full path, quoted, as a
+// Windows command line needs it; with the report that the core words.
 
 #include <ostream>
 
@@ -13,8 +15,6 @@
 namespace quillmere::win {
 
 // The exit status, as the Linux program's --calibrate --print gives it.
-// Until the sheet is drawn through GDI, it says that it cannot draw it and
-// prints nothing.
 int PrintCalibrationSheet(const ExportRequest& request, const ScaleStore& store, const PrinterLookup& printers,
                           std::ostream& out, std::ostream& err);
 

@@ -11,12 +11,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     // standard controls take the visual styles.
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
-    quillmere::win::Form1Window* shown = nullptr;
-    quillmere::win::GdiPatternPrintService printing([&shown](std::string_view message) {
-        if (shown) shown->ShowError(message);
-    });
+    quillmere::win::GdiPatternPrintService printing;
     quillmere::win::Form1Window form(instance, printing);
-    shown = &form;
     if (!form.Show(showCommand)) return 1;
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {

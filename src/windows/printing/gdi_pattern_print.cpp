@@ -1,28 +1,96 @@
 #include "windows/printing/gdi_pattern_print.h"
 
+#include <algorithm>
+#include <string>
+
+#include "core/exporter/scale_store.h"
 #include "core/forms/form1_texts.h"
 #include "core/geometry/number_text.h"
 #include "core/printing/pattern_fit.h"
 #include "core/printing/pattern_print.h"
+#include "core/sheets/pattern_outline.h"
+#include "core/sheets/tiling_decision.h"
 #include "windows/printing/gdi_device.h"
+#include "windows/printing/gdi_document.h"
 #include "windows/printing/gdi_printer.h"
+#include "windows/printing/local_scale_store.h"
+#include "windows/toolkit/wide_text.h"
 
 namespace quillmere::win {
+namespace {
+
+// The pattern on the default printer's paper at its remembered scale, as
+// the core decides: one page as always, tiles once the user agrees, or a
+// refusal. In pieces as the exporter's --pieces, or nothing for the whole
+// pattern.
+std::optional<PrintOutcome> PrintOnDefaultPrinter(float theta, std::string_view r1Text, std::string_view r2Text,
+                                                  std::optional<int> pieces, const TilingQuestion& askToTile) {
+    const std::wstring name = DefaultPrinterName();
+    const std::optional<PrinterPaper> landscape = PaperOfPrinter(name, /*landscape=*/true);
+    const std::optional<PrinterPaper> portrait = PaperOfPrinter(name, /*landscape=*/false);
+    if (!landscape || !portrait) {
+        // No printer to decide on: the one-page print says why.
+        if (pieces) return PrintOutcome::Failed(std::string(kNoDefaultPrinterReason));
+        GdiPrinter printer;
+        return quillmere::PrintPattern(printer, theta, r1Text, r2Text);
+    }
+    // The printer's remembered factors, as for every print on it; a file
+    // that cannot be read changes no print.
+    const PrinterScale scale = ScaleOfQueue(ReadRememberedScales(LocalScaleStore()), Narrow(name));
+    TilingRequest request;
+    // The radii as displayed.
+    request.Theta = theta;
+    request.R1 = static_cast<float>(ParseLeadingNumber(r1Text));
+    request.R2 = static_cast<float>(ParseLeadingNumber(r2Text));
+    request.Whole = !pieces;
+    request.Pieces = pieces.value_or(1);
+    // Landscape, as Print lays its page.
+    request.PrintableInches = {landscape->PrintableWidth, landscape->PrintableHeight};
+    request.PaperName = PaperNameInTexts(portrait->Name);
+    request.PortraitPaperInches = {portrait->Width, portrait->Height};
+    request.Options.ScaleX = scale.X;
+    request.Options.ScaleY = scale.Y;
+    request.Options.MarginInches = std::max(kSheetMarginInches, portrait->WidestMargin);
+    const TilingDecision decision = DecideTiling(request);
+    switch (decision.Is) {
+    case TilingDecision::Kind::Refuse: return PrintOutcome::Failed(decision.Text);
+    case TilingDecision::Kind::Ask:
+        if (!askToTile(decision.Text)) return std::nullopt;
+        break;
+    case TilingDecision::Kind::Fits:
+        if (!decision.Tiles) {
+            GdiPrinter printer;
+            return quillmere::PrintPattern(printer, theta, r1Text, r2Text);
+        }
+        break;
+    }
+    const TiledPattern& tiles = *decision.Tiles;
+    GdiPages document;
+    document.Landscape = tiles.Plan().Landscape;
+    document.Pages = tiles.PageCount();
+    document.Title = Widen(TiledPattern::kTitle);
+    document.PaintPage = [&tiles](GdiSurface& surface, int page) {
+        tiles.PaintPage(surface, surface.DotsPerInchX(), page);
+    };
+    return PrintPages(name, document);
+}
+
+}  // namespace
 
 std::optional<PrintOutcome> GdiPatternPrintService::PrintPattern(float theta, std::string_view r1Text,
-                                                                 std::string_view r2Text, const TilingQuestion&) {
-    // A pattern cut off at the sheet's edge is of no use. Without a default
-    // printer there is no area to fit; the print itself then says why.
-    if (const std::optional<PrinterPaper> sheet = PaperOfPrinter(DefaultPrinterName(), /*landscape=*/true)) {
-        const auto r1 = static_cast<float>(ParseLeadingNumber(r1Text));
-        const auto r2 = static_cast<float>(ParseLeadingNumber(r2Text));
-        if (!PatternFitsPrintableArea(theta, r1, r2, sheet->PrintableWidth, sheet->PrintableHeight)) {
-            showError_(PatternDoesNotFitMessage(PaperNameInTexts(sheet->Name)));
-            return std::nullopt;
-        }
-    }
-    GdiPrinter printer;
-    return quillmere::PrintPattern(printer, theta, r1Text, r2Text);
+                                                                 std::string_view r2Text,
+                                                                 const TilingQuestion& askToTile) {
+    return PrintOnDefaultPrinter(theta, r1Text, r2Text, std::nullopt, askToTile);
+}
+
+int GdiPatternPrintService::PiecesNeeded(float theta, std::string_view r1Text, std::string_view r2Text) {
+    return FewestClearPieces(theta, ParseLeadingNumber(r1Text), ParseLeadingNumber(r2Text));
+}
+
+std::optional<PrintOutcome> GdiPatternPrintService::PrintPieces(float theta, std::string_view r1Text,
+                                                                std::string_view r2Text, int pieces,
+                                                                const TilingQuestion& askToTile) {
+    return PrintOnDefaultPrinter(theta, r1Text, r2Text, pieces, askToTile);
 }
 
 }  // namespace quillmere::win

@@ -1,10 +1,14 @@
 #pragma once
 
-// Print's way to the default printer on Windows: the pattern on one page
-// through GDI, when it fits the printer's printable area in landscape;
-// otherwise nothing is printed and the user is told why.
+// Print's way to the default printer on Windows, as the core decides it:
+// the pattern on one page through GDI when it fits the printer's printable
+// area in landscape; else, once the user agrees, the map page and the
+// sheets that the pattern needs, tiled as on Linux, in one job; or the
+// pattern in pieces with their own tabs. Every print at the printer's
+// remembered scale.
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "core/forms/form1_commands.h"
@@ -13,15 +17,11 @@ namespace quillmere::win {
 
 class GdiPatternPrintService final : public PatternPrintService {
 public:
-    // Shows an error text over the window.
-    using ShowError = std::function<void(std::string_view message)>;
-    explicit GdiPatternPrintService(ShowError showError) : showError_(std::move(showError)) {}
-
     std::optional<PrintOutcome> PrintPattern(float theta, std::string_view r1Text, std::string_view r2Text,
                                              const TilingQuestion& askToTile) override;
-
-private:
-    ShowError showError_;
+    int PiecesNeeded(float theta, std::string_view r1Text, std::string_view r2Text) override;
+    std::optional<PrintOutcome> PrintPieces(float theta, std::string_view r1Text, std::string_view r2Text, int pieces,
+                                            const TilingQuestion& askToTile) override;
 };
 
 }  // namespace quillmere::win

@@ -38,7 +38,11 @@ GdiSurface::~GdiSurface() {
     for (const auto& [points, handle] : fonts_) DeleteObject(handle);
 }
 
-POINT GdiSurface::Device(Point paper) const { return {Dots(paper.X) - offset_.x, Dots(paper.Y) - offset_.y}; }
+// Down, the surface's dots are as long as across: a device with fewer rows
+// to the inch than columns has its rows counted from them.
+POINT GdiSurface::Device(Point paper) const {
+    return {Dots(paper.X) - offset_.x, Dots(paper.Y * dotsPerInchY_ / dotsPerInchX_) - offset_.y};
+}
 
 HPEN GdiSurface::PenFor(const Pen& pen) {
     for (const auto& [made, handle] : pens_)

@@ -1,12 +1,16 @@
 #pragma once
 
 // The drawing surface on a GDI printer's page. The surface's coordinates
-// are device dots from the paper's corner; GDI's origin is the printable
+// are device dots from the paper's corner, of the device's resolution
+// across (DotsPerInchX); GDI's origin is the printable
 // area's corner, so every point is moved by the device's physical offset.
 // Pens and fonts are made once for each kind and kept while the surface
 // lives: a saved state may still hold one.
 
 #include <windows.h>
+// The surface's DrawText is the core's, whichever header came first; GDI's
+// own is DrawTextW.
+#undef DrawText
 
 #include <utility>
 #include <vector>

@@ -1,0 +1,32 @@
+#pragma once
+
+// The pattern that the window's tiled print tests take, and what the core
+// makes of it on the capturing queue's paper: A4 (the paper Wine's
+// PostScript driver gives a queue without a PPD), with the sheets' own
+// margin, wider than the driver's. D1 1, D2 10, L 2 does not fit the
+// landscape page; tiled, it takes two rows and two columns of sheets.
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/sheets/tiled_pattern.h"
+
+namespace quillmere::testing {
+
+inline constexpr const char* kTiledD1 = "1";
+inline constexpr const char* kTiledD2 = "10";
+inline constexpr const char* kTiledL = "2";
+
+struct TilingExpectation {
+    std::string Question;
+    std::size_t Sheets = 0;
+    bool Landscape = false;
+    std::shared_ptr<const TiledPattern> Tiles;
+};
+
+// None when the core does not ask to tile the case.
+std::optional<TilingExpectation> ExpectedTiling();
+
+}  // namespace quillmere::testing

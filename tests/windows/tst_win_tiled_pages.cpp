@@ -1,0 +1,91 @@
+// The window's tiled print on Windows as Ghostscript rendered Wine's
+// PostScript job at 200 dpi, put together as the sheets' words say, by the
+// same check as the exporter's tiled PDF on Linux: each sheet placed by its
+// crosses alone, trimmed at the crosses of its right and lower bands and
+// laid over its neighbours; the pattern's cut line then runs on unbroken,
+// within a dot, across every seam.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "sheet_check/colour_page.h"
+#include "sheet_check/sheet_assembly.h"
+#include "windows/tiled_case.h"
+
+namespace quillmere::testing {
+namespace {
+
+constexpr double kDpi = 200;
+
+std::filesystem::path Pages() {
+    const char* folder = std::getenv("QUILLMERE_PAGES");
+    return folder ? std::filesystem::path(folder) : std::filesystem::path();
+}
+
+class WinTiledPages : public ::testing::Test {
+protected:
+    void SetUp() override {
+        expected_ = ExpectedTiling();
+        ASSERT_TRUE(expected_.has_value());
+        pages_ = ColourPage::ReadPpmPages(Pages() / "windows-tiled.ppm");
+        ASSERT_EQ(pages_.size(), expected_->Sheets + 1) << "the map page and the sheets";
+        // Wine's landscape job turns the drawing a quarter turn onto the
+        // portrait sheet; seen the right way up again.
+        if (expected_->Landscape)
+            for (ColourPage& page : pages_) page = page.TurnedClockwise();
+    }
+    std::optional<TilingExpectation> expected_;
+    std::vector<ColourPage> pages_;
+};
+
+TEST_F(WinTiledPages, AreSheetsOfThePlansPaperAsLaid) {
+    const SheetPlan& plan = expected_->Tiles->Plan();
+    for (const ColourPage& page : pages_) {
+        EXPECT_NEAR(page.Width(), plan.Paper.Width * kDpi, 2);
+        EXPECT_NEAR(page.Height(), plan.Paper.Height * kDpi, 2);
+    }
+}
+
+TEST_F(WinTiledPages, SheetsLaidByTheirCrossesContinueThePattern) {
+    const TiledPattern& tiles = *expected_->Tiles;
+    const SheetPlan& plan = tiles.Plan();
+    const Transform toDots = Transform::Scaling(kDpi, kDpi);
+    std::vector<PrintedSheet> sheets;
+    for (std::size_t k = 0; k < tiles.PrintedSheets().size(); ++k) {
+        const auto [row, column] = tiles.PrintedSheets()[k];
+        PrintedSheet sheet{row, column, &pages_[k + 1], {}};
+        const Transform dots = plan.TiledToPaper(row, column).Then(toDots);
+        const Rect tile = plan.TileRect(row, column);
+        for (const Point& tiled : plan.Crosses(row, column))
+            sheet.Crosses.push_back({tiled, dots.Map(tiled),
+                                     std::fabs(tiled.X - (tile.Right() - kOverlapInches / 2)) < 1e-9,
+                                     std::fabs(tiled.Y - (tile.Bottom() - kOverlapInches / 2)) < 1e-9});
+        sheets.push_back(std::move(sheet));
+    }
+    const Point firstCorner{plan.Paper.Width * kDpi / 2, plan.Paper.Height * kDpi / 2};
+    const Assembly assembly =
+        AssembleSheets(sheets, kDpi, static_cast<int>((plan.Columns + 1) * plan.Paper.Width * kDpi),
+                       static_cast<int>((plan.Rows + 1) * plan.Paper.Height * kDpi), firstCorner);
+    ASSERT_EQ(assembly.Failure, "");
+    assembly.Table.WritePpm(Pages() / "windows-tiled-assembled.ppm");
+
+    const auto [firstRow, firstColumn] = tiles.PrintedSheets().front();
+    const Transform patternToTable = plan.PatternToTiled()
+                                         .Then(plan.TiledToPaper(firstRow, firstColumn))
+                                         .Then(toDots)
+                                         .Then(Transform::Translation(firstCorner.X, firstCorner.Y));
+    const FigurePath cut = tiles.Outline().Pieces[0].Cut().Mapped(patternToTable);
+    const CutLineCheck check = CheckCutLine(assembly.Table, PointsAlong(cut, 0.5));
+    EXPECT_GT(check.Samples, 1000);
+    EXPECT_EQ(check.Broken, 0) << check.Broken << " of " << check.Samples
+                               << " points of the cut line without ink, the first at (" << check.FirstBreak.X << ", "
+                               << check.FirstBreak.Y << ") on the table";
+}
+
+}  // namespace
+}  // namespace quillmere::testing
