@@ -51,11 +51,11 @@ class LinuxOnlyOption : public ::testing::TestWithParam<LinuxOnlyRow> {};
 TEST_P(LinuxOnlyOption, IsTakenOnLinuxAndUnknownOnWindows) {
     const LinuxOnlyRow& row = GetParam();
     const RoomyLayout limits;
-    const ParsedArguments linux = ParseExportArguments(row.arguments, ExporterEdition::Linux, &limits);
-    EXPECT_TRUE(linux.Request.has_value()) << linux.Error;
-    const ParsedArguments windows = ParseExportArguments(row.arguments, ExporterEdition::Windows, nullptr);
-    EXPECT_FALSE(windows.Request.has_value());
-    EXPECT_EQ(windows.Error, "unknown option " + row.option);
+    const ParsedArguments onLinux = ParseExportArguments(row.arguments, ExporterEdition::Linux, &limits);
+    EXPECT_TRUE(onLinux.Request.has_value()) << onLinux.Error;
+    const ParsedArguments onWindows = ParseExportArguments(row.arguments, ExporterEdition::Windows, nullptr);
+    EXPECT_FALSE(onWindows.Request.has_value());
+    EXPECT_EQ(onWindows.Error, "unknown option " + row.option);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, LinuxOnlyOption, ::testing::ValuesIn(kLinuxOnlyRows), RowName<LinuxOnlyRow>);
