@@ -1,7 +1,6 @@
 #include "windows/printing/local_scale_store.h"
 
 #include <windows.h>
-#include <knownfolders.h>
 #include <shlobj.h>
 
 #include <filesystem>
@@ -50,10 +49,10 @@ std::wstring LocalAppData() {
         value.resize(GetEnvironmentVariableW(L"LOCALAPPDATA", value.data(), size));
         if (std::filesystem::path(value).is_absolute()) return value;
     }
-    wchar_t* known = nullptr;
-    std::wstring folder;
-    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_LocalAppData, 0, nullptr, &known))) folder = known;
-    CoTaskMemFree(known);
+    // The known folder FOLDERID_LocalAppData, through the call that needs
+    // no COM allocator: the program imports nothing beyond shell32 for it.
+    wchar_t folder[MAX_PATH + 1] = {};
+    if (FAILED(SHGetFolderPathW(nullptr, CSIDL_LOCAL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder))) return {};
     return folder;
 }
 

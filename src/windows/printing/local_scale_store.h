@@ -7,9 +7,10 @@
 // one whole: a temporary file in the same folder moved over the old one.
 //
 // The folder is LOCALAPPDATA's, as Windows sets it for every process, when
-// it is an absolute path; else the known folder FOLDERID_LocalAppData. The
-// variable comes first so that the window, the console program and their
-// tests can all be pointed at one folder of their own.
+// it is an absolute path; else the known folder FOLDERID_LocalAppData
+// (CSIDL_LOCAL_APPDATA). The variable comes first: Windows sets it to that
+// folder for every process, and a program started with another value (a
+// test's, say) keeps the window and the console program on one folder.
 
 #include <optional>
 #include <string>
