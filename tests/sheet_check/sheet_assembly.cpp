@@ -160,4 +160,39 @@ CutLineCheck CheckCutLine(const ColourPage& table, const std::vector<Point>& poi
     return check;
 }
 
+Assembly AssemblePlannedSheets(const SheetPlan& plan, const std::vector<const ColourPage*>& pages, double dpi) {
+    const std::vector<std::pair<int, int>> printed = plan.PrintedSheets();
+    if (pages.size() != printed.size()) {
+        Assembly wrong;
+        wrong.Failure = std::to_string(pages.size()) + " pages for " + std::to_string(printed.size()) + " sheets";
+        return wrong;
+    }
+    const Transform toDots = Transform::Scaling(dpi, dpi);
+    std::vector<PrintedSheet> sheets;
+    for (std::size_t k = 0; k < printed.size(); ++k) {
+        const auto [row, column] = printed[k];
+        PrintedSheet sheet{row, column, pages[k], {}};
+        const Transform dots = plan.TiledToPaper(row, column).Then(toDots);
+        const Rect tile = plan.TileRect(row, column);
+        for (const Point& tiled : plan.Crosses(row, column))
+            sheet.Crosses.push_back({tiled, dots.Map(tiled),
+                                     std::fabs(tiled.X - (tile.Right() - kOverlapInches / 2)) < 1e-9,
+                                     std::fabs(tiled.Y - (tile.Bottom() - kOverlapInches / 2)) < 1e-9});
+        sheets.push_back(std::move(sheet));
+    }
+    const Point firstCorner{plan.Paper.Width * dpi / 2, plan.Paper.Height * dpi / 2};
+    return AssembleSheets(sheets, dpi, static_cast<int>((plan.Columns + 1) * plan.Paper.Width * dpi),
+                          static_cast<int>((plan.Rows + 1) * plan.Paper.Height * dpi), firstCorner);
+}
+
+CutLineCheck CheckPlannedCutLine(const Assembly& assembly, const SheetPlan& plan, const FigurePath& cut, double dpi) {
+    const auto [firstRow, firstColumn] = plan.PrintedSheets().front();
+    const Transform patternToTable = plan.PatternToTiled()
+                                         .Then(plan.TiledToPaper(firstRow, firstColumn))
+                                         .Then(Transform::Scaling(dpi, dpi))
+                                         .Then(Transform::Translation(assembly.FirstCorner.X, assembly.FirstCorner.Y));
+    // Two points to the dot.
+    return CheckCutLine(assembly.Table, PointsAlong(cut.Mapped(patternToTable), 0.5));
+}
+
 }  // namespace quillmere::testing

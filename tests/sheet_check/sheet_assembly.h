@@ -15,6 +15,7 @@
 
 #include "core/drawing/figure_path.h"
 #include "core/drawing/plane.h"
+#include "core/sheets/sheet_layout.h"
 #include "sheet_check/colour_page.h"
 
 namespace quillmere::testing {
@@ -66,5 +67,13 @@ struct CutLineCheck {
     Point FirstBreak;
 };
 CutLineCheck CheckCutLine(const ColourPage& table, const std::vector<Point>& points);
+
+// The plan's printed sheets, one page each in the plan's reading order,
+// laid on a table with room for a sheet more each way, the first sheet's
+// corner half a sheet in.
+Assembly AssemblePlannedSheets(const SheetPlan& plan, const std::vector<const ColourPage*>& pages, double dotsPerInch);
+// The pattern's cut line (pattern plane) along the assembled sheets.
+CutLineCheck CheckPlannedCutLine(const Assembly& assembly, const SheetPlan& plan, const FigurePath& cut,
+                                 double dotsPerInch);
 
 }  // namespace quillmere::testing

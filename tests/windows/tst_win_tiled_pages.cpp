@@ -53,34 +53,12 @@ TEST_F(WinTiledPages, AreSheetsOfThePlansPaperAsLaid) {
 
 TEST_F(WinTiledPages, SheetsLaidByTheirCrossesContinueThePattern) {
     const TiledPattern& tiles = *expected_->Tiles;
-    const SheetPlan& plan = tiles.Plan();
-    const Transform toDots = Transform::Scaling(kDpi, kDpi);
-    std::vector<PrintedSheet> sheets;
-    for (std::size_t k = 0; k < tiles.PrintedSheets().size(); ++k) {
-        const auto [row, column] = tiles.PrintedSheets()[k];
-        PrintedSheet sheet{row, column, &pages_[k + 1], {}};
-        const Transform dots = plan.TiledToPaper(row, column).Then(toDots);
-        const Rect tile = plan.TileRect(row, column);
-        for (const Point& tiled : plan.Crosses(row, column))
-            sheet.Crosses.push_back({tiled, dots.Map(tiled),
-                                     std::fabs(tiled.X - (tile.Right() - kOverlapInches / 2)) < 1e-9,
-                                     std::fabs(tiled.Y - (tile.Bottom() - kOverlapInches / 2)) < 1e-9});
-        sheets.push_back(std::move(sheet));
-    }
-    const Point firstCorner{plan.Paper.Width * kDpi / 2, plan.Paper.Height * kDpi / 2};
-    const Assembly assembly =
-        AssembleSheets(sheets, kDpi, static_cast<int>((plan.Columns + 1) * plan.Paper.Width * kDpi),
-                       static_cast<int>((plan.Rows + 1) * plan.Paper.Height * kDpi), firstCorner);
+    std::vector<const ColourPage*> sheets;
+    for (std::size_t k = 1; k < pages_.size(); ++k) sheets.push_back(&pages_[k]);
+    const Assembly assembly = AssemblePlannedSheets(tiles.Plan(), sheets, kDpi);
     ASSERT_EQ(assembly.Failure, "");
     assembly.Table.WritePpm(Pages() / "windows-tiled-assembled.ppm");
-
-    const auto [firstRow, firstColumn] = tiles.PrintedSheets().front();
-    const Transform patternToTable = plan.PatternToTiled()
-                                         .Then(plan.TiledToPaper(firstRow, firstColumn))
-                                         .Then(toDots)
-                                         .Then(Transform::Translation(firstCorner.X, firstCorner.Y));
-    const FigurePath cut = tiles.Outline().Pieces[0].Cut().Mapped(patternToTable);
-    const CutLineCheck check = CheckCutLine(assembly.Table, PointsAlong(cut, 0.5));
+    const CutLineCheck check = CheckPlannedCutLine(assembly, tiles.Plan(), tiles.Outline().Pieces[0].Cut(), kDpi);
     EXPECT_GT(check.Samples, 1000);
     EXPECT_EQ(check.Broken, 0) << check.Broken << " of " << check.Samples
                                << " points of the cut line without ink, the first at (" << check.FirstBreak.X << ", "

@@ -8,8 +8,6 @@
 #include "core/exporter/scale_commands.h"
 #include "core/printing/pattern_fit.h"
 #include "core/sheets/sheet_painter.h"
-// <windows.h> through these, after the core's surface: its DrawText macro
-// is undone before the GDI surface names the method.
 #include "windows/printing/gdi_device.h"
 #include "windows/printing/gdi_document.h"
 #include "windows/toolkit/wide_text.h"

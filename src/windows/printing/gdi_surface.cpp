@@ -5,6 +5,9 @@
 
 #include "windows/toolkit/wide_text.h"
 
+// The core's method of that name, not the macro for DrawTextW.
+#undef DrawText
+
 namespace quillmere::win {
 namespace {
 

@@ -8,9 +8,6 @@
 // lives: a saved state may still hold one.
 
 #include <windows.h>
-// The surface's DrawText is the core's, whichever header came first; GDI's
-// own is DrawTextW.
-#undef DrawText
 
 #include <utility>
 #include <vector>
@@ -37,7 +34,11 @@ public:
     void SetFontPoints(double points) override;
     FontMetrics Metrics() const override;
     double Advance(std::string_view text) const override;
+#pragma push_macro("DrawText")
+#undef DrawText
+    // The core's DrawText, not the Windows headers' macro for DrawTextW.
     void DrawText(Point baseline, std::string_view text) override;
+#pragma pop_macro("DrawText")
 
     void ClipRect(const Rect& box) override;
     void Save() override;

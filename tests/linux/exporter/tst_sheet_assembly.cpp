@@ -7,14 +7,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "linux/exporter/paper.h"
 #include "core/sheets/pattern_outline.h"
@@ -26,6 +24,8 @@
 #include "exporter_run.h"
 #include "core/geometry/transition.h"
 #include "page_measure.h"
+#include "sheet_check/colour_page.h"
+#include "sheet_check/sheet_assembly.h"
 
 using namespace quillmere;
 using namespace quillmere::testing;
@@ -46,42 +46,25 @@ QList<QImage> RasteriseInColour(const QString& pdf, const QString& folder) {
     return pages;
 }
 
-// The green of the marks, which neither cut nor fold lines take.
-bool IsMark(QRgb pixel) { return qGreen(pixel) > 100 && qRed(pixel) < 80 && qBlue(pixel) < 120; }
-bool IsCutInk(QRgb pixel) { return qGray(pixel) < 60 && !IsMark(pixel); }
-
-// The centre of the cross found near the point (page dots): the row and the
-// column with the most marks' green.
-std::optional<QPointF> FindCross(const QImage& page, QPointF near) {
-    const int reach = int(0.2 * kDpi);
-    std::map<int, int> rows, columns;
-    for (int y = int(near.y()) - reach; y <= int(near.y()) + reach; ++y)
-        for (int x = int(near.x()) - reach; x <= int(near.x()) + reach; ++x)
-            if (page.valid(x, y) && IsMark(page.pixel(x, y))) {
-                ++rows[y];
-                ++columns[x];
-            }
-    auto busiest = [](const std::map<int, int>& counts) -> std::optional<double> {
-        int best = 0;
-        double sum = 0;
-        int ties = 0;
-        for (const auto& [at, count] : counts) {
-            if (count > best) {
-                best = count;
-                sum = at;
-                ties = 1;
-            } else if (count == best) {
-                sum += at;
-                ++ties;
-            }
+// A rendered page as the shared assembly check reads it.
+ColourPage ColourPageOf(const QImage& image) {
+    ColourPage page(image.width(), image.height());
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            page.Set(x, y, {std::uint8_t(qRed(pixel)), std::uint8_t(qGreen(pixel)), std::uint8_t(qBlue(pixel))});
         }
-        if (best < 0.2 * kDpi) return std::nullopt;  // no arm of a cross
-        return sum / ties + 0.5;
-    };
-    const auto x = busiest(columns);
-    const auto y = busiest(rows);
-    if (!x || !y) return std::nullopt;
-    return QPointF(*x, *y);
+    return page;
+}
+
+QImage ImageOf(const ColourPage& page) {
+    QImage image(page.Width(), page.Height(), QImage::Format_RGB32);
+    for (int y = 0; y < page.Height(); ++y)
+        for (int x = 0; x < page.Width(); ++x) {
+            const Rgb pixel = page.At(x, y);
+            image.setPixel(x, y, qRgb(pixel.Red, pixel.Green, pixel.Blue));
+        }
+    return image;
 }
 
 }  // namespace
@@ -103,85 +86,28 @@ private slots:
         QVERIFY(printed.size() > 4);
         const QList<QImage> pages = RasteriseInColour(folder_.filePath("big.pdf"), folder_.path());
         QCOMPARE(pages.size(), qsizetype(printed.size() + 1));  // the layout first
-        std::map<std::pair<int, int>, const QImage*> sheets;
-        for (std::size_t k = 0; k < printed.size(); ++k) sheets[printed[k]] = &pages[qsizetype(k + 1)];
-        const QTransform toDots = QTransform::fromScale(kDpi, kDpi);
+        std::vector<ColourPage> colourPages;
+        for (qsizetype k = 1; k < pages.size(); ++k) colourPages.push_back(ColourPageOf(pages[k]));
+        std::vector<const ColourPage*> sheets;
+        for (const ColourPage& page : colourPages) sheets.push_back(&page);
 
-        // Where each sheet lies on the table, from the crosses it shares with
-        // a sheet already placed. The first sheet lies at the origin.
-        std::map<std::pair<int, int>, QPointF> placed;
-        placed[printed[0]] = QPointF(0, 0);
-        std::map<std::pair<int, int>, double> trimX, trimY;  // page dots, from the crosses
-        for (std::size_t round = 0; round < printed.size(); ++round) {
-            for (const auto& [sheet, image] : sheets) {
-                const auto [row, column] = sheet;
-                const QTransform dots = ToQt(plan.TiledToPaper(row, column)) * toDots;
-                for (const Point& crossAt : plan.Crosses(row, column)) {
-                    const QPointF tiled = ToQt(crossAt);
-                    const auto found = FindCross(*image, dots.map(tiled));
-                    QVERIFY2(found, qPrintable(QStringLiteral("no cross on sheet row %1 column %2").arg(row).arg(column)));
-                    // The crosses on its right and lower bands are where it is trimmed.
-                    if (std::fabs(tiled.x() - (plan.TileRect(row, column).Right() - kOverlapInches / 2)) < 1e-9)
-                        trimX[sheet] = found->x();
-                    if (std::fabs(tiled.y() - (plan.TileRect(row, column).Bottom() - kOverlapInches / 2)) < 1e-9)
-                        trimY[sheet] = found->y();
-                    if (placed.count(sheet)) continue;
-                    for (const auto& [other, at] : placed) {
-                        const auto [otherRow, otherColumn] = other;
-                        if (std::abs(otherRow - row) + std::abs(otherColumn - column) != 1) continue;
-                        const QTransform otherDots = ToQt(plan.TiledToPaper(otherRow, otherColumn)) * toDots;
-                        const auto same = FindCross(*sheets[other], otherDots.map(tiled));
-                        if (!same) continue;
-                        placed[sheet] = at + *same - *found;
-                        break;
-                    }
-                }
-            }
-        }
-        QCOMPARE(placed.size(), printed.size());
-
-        // The table: the sheets laid in reverse, so that each lies over the
-        // ones to its right and below, each cut at its trim lines.
-        QImage table(int((plan.Columns + 1) * plan.Paper.Width * kDpi), int((plan.Rows + 1) * plan.Paper.Height * kDpi),
-                     QImage::Format_RGB32);
-        table.fill(Qt::white);
-        const QPointF shift(plan.Paper.Width * kDpi / 2, plan.Paper.Height * kDpi / 2);
-        {
-            QPainter painter(&table);
-            for (auto sheet = printed.rbegin(); sheet != printed.rend(); ++sheet) {
-                const QImage& image = *sheets[*sheet];
-                const int keepWidth = trimX.count(*sheet) ? int(std::lround(trimX[*sheet])) : image.width();
-                const int keepHeight = trimY.count(*sheet) ? int(std::lround(trimY[*sheet])) : image.height();
-                painter.drawImage(placed[*sheet] + shift, image.copy(0, 0, keepWidth, keepHeight));
-            }
-        }
-        table.save(QDir(qEnvironmentVariable("QUILLMERE_TEST_OUTPUT_DIR")).filePath("exporter-assembled-4-16-8.png"));
+        // Each sheet placed by the crosses it shares with a sheet already
+        // placed, trimmed at its right and lower crosses, laid in reverse
+        // over its neighbours.
+        const Assembly assembly = AssemblePlannedSheets(plan, sheets, kDpi);
+        QVERIFY2(assembly.Failure.empty(), assembly.Failure.c_str());
+        ImageOf(assembly.Table)
+            .save(QDir(qEnvironmentVariable("QUILLMERE_TEST_OUTPUT_DIR")).filePath("exporter-assembled-4-16-8.png"));
 
         // Along the whole cut line, ink within a dot.
-        const QTransform patternToTable = ToQt(plan.PatternToTiled()) *
-                                          ToQt(plan.TiledToPaper(printed[0].first, printed[0].second)) *
-                                          toDots * QTransform::fromTranslate(shift.x(), shift.y());
-        const QPainterPath cut = patternToTable.map(ToQt(outline.Pieces[0].Cut()));
-        const int samples = int(cut.length() * 2);
-        int broken = 0;
-        QPointF firstBreak;
-        for (int i = 0; i < samples; ++i) {
-            const QPointF point = cut.pointAtPercent(double(i) / samples);
-            bool ink = false;
-            for (int dy = -1; dy <= 1 && !ink; ++dy)
-                for (int dx = -1; dx <= 1 && !ink; ++dx) {
-                    const int x = int(std::floor(point.x())) + dx;
-                    const int y = int(std::floor(point.y())) + dy;
-                    ink = table.valid(x, y) && IsCutInk(table.pixel(x, y));
-                }
-            if (!ink && broken++ == 0) firstBreak = point;
-        }
+        const CutLineCheck check = CheckPlannedCutLine(assembly, plan, outline.Pieces[0].Cut(), kDpi);
+        const int broken = check.Broken;
         QVERIFY2(broken == 0, qPrintable(QStringLiteral("%1 of %2 points of the cut line without ink, the first at "
                                                         "(%3, %4) on the table")
                                              .arg(broken)
-                                             .arg(samples)
-                                             .arg(firstBreak.x())
-                                             .arg(firstBreak.y())));
+                                             .arg(check.Samples)
+                                             .arg(check.FirstBreak.X)
+                                             .arg(check.FirstBreak.Y)));
     }
 
     // 40 120 40 on letter: the sheets that hold none of the pattern are not
