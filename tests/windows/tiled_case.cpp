@@ -5,7 +5,7 @@
 
 namespace quillmere::testing {
 
-std::optional<TilingExpectation> ExpectedTiling() {
+std::optional<TilingExpectation> ExpectedTiling(double scaleX, double scaleY) {
     const Calculation calculation = PlanCalculation(kTiledD1, kTiledD2, kTiledL);
     if (!calculation.outcome || !*calculation.outcome) return std::nullopt;
     const TransitionResult& result = **calculation.outcome;
@@ -18,6 +18,8 @@ std::optional<TilingExpectation> ExpectedTiling() {
     request.PrintableInches = {297 / 25.4 - 0.5, 210 / 25.4 - 0.5};
     request.PaperName = "A4";
     request.PortraitPaperInches = {210 / 25.4, 297 / 25.4};
+    request.Options.ScaleX = scaleX;
+    request.Options.ScaleY = scaleY;
     const TilingDecision decision = DecideTiling(request);
     if (decision.Is != TilingDecision::Kind::Ask || !decision.Tiles) return std::nullopt;
     return TilingExpectation{decision.Text, decision.Tiles->PrintedSheets().size(), decision.Tiles->Plan().Landscape,

@@ -4,7 +4,8 @@
 // makes of it on the capturing queue's paper: A4 (the paper Wine's
 // PostScript driver gives a queue without a PPD), with the sheets' own
 // margin, wider than the driver's. D1 1, D2 10, L 2 does not fit the
-// landscape page; tiled, it takes two rows and two columns of sheets.
+// landscape page; tiled, it takes two rows and two columns of sheets, at
+// no scale or at the scale that the tests remember for the queue.
 
 #include <cstddef>
 #include <memory>
@@ -18,6 +19,10 @@ namespace quillmere::testing {
 inline constexpr const char* kTiledD1 = "1";
 inline constexpr const char* kTiledD2 = "10";
 inline constexpr const char* kTiledL = "2";
+inline constexpr const char* kTiledScaleXText = "1.03";
+inline constexpr const char* kTiledScaleYText = "0.97";
+inline constexpr double kTiledScaleX = 1.03;
+inline constexpr double kTiledScaleY = 0.97;
 
 struct TilingExpectation {
     std::string Question;
@@ -27,6 +32,6 @@ struct TilingExpectation {
 };
 
 // None when the core does not ask to tile the case.
-std::optional<TilingExpectation> ExpectedTiling();
+std::optional<TilingExpectation> ExpectedTiling(double scaleX = 1, double scaleY = 1);
 
 }  // namespace quillmere::testing
