@@ -18,6 +18,7 @@
 #include "core/printing/drawing_limits.h"
 #include "core/printing/printer_scales.h"
 #include "linux/exporter/export_arguments.h"
+#include "linux/exporter/paper.h"
 #include "linux/exporter/pattern_export.h"
 #include "core/sheets/pattern_outline.h"
 #include "core/sheets/sheet_layout.h"

@@ -1,8 +1,9 @@
 cmake_minimum_required(VERSION 3.25)
-# cmake -DEXE=<quillmere.exe> -DOBJDUMP=<objdump> -P exe_imports.cmake
+# cmake -DEXE=<program.exe> -DOBJDUMP=<objdump> -P exe_imports.cmake
 #
-# quillmere.exe imports only Windows' own libraries and so needs no DLL
-# beside it: every "DLL Name" of its import table is one of these.
+# The program (quillmere.exe, quillmere-pattern.exe) imports only Windows'
+# own libraries and so needs no DLL beside it: every "DLL Name" of its
+# import table is one of these.
 foreach(variable EXE OBJDUMP)
     if(NOT DEFINED ${variable})
         message(FATAL_ERROR "${variable} is not set")
@@ -28,5 +29,6 @@ foreach(line IN LISTS lines)
     endif()
 endforeach()
 if(unexpected)
-    message(FATAL_ERROR "quillmere.exe imports libraries that are not Windows' own: ${unexpected}")
+    get_filename_component(program "${EXE}" NAME)
+    message(FATAL_ERROR "${program} imports libraries that are not Windows' own: ${unexpected}")
 endif()

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QSaveFile>
 
+#include "core/forms/form1_texts.h"
+
 #include "linux/sheets/paged_document.h"
 
 namespace quillmere {
@@ -83,7 +85,7 @@ std::optional<PdfPageDevice::Paper> DefaultQueuePageDevice::PreparePaper(std::st
 }
 
 PrintOutcome DefaultQueuePageDevice::Deliver(const QByteArray& pdf) {
-    if (!queue_) return PrintOutcome::Failed("there is no default printer");
+    if (!queue_) return PrintOutcome::Failed(std::string(kNoDefaultPrinterReason));
     PrintOutcome outcome = queue_->SubmitPdf(pdf, "Transition pattern");
     queue_.reset();
     return outcome;

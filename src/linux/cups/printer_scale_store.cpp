@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -145,19 +146,18 @@ ScaleChange ChangePrinterScale(const QString& file, const std::string& queue,
         return change;
     }
 
-    const ScaleFileText read = ReadPrinterScaleText(file);
-    if (!read.Problem.empty()) {
-        change.Why = "the printer scales in " + file.toStdString() + " " + read.Problem + "; nothing was changed";
-        return change;
-    }
-    change.Ignored = ParsePrinterScales(read.Text).Problems;
-    change.WasRemembered = NamesQueue(read.Text, queue);
-    if (!scale && !change.WasRemembered) {
-        change.Done = true;
-        return change;
-    }
-    change.Done = WriteText(file, ChangePrinterScaleText(read.Text, queue, scale), change.Why);
+    ScaleTextChange result = ChangeOfScaleText(ReadPrinterScaleText(file), file.toStdString(), queue, scale);
+    change = std::move(result.Report);
+    if (result.NewText) change.Done = WriteText(file, *result.NewText, change.Why);
     return change;
+}
+
+std::string ConfigFolderScaleStore::Location() const { return PrinterScaleFile().toStdString(); }
+
+ScaleFileText ConfigFolderScaleStore::ReadText() const { return ReadPrinterScaleText(PrinterScaleFile()); }
+
+ScaleChange ConfigFolderScaleStore::Change(const std::string& printer, const std::optional<PrinterScale>& scale) {
+    return ChangePrinterScale(PrinterScaleFile(), printer, scale);
 }
 
 }  // namespace quillmere

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "core/exporter/scale_store.h"
 #include "core/printing/printer_scales.h"
 
 namespace quillmere {
@@ -26,13 +27,7 @@ namespace quillmere {
 // absolute path, else ~/.config, as the XDG rules say.
 QString PrinterScaleFile();
 
-// The file's text, or why it cannot be taken: unreadable, not a regular file
-// (nothing that could block, such as a FIFO, is read), too large, or a line
-// too long. A missing file is an empty text and no problem.
-struct ScaleFileText {
-    std::string Text;
-    std::string Problem;  // empty when the text can be used
-};
+// The file's text, or why it cannot be taken (see ScaleFileText).
 ScaleFileText ReadPrinterScaleText(const QString& file);
 
 // The remembered scales; a file that cannot be taken remembers nothing, with
@@ -46,13 +41,15 @@ bool WritePrinterScales(const QString& file, const std::map<std::string, Printer
 // Remembers the queue's factors, or forgets them when there are none, under
 // the lock; every other line stays. Nothing is changed when the file cannot
 // be taken whole.
-struct ScaleChange {
-    bool Done = false;
-    bool WasRemembered = false;       // some line named the queue before
-    std::string Why;                  // when not done
-    std::vector<std::string> Ignored;  // the lines of the file that were ignored, and why
-};
 ScaleChange ChangePrinterScale(const QString& file, const std::string& queue,
                                const std::optional<PrinterScale>& scale);
+
+// The store of the file above, as the scale commands and the prints see it.
+class ConfigFolderScaleStore final : public ScaleStore {
+public:
+    std::string Location() const override;
+    ScaleFileText ReadText() const override;
+    ScaleChange Change(const std::string& printer, const std::optional<PrinterScale>& scale) override;
+};
 
 }  // namespace quillmere

@@ -1,76 +1,22 @@
 #pragma once
 
-// The command line of quillmere-pattern, read without Qt's option parser so
-// that a negative entry such as -1 stays an entry.
+// The core's reading of the command line, with the limits of the Linux
+// edition's pattern and sheet layout.
 
-#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "linux/exporter/paper.h"
-#include "linux/cups/printer_scale_store.h"
+#include "core/exporter/export_arguments.h"
 
 namespace quillmere {
 
-enum class LengthUnit { Inch, Millimetre, Centimetre };
-enum class OutputFormat { Pdf, Svg };
+// The limits of linux/sheets, for the options that shape the sheets.
+const PatternLayoutLimits& LinuxLayoutLimits();
 
-struct ExportRequest {
-    // D1, D2 and L as typed; all three are given unless calibrating.
-    std::string D1, D2, L;
-    std::optional<std::string> OutputFile;
-    OutputFormat Format = OutputFormat::Pdf;
-    bool Print = false;
-    // The queue to print on, or whose paper a file takes; empty for the default printer.
-    std::string PrinterName;
-    bool Wait = false;  // with Print: until the job has ended
-    std::optional<Paper> PaperChoice;
-    LengthUnit Unit = LengthUnit::Inch;
-    bool Marks = false;
-    bool Calibrate = false;
-    // Given on the command line; else the printer's remembered ones, else 1.
-    std::optional<double> ScaleX;
-    std::optional<double> ScaleY;
-    // What to do with the remembered scale of the printer instead of drawing.
-    enum class ScaleCommand { None, Remember, Forget, Show };
-    ScaleCommand Scale = ScaleCommand::None;
-    int Pieces = 1;  // equal gores, each with its own tab
-    // The glue tab's width in the unit of Unit, as typed; the default when not given.
-    std::optional<std::string> TabWidth;
-    // A roll's width in inches, for one sheet as long as the pattern needs.
-    std::optional<double> RollInches;
-    std::string RollName;  // as typed
-    // The material's thickness in the unit of Unit, as typed: D1 and D2 are
-    // then the diameters it wraps, and the pattern that of its mid-thickness.
-    std::optional<std::string> Thickness;
-    bool Help = false;
-    bool Version = false;
-};
-
-
-struct ParsedArguments {
-    std::optional<ExportRequest> Request;
-    std::string Error;  // what is wrong with the command line, when no request
-};
-
-// The arguments after the program's name.
+// The arguments after the program's name, as the Linux program takes them.
 ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments);
-
-// What is wrong with the entries, naming the one at fault, before any
-// geometry: "D1 is not a number: 'abc'", "L must not be negative: '-1'".
-std::optional<std::string> EntryRefusal(const ExportRequest& request);
-
-// The diameters the pattern is drawn for: D1 + T and D2 + T for a material
-// T thick, as texts; D1 and D2 as typed without one.
-std::pair<std::string, std::string> MidThicknessDiameters(const ExportRequest& request);
 
 // The glue tab's width in inches: the one asked for, else a quarter inch.
 double TabInches(const ExportRequest& request);
-
-const char* UnitName(LengthUnit unit);  // "in", "mm", "cm"
-double InchesPerUnit(LengthUnit unit);
-
-extern const char* const kUsageText;
 
 }  // namespace quillmere

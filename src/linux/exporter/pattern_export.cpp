@@ -1,5 +1,6 @@
 #include "linux/exporter/pattern_export.h"
 
+#include <QBuffer>
 #include <QString>
 
 #include <algorithm>
@@ -9,14 +10,18 @@
 
 #include "linux/exporter/document_output.h"
 #include "linux/exporter/export_arguments.h"
+#include "linux/exporter/paper.h"
+#include "linux/cups/printer_scale_store.h"
 #include "linux/exporter/pattern_svg.h"
-#include "linux/exporter/scale_commands.h"
+#include "core/exporter/exporter_program.h"
+#include "core/exporter/scale_commands.h"
 #include "linux/exporter/whole_output.h"
 #include "core/geometry/calculation.h"
 #include "core/geometry/number_text.h"
 #include "core/printing/drawing_limits.h"
 #include "linux/cups/document_print.h"
 #include "core/printing/pattern_print.h"
+#include "core/printing/printer.h"
 #include "core/sheets/pattern_outline.h"
 #include "core/sheets/sheet_layout.h"
 #include "core/sheets/sheet_painter.h"
@@ -28,7 +33,7 @@
 namespace quillmere {
 namespace {
 
-constexpr const char* kProgram = "quillmere-pattern";
+constexpr const char* kProgram = kExporterName;
 
 // The longest side of an SVG canvas: 200 ft, more than any cutter takes.
 constexpr double kLargestCanvasInches = 200 * 12;
@@ -83,7 +88,8 @@ RollSheet RollSheetFor(double roll, const Rect& ink, const SheetOptions& options
     return sheet;
 }
 
-std::optional<Destination> DestinationOrReport(const ExportRequest& request, const char* what, std::ostream& err) {
+std::optional<Destination> DestinationOrReport(const ExportRequest& request, const ExportServices& services,
+                                               const char* what, std::ostream& err) {
     const std::optional<QPageSize> wanted =
         request.PaperChoice ? std::optional<QPageSize>(PageSizeOf(*request.PaperChoice)) : std::nullopt;
     Destination destination;
@@ -92,7 +98,7 @@ std::optional<Destination> DestinationOrReport(const ExportRequest& request, con
         return destination;
     }
     std::string why;
-    destination.Queue = FindPrintQueue(request.PrinterName, why);
+    destination.Queue = services.FindQueue(request.PrinterName, why);
     if (!destination.Queue) {
         err << kProgram << ": " << NotPrinted(request, what) << why << "\n";
         return std::nullopt;
@@ -123,9 +129,10 @@ std::string PaperBeyondLargestPage(const QPageSize& paper) {
 
 // The factors of the run: for a printer, its remembered ones where the
 // command line gives none.
-RunScale ScaleFor(const ExportRequest& request, const Destination& destination, std::ostream& err) {
+RunScale ScaleFor(const ExportRequest& request, const ExportServices& services, const Destination& destination,
+                  std::ostream& err) {
     if (!destination.Queue) return {{request.ScaleX.value_or(1), request.ScaleY.value_or(1)}, {}};
-    return ScaleForQueue(request, destination.Queue->Name(), err);
+    return ScaleForQueue(request, destination.Queue->Name(), *services.Scales, err);
 }
 
 // The end of a report line: where it went, and the remembered factors taken.
@@ -133,11 +140,15 @@ std::string WhereAndScale(const std::string& where, const RunScale& scale) {
     return where + (scale.Remembered.empty() ? std::string() : ", " + scale.Remembered);
 }
 
-PrintOutcome Deliver(const ExportRequest& request, const Destination& destination, const PagedDocument& document) {
-    if (request.Print) return PrintDocument(document, *destination.Queue);
+PrintOutcome Deliver(const ExportRequest& request, const ExportServices& services, const Destination& destination,
+                     const PagedDocument& document) {
+    if (request.Print) return services.Print(document, *destination.Queue);
     std::string why;
-    return WritePdfFile(QString::fromStdString(*request.OutputFile), document, why) ? PrintOutcome{}
-                                                                                   : PrintOutcome::Failed(why);
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    if (WritePdf(pdf, document, why) && services.WriteOutput(QString::fromStdString(*request.OutputFile), pdf.data(), why))
+        return PrintOutcome{};
+    return PrintOutcome::Failed(why);
 }
 
 std::string Where(const ExportRequest& request, const PrintOutcome& outcome) {
@@ -147,9 +158,9 @@ std::string Where(const ExportRequest& request, const PrintOutcome& outcome) {
 }
 
 // Delivers the document; false when nothing was delivered, which is then said.
-bool DeliverOrReport(const ExportRequest& request, const Destination& destination, const PagedDocument& document,
-                     const char* what, std::ostream& err, PrintOutcome& outcome) {
-    outcome = Deliver(request, destination, document);
+bool DeliverOrReport(const ExportRequest& request, const ExportServices& services, const Destination& destination,
+                     const PagedDocument& document, const char* what, std::ostream& err, PrintOutcome& outcome) {
+    outcome = Deliver(request, services, destination, document);
     if (!outcome) {
         err << kProgram << ": " << NotPrinted(request, what) << outcome.Reason << "\n";
         return false;
@@ -159,8 +170,8 @@ bool DeliverOrReport(const ExportRequest& request, const Destination& destinatio
 
 // After the values: the note on a paused printer, and the job followed to
 // its end when asked, each end in its own words and exit status.
-int FinishPrint(const ExportRequest& request, const PrintOutcome& outcome, const char* what, std::ostream& out,
-                std::ostream& err) {
+int FinishPrint(const ExportRequest& request, const ExportServices& services, const PrintOutcome& outcome,
+                const char* what, std::ostream& out, std::ostream& err) {
     const bool wait = request.Print && request.Wait;
     // Followed, the job says itself where it waits.
     if (outcome.State == PrintOutcome::Result::Waiting && !wait) {
@@ -169,7 +180,7 @@ int FinishPrint(const ExportRequest& request, const PrintOutcome& outcome, const
     if (!wait) return kExitDone;
     // The job's id is known before its end: said now, not after the wait.
     out.flush();
-    const JobEnd end = WaitForJobEnd(outcome.Queue, outcome.JobId, kLongestWait);
+    const JobEnd end = services.WaitForJobEnd(outcome.Queue, outcome.JobId, kLongestWait);
     switch (end.Is) {
         case JobEnd::Kind::Completed: return kExitDone;
         case JobEnd::Kind::HandedOn: err << kProgram << ": " << end.Reason << "\n"; return kExitDone;
@@ -193,9 +204,9 @@ std::string PaperTooSmall(const QPageSize& paper, const SheetOptions& options) {
            InchesText(kSmallestFrameInches) + " in for the pattern";
 }
 
-int Calibrate(const ExportRequest& request, std::ostream& out, std::ostream& err) {
+int Calibrate(const ExportRequest& request, const ExportServices& services, std::ostream& out, std::ostream& err) {
     constexpr const char* kWhat = "calibration sheet";
-    const std::optional<Destination> destination = DestinationOrReport(request, kWhat, err);
+    const std::optional<Destination> destination = DestinationOrReport(request, services, kWhat, err);
     if (!destination) return kExitNotWritten;
     const QPageSize* paper = &destination->Paper.Size;
     if (const std::string beyond = PaperBeyondLargestPage(*paper); !beyond.empty()) {
@@ -208,7 +219,7 @@ int Calibrate(const ExportRequest& request, std::ostream& out, std::ostream& err
     document.Landscape = false;
     document.Pages = 1;
     document.Title = QStringLiteral("Calibration sheet");
-    const RunScale scale = ScaleFor(request, *destination, err);
+    const RunScale scale = ScaleFor(request, services, *destination, err);
     const double scaleX = scale.Factors.X;
     const double scaleY = scale.Factors.Y;
     document.PaintPage = [&](DrawingSurface& surface, double dpi, int) {
@@ -222,11 +233,11 @@ int Calibrate(const ExportRequest& request, std::ostream& out, std::ostream& err
         return kExitNotWritten;
     }
     PrintOutcome outcome;
-    if (!DeliverOrReport(request, *destination, document, kWhat, err, outcome)) return kExitNotWritten;
+    if (!DeliverOrReport(request, services, *destination, document, kWhat, err, outcome)) return kExitNotWritten;
     out << "Calibration sheet with a bar of " << bars.AcrossMm << " mm across and one of " << bars.DownMm
         << " mm down, on " << PaperText(*paper).toStdString() << " paper, to "
         << WhereAndScale(Where(request, outcome), scale) << "\n";
-    return FinishPrint(request, outcome, kWhat, out, err);
+    return FinishPrint(request, services, outcome, kWhat, out, err);
 }
 
 
@@ -305,7 +316,7 @@ void WriteValues(const ExportRequest& request, const std::string& d1, const std:
             << UnitName(request.Unit) << "\n";
 }
 
-int ExportSvg(const ExportRequest& request, const PatternOutline& outline, const PatternMarks& marks,
+int ExportSvg(const ExportRequest& request, const ExportServices& services, const PatternOutline& outline, const PatternMarks& marks,
               const RunScale& scale, const TransitionResult& result, const std::string& d1, const std::string& d2,
               std::ostream& out, std::ostream& err) {
     SvgOptions options;
@@ -316,7 +327,7 @@ int ExportSvg(const ExportRequest& request, const PatternOutline& outline, const
     options.Marks = request.Marks ? &marks : nullptr;
     options.Title = QString::fromUtf8(TiledPattern::kTitle);
     std::string why;
-    if (!WriteWholeOutput(QString::fromStdString(*request.OutputFile), PatternSvg(outline, options), why)) {
+    if (!services.WriteOutput(QString::fromStdString(*request.OutputFile), PatternSvg(outline, options), why)) {
         err << kProgram << ": " << why << "\n";
         return kExitNotWritten;
     }
@@ -332,7 +343,8 @@ int ExportSvg(const ExportRequest& request, const PatternOutline& outline, const
     return kExitDone;
 }
 
-int ExportPattern(const ExportRequest& request, std::ostream& out, std::ostream& err) {
+int ExportPattern(const ExportRequest& request, const ExportServices& services, std::ostream& out,
+                  std::ostream& err) {
     if (const std::optional<std::string> refusal = EntryRefusal(request)) {
         err << kProgram << ": " << *refusal << "\n";
         return kExitNoPattern;
@@ -377,12 +389,12 @@ int ExportPattern(const ExportRequest& request, std::ostream& out, std::ostream&
     }
 
     constexpr const char* kWhat = "pattern";
-    const std::optional<Destination> destination = DestinationOrReport(request, kWhat, err);
+    const std::optional<Destination> destination = DestinationOrReport(request, services, kWhat, err);
     if (!destination) return kExitNotWritten;
     const QPageSize* paper = &destination->Paper.Size;
 
     const PatternOutline outline = MakePatternOutline(result.Theta, r1, r2, request.Pieces, TabInches(request));
-    const RunScale scale = ScaleFor(request, *destination, err);
+    const RunScale scale = ScaleFor(request, services, *destination, err);
     SheetOptions options{scale.Factors.X, scale.Factors.Y, request.Marks, destination->Paper.LargestMarginInches,
                          std::nullopt};
     const Rect ink = outline.Bounds;
@@ -416,7 +428,7 @@ int ExportPattern(const ExportRequest& request, std::ostream& out, std::ostream&
         return kExitNoPattern;
     }
     const PatternMarks marks = MarksFor(request, d1, d2, result);
-    if (!paged) return ExportSvg(request, outline, marks, scale, result, d1, d2, out, err);
+    if (!paged) return ExportSvg(request, services, outline, marks, scale, result, d1, d2, out, err);
     const TiledPattern tiles(outline, InchesOf(*paper), options,
                              request.Marks ? std::optional<PatternMarks>(marks) : std::nullopt);
     const SheetPlan& sheets = tiles.Plan();
@@ -434,7 +446,7 @@ int ExportPattern(const ExportRequest& request, std::ostream& out, std::ostream&
     const bool withMap = tiles.WithMap();
     const PagedDocument document = TiledDocument(tiles, *paper);
     PrintOutcome outcome;
-    if (!DeliverOrReport(request, *destination, document, kWhat, err, outcome)) return kExitNotWritten;
+    if (!DeliverOrReport(request, services, *destination, document, kWhat, err, outcome)) return kExitNotWritten;
     WriteValues(request, d1, d2, result, out);
     {
         const std::size_t blank = std::size_t(sheets.SheetCount()) - printed.size();
@@ -451,32 +463,54 @@ int ExportPattern(const ExportRequest& request, std::ostream& out, std::ostream&
         if (withMap) out << ", after a page with their layout";
         out << ", to " << WhereAndScale(Where(request, outcome), scale) << "\n";
     }
-    return FinishPrint(request, outcome, kWhat, out, err);
+    return FinishPrint(request, services, outcome, kWhat, out, err);
 }
+
+// The scale commands' printers: the CUPS queues the exporter prints on.
+class QueueLookup final : public PrinterLookup {
+public:
+    explicit QueueLookup(const ExportServices& services) : services_(services) {}
+    std::optional<std::string> FindPrinter(const std::string& name, std::string& why) const override {
+        const std::optional<PrintQueue> queue = services_.FindQueue(name, why);
+        if (!queue) return std::nullopt;
+        return queue->Name();
+    }
+
+private:
+    const ExportServices& services_;
+};
 
 }  // namespace
 
+ExportServices RealExportServices() {
+    static ConfigFolderScaleStore store;
+    ExportServices services;
+    services.FindQueue = FindPrintQueue;
+    services.Scales = &store;
+    services.Print = [](const PagedDocument& document, const PrintQueue& queue) {
+        return PrintDocument(document, queue);
+    };
+    services.WriteOutput = WriteWholeOutput;
+    services.WaitForJobEnd = WaitForJobEnd;
+    return services;
+}
+
 int RunPatternExport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    return RunPatternExport(arguments, RealExportServices(), out, err);
+}
+
+int RunPatternExport(const std::vector<std::string>& arguments, const ExportServices& services, std::ostream& out,
+                     std::ostream& err) {
     const ParsedArguments parsed = ParseExportArguments(arguments);
-    if (!parsed.Request) {
-        err << kProgram << ": " << parsed.Error << "\n"
-            << "Try " << kProgram << " --help.\n";
-        return kExitUsage;
-    }
+    const QueueLookup printers(services);
+    if (const std::optional<int> status =
+            RunUndrawnCommand(parsed, ExporterEdition::Linux, *services.Scales, printers, out, err))
+        return *status;
     const ExportRequest& request = *parsed.Request;
-    if (request.Help) {
-        out << kUsageText;
-        return kExitDone;
-    }
-    if (request.Version) {
-        out << kProgram << " " << build_info::kDisplayVersion << "\n";
-        return kExitDone;
-    }
-    if (request.Scale != ExportRequest::ScaleCommand::None) return RunScaleCommand(request, out, err);
     // The document on standard output leaves standard error for the values.
     std::ostream& values = request.OutputFile == kStandardOutputName ? err : out;
-    if (request.Calibrate) return Calibrate(request, values, err);
-    return ExportPattern(request, values, err);
+    if (request.Calibrate) return Calibrate(request, services, values, err);
+    return ExportPattern(request, services, values, err);
 }
 
 }  // namespace quillmere

@@ -5,23 +5,44 @@
 // over sheets and written to a file or the default printer. Needs a
 // QGuiApplication.
 
+#include <QByteArray>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "core/exporter/exit_status.h"
+#include "core/exporter/scale_store.h"
+#include "linux/cups/print_queue.h"
+#include "linux/sheets/paged_document.h"
+
 namespace quillmere {
 
-inline constexpr int kExitDone = 0;
-inline constexpr int kExitNoPattern = 1;   // the entries fail a check or give no geometry
-inline constexpr int kExitUsage = 2;       // the command line is wrong
-inline constexpr int kExitNotWritten = 3;  // the file or the printer failed
-// With --wait: the job is still queued or printing, or the server went
-// silent, when the wait ends.
-inline constexpr int kExitNotYetPrinted = 4;
-inline constexpr int kExitCancelled = 5;  // with --wait: someone else cancelled the job
+// Everything the exporter asks of the world outside, so that a test or a
+// fuzzer can put a fixture in its place: no file written, no print server
+// asked, nothing printed.
+struct ExportServices {
+    // The queue named, or the default one for an empty name; else nothing, with why.
+    std::function<std::optional<PrintQueue>(const std::string& name, std::string& why)> FindQueue;
+    ScaleStore* Scales = nullptr;  // the remembered printer scales
+    std::function<PrintOutcome(const PagedDocument& document, const PrintQueue& queue)> Print;
+    // A finished PDF or SVG to the file named, or "-" for standard output, written whole.
+    std::function<bool(const QString& target, const QByteArray& content, std::string& why)> WriteOutput;
+    std::function<JobEnd(const std::string& queue, int jobId, std::chrono::milliseconds limit)> WaitForJobEnd;
+};
+
+// The real ones: CUPS, the user's configuration folder and the file system.
+ExportServices RealExportServices();
 
 // The arguments after the program's name; the shown values and what was
 // written go to out, every failure to err.
+int RunPatternExport(const std::vector<std::string>& arguments, const ExportServices& services, std::ostream& out,
+                     std::ostream& err);
+// With the real services.
 int RunPatternExport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
 }  // namespace quillmere

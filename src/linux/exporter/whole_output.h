@@ -11,9 +11,9 @@
 
 #include <string>
 
-namespace quillmere {
+#include "core/exporter/export_arguments.h"  // kStandardOutputName
 
-inline constexpr const char* kStandardOutputName = "-";
+namespace quillmere {
 
 // False, with the reason naming the target, when any byte failed.
 bool WriteWholeOutput(const QString& target, const QByteArray& content, std::string& why);

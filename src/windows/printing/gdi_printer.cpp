@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "core/forms/form1_texts.h"
+#include "core/exporter/scale_store.h"
 #include "core/printing/circle_outline.h"
+#include "core/printing/pattern_print.h"
+#include "windows/printing/local_scale_store.h"
 #include "windows/toolkit/wide_text.h"
 
 namespace quillmere::win {
@@ -105,6 +108,8 @@ bool GdiPrinter::OpenDevice() {
         failure_ = std::string(kNoDefaultPrinterReason);
         return false;
     }
+    // A file that cannot be read changes no print.
+    scale_ = ScaleOfQueue(ReadRememberedScales(LocalScaleStore()), Narrow(name_));
     std::vector<std::byte> settings = SettingsFor(name_, Orientation() == kOrientationLandscape);
     dc_ = CreateDCW(L"WINSPOOL", name_.c_str(), nullptr,
                     settings.empty() ? nullptr : reinterpret_cast<DEVMODEW*>(settings.data()));
@@ -165,6 +170,14 @@ void GdiPrinter::Circle(const CircleArguments& circle) {
     double ry = circle.Radius * dotsY;
     if (aspect < 1) ry *= aspect;
     else rx /= aspect;
+    // The remembered stretch, an axis-aligned scale: the ellipse stays an
+    // ellipse, its centre moved and its radii scaled.
+    const double anchorX = GetDeviceCaps(dc_, HORZRES) / 2.0;
+    const double anchorY = kPatternGapAboveInches * GetDeviceCaps(dc_, LOGPIXELSY);
+    const double stretchedX = anchorX + (cx - anchorX) * scale_.X;
+    const double stretchedY = anchorY + (cy - anchorY) * scale_.Y;
+    rx *= scale_.X;
+    ry *= scale_.Y;
 
     const COLORREF colour = circle.Color.value_or(kColorBlack) & 0xFFFFFFu;
     HPEN pen = CreatePen(PS_SOLID, 1, colour);
@@ -183,7 +196,7 @@ void GdiPrinter::Circle(const CircleArguments& circle) {
     // The core's outline of the call: its arcs as cubic pieces that end
     // exactly on their angles, its edges to the centre, closed (and so
     // filled) for a whole circle or a pie slice.
-    const CircleOutline outline = MakeCircleOutline({cx, cy}, rx, ry, circle.Start, circle.End);
+    const CircleOutline outline = MakeCircleOutline({stretchedX, stretchedY}, rx, ry, circle.Start, circle.End);
     if (outline.Draws()) {
         const auto dot = [](const OutlinePoint& point) { return POINT{Dots(point.X), Dots(point.Y)}; };
         BeginPath(dc_);
@@ -241,6 +254,7 @@ void GdiPrinter::Close() {
     started_ = false;
     failure_.clear();
     jobId_ = 0;
+    scale_ = PrinterScale{};
 }
 
 }  // namespace quillmere::win

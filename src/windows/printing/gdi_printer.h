@@ -3,7 +3,9 @@
 // The core's printer on the default Windows printer through GDI: the job
 // starts at the first drawing, in landscape when asked, for this job only
 // (the printer's own settings are a copy), with lengths in inches from the
-// device's dots per inch and the origin at the printable area's corner.
+// device's dots per inch and the origin at the printable area's corner. The
+// drawing is stretched by the printer's remembered scale, about the middle
+// of the printable area's top, a pattern's gap below it, as on Linux.
 
 #include <windows.h>
 #include <winspool.h>
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/printing/printer_scales.h"
 #include "core/printing/stored_settings_printer.h"
 
 namespace quillmere::win {
@@ -49,6 +52,7 @@ private:
 
     HDC dc_ = nullptr;
     std::wstring name_;
+    PrinterScale scale_;
     bool started_ = false;
     int jobId_ = 0;
     std::string failure_;

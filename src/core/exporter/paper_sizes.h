@@ -1,0 +1,43 @@
+#pragma once
+
+// The paper sizes the exporter lays sheets out on: the named ones and a size
+// of the user's own (24x36in), in millimetres and inches.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace quillmere {
+
+struct Paper {
+    std::string Name;  // as the output names it: "a1", "tabloid", "24x36in"
+    double WidthMm = 0;
+    double HeightMm = 0;
+
+    bool operator==(const Paper&) const = default;
+
+    static Paper Letter();
+    static Paper A4();
+};
+
+struct PaperSize {
+    double Width = 0;
+    double Height = 0;
+};
+
+// A name of the table (any letter case; "ansi-b" and "ledger" name tabloid),
+// or WxH with a unit, in, mm or cm: "24x36in", "610x914mm". Nothing else.
+std::optional<Paper> PaperFromName(std::string_view name);
+// Every name PaperFromName takes, for the message that refuses one.
+extern const char* const kPaperNames;
+// Width and height in inches, as given (portrait for the named ones).
+PaperSize PaperSizeInches(const Paper& paper);
+// The table, portrait, in its order: a size's first name is the one shown.
+std::span<const Paper> NamedPapers();
+
+// The paper whose portrait size in whole millimetres is the one given, as
+// a locale states it (216 x 279 is letter); A4 for any other size.
+Paper PaperForMillimetres(int widthMm, int heightMm);
+
+}  // namespace quillmere

@@ -1,0 +1,41 @@
+#include "windows/printing/winspool_printers.h"
+
+#include <windows.h>
+#include <winspool.h>
+
+#include "windows/printing/gdi_printer.h"
+#include "windows/toolkit/wide_text.h"
+
+namespace quillmere::win {
+
+std::optional<std::string> WinspoolPrinters::FindPrinter(const std::string& name, std::string& why) const {
+    if (name.empty()) {
+        const std::wstring fallback = GdiPrinter::DefaultPrinterName();
+        if (fallback.empty()) {
+            why = NoDefaultPrinterText();
+            return std::nullopt;
+        }
+        return Narrow(fallback);
+    }
+    std::wstring wide = Widen(name);
+    HANDLE printer = nullptr;
+    if (!OpenPrinterW(wide.data(), &printer, nullptr)) {
+        why = NoSuchPrinterText(name);
+        return std::nullopt;
+    }
+    // The name as the spooler has it, whatever the case it was typed in.
+    DWORD size = 0;
+    GetPrinterW(printer, 2, nullptr, 0, &size);
+    std::string found = name;
+    if (size > 0) {
+        std::wstring buffer(size / sizeof(wchar_t) + 1, L'\0');
+        if (GetPrinterW(printer, 2, reinterpret_cast<BYTE*>(buffer.data()), size, &size)) {
+            const auto* information = reinterpret_cast<const PRINTER_INFO_2W*>(buffer.data());
+            if (information->pPrinterName) found = Narrow(information->pPrinterName);
+        }
+    }
+    ClosePrinter(printer);
+    return found;
+}
+
+}  // namespace quillmere::win

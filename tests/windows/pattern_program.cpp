@@ -1,0 +1,117 @@
+#include "windows/pattern_program.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "windows/toolkit/wide_text.h"
+
+namespace quillmere::testing {
+namespace {
+
+// As CommandLineToArgvW reads it back: quotes around each argument, a
+// quote inside doubled with its backslashes.
+std::wstring Quoted(const std::wstring& argument) {
+    std::wstring quoted = L"\"";
+    std::size_t backslashes = 0;
+    for (wchar_t c : argument) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        if (c == L'"') quoted.append(backslashes * 2 + 1, L'\\');
+        else quoted.append(backslashes, L'\\');
+        backslashes = 0;
+        quoted += c;
+    }
+    quoted.append(backslashes * 2, L'\\');
+    return quoted + L"\"";
+}
+
+HANDLE Inheritable(const std::filesystem::path& file) {
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    return CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, CREATE_ALWAYS,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+std::filesystem::path TemporaryFile() {
+    wchar_t folder[MAX_PATH + 1] = {};
+    wchar_t name[MAX_PATH + 1] = {};
+    GetTempPathW(MAX_PATH, folder);
+    GetTempFileNameW(folder, L"qpt", 0, name);
+    return name;
+}
+
+}  // namespace
+
+std::filesystem::path PatternProgram() {
+    const char* exe = std::getenv("QUILLMERE_PATTERN_EXE");
+    return exe ? std::filesystem::path(win::Widen(exe)) : std::filesystem::path();
+}
+
+std::filesystem::path UseEmptyLocalAppData(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    std::filesystem::create_directories(folder);
+    SetEnvironmentVariableW(L"LOCALAPPDATA", folder.c_str());
+    return folder / L"Quillmere" / L"printer-scales";
+}
+
+StartedProgram::StartedProgram(const std::vector<std::string>& arguments)
+    : out_(TemporaryFile()), err_(TemporaryFile()) {
+    std::wstring commandLine = Quoted(PatternProgram().wstring());
+    for (const std::string& argument : arguments) commandLine += L" " + Quoted(win::Widen(argument));
+    HANDLE out = Inheritable(out_);
+    HANDLE err = Inheritable(err_);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = out;
+    startup.hStdError = err;
+    PROCESS_INFORMATION started{};
+    if (CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &started)) {
+        process_ = started.hProcess;
+        CloseHandle(started.hThread);
+    }
+    CloseHandle(out);
+    CloseHandle(err);
+}
+
+StartedProgram::~StartedProgram() {
+    if (process_) {
+        if (!Ended(0)) TerminateProcess(process_, 99);
+        CloseHandle(process_);
+    }
+    std::error_code ignored;
+    std::filesystem::remove(out_, ignored);
+    std::filesystem::remove(err_, ignored);
+}
+
+bool StartedProgram::Ended(DWORD milliseconds) const {
+    return process_ && WaitForSingleObject(process_, milliseconds) == WAIT_OBJECT_0;
+}
+
+ProgramRun StartedProgram::Finish() {
+    ProgramRun run;
+    run.Status = 99;
+    if (!Ended(60000)) return run;
+    GetExitCodeProcess(process_, &run.Status);
+    run.Out = FileBytes(out_);
+    run.Err = FileBytes(err_);
+    return run;
+}
+
+ProgramRun RunPattern(const std::vector<std::string>& arguments) { return StartedProgram(arguments).Finish(); }
+
+std::string FileBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+}  // namespace quillmere::testing

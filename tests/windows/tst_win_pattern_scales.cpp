@@ -1,0 +1,189 @@
+// quillmere-pattern.exe's scale commands under Wine, on the tests' CUPS
+// queues as Windows printers: what each command says, its exit status, and
+// what it leaves in the store; its refusals; its help and version; a CRLF
+// file's other lines kept; and a change that waits for another's lock.
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/exporter/export_arguments.h"
+#include "core/row_name.h"
+#include "quillmere/build_info.h"
+#include "windows/pattern_program.h"
+#include "windows/toolkit/wide_text.h"
+#include "windows/wait_for.h"
+
+namespace quillmere::testing {
+namespace {
+
+std::filesystem::path Scratch(const wchar_t* name) {
+    const char* base = std::getenv("QUILLMERE_SCALE_FOLDERS");
+    return std::filesystem::path(base ? win::Widen(base) : std::wstring(L".")) / name;
+}
+
+constexpr const char* kTry = "Try quillmere-pattern --help.\n";
+
+struct CommandRow {
+    std::string name;
+    std::vector<std::string> arguments;
+    DWORD status;
+    std::string out, err;
+};
+
+void PrintTo(const CommandRow& row, std::ostream* out) { *out << row.name; }
+
+// One store through the rows, in their order: each row sees what the rows
+// before it remembered.
+const std::vector<CommandRow> kStoreRows = {
+    {"show with none", {"--show-scale"}, 0, "No printer's scale is remembered.\n", ""},
+    {"remember for the default printer", {"--remember-scale", "--scale-x", "1.012", "--scale-y", "0.994"}, 0,
+     "Remembered --scale-x 1.012 --scale-y 0.994 for printer capture.\n", ""},
+    {"remember for a named printer in other letters",
+     {"--remember-scale", "--scale-x=1.05", "--scale-y=0.95", "--printer", "PAUSED"}, 0,
+     "Remembered --scale-x 1.05 --scale-y 0.95 for printer paused.\n", ""},
+    {"show marks the default printer", {"--show-scale"}, 0,
+     "capture: --scale-x 1.012 --scale-y 0.994 (the default printer)\npaused: --scale-x 1.05 --scale-y 0.95\n", ""},
+    {"remember again replaces", {"--remember-scale", "--scale-y", "0.5", "--scale-x", "2"}, 0,
+     "Remembered --scale-x 2 --scale-y 0.5 for printer capture.\n", ""},
+    {"forget a named printer", {"--forget-scale", "--printer", "paused"}, 0, "Forgot the scale of printer paused.\n",
+     ""},
+    {"forget it again", {"--forget-scale", "--printer", "paused"}, 0,
+     "No scale was remembered for printer paused.\n", ""},
+    {"forget a printer that is gone", {"--forget-scale", "--printer", "gone"}, 0,
+     "No scale was remembered for printer gone.\n", ""},
+    {"remember for a printer that is not there",
+     {"--remember-scale", "--scale-x", "1", "--scale-y", "1", "--printer", "nosuch"}, 3, "",
+     "quillmere-pattern: there is no printer nosuch\n"},
+    {"show after them", {"--show-scale"}, 0, "capture: --scale-x 2 --scale-y 0.5 (the default printer)\n", ""},
+    {"forget the default printer", {"--forget-scale"}, 0, "Forgot the scale of printer capture.\n", ""},
+    {"show with none again", {"--show-scale"}, 0, "No printer's scale is remembered.\n", ""},
+};
+
+// Refused before anything is read or written.
+const std::vector<CommandRow> kRefusedRows = {
+    {"factor above 2", {"--remember-scale", "--scale-x", "3", "--scale-y", "1"}, 2, "",
+     "quillmere-pattern: --scale-x needs a factor from 0.5 to 2, such as 1.012, not \"3\"\n" + std::string(kTry)},
+    {"factor not a number", {"--remember-scale", "--scale-x", "1", "--scale-y", "1,01"}, 2, "",
+     "quillmere-pattern: --scale-y needs a factor from 0.5 to 2, such as 1.012, not \"1,01\"\n" + std::string(kTry)},
+    {"remember without both factors", {"--remember-scale", "--scale-x", "1"}, 2, "",
+     "quillmere-pattern: --remember-scale needs both --scale-x and --scale-y\n" + std::string(kTry)},
+    {"show for one printer", {"--show-scale", "--printer", "capture"}, 2, "",
+     "quillmere-pattern: --show-scale lists every printer: it takes no --printer\n" + std::string(kTry)},
+    {"an output file is unknown", {"-o", "pattern.pdf"}, 2, "",
+     "quillmere-pattern: unknown option -o\n" + std::string(kTry)},
+    {"paper is unknown", {"--calibrate", "--print", "--paper", "a4"}, 2, "",
+     "quillmere-pattern: unknown option --paper\n" + std::string(kTry)},
+    {"wait is unknown", {"--calibrate", "--print", "--wait"}, 2, "",
+     "quillmere-pattern: unknown option --wait\n" + std::string(kTry)},
+    {"short help is unknown", {"-h"}, 2, "", "quillmere-pattern: unknown option -h\n" + std::string(kTry)},
+    {"entries draw nothing here", {"1", "2", "2"}, 2, "",
+     "quillmere-pattern: say what to do: --calibrate --print, --remember-scale, --forget-scale or --show-scale\n" +
+         std::string(kTry)},
+    {"calibrate without print", {"--calibrate"}, 2, "",
+     "quillmere-pattern: say where the calibration sheet goes: --print\n" + std::string(kTry)},
+    {"nothing at all", {}, 2, "",
+     "quillmere-pattern: say what to do: --calibrate --print, --remember-scale, --forget-scale or --show-scale\n" +
+         std::string(kTry)},
+    {"version", {"--version"}, 0, "quillmere-pattern " + std::string(build_info::kDisplayVersion) + "\n", ""},
+    {"help", {"--help"}, 0, kWindowsUsageText, ""},
+};
+
+void ExpectRun(const CommandRow& row) {
+    const ProgramRun run = RunPattern(row.arguments);
+    EXPECT_EQ(run.Status, row.status);
+    EXPECT_EQ(run.Out, row.out);
+    EXPECT_EQ(run.Err, row.err);
+}
+
+TEST(WinPatternScales, TheCommandsChangeAndShowTheStoreRowByRow) {
+    ASSERT_FALSE(PatternProgram().empty());
+    const std::filesystem::path file = UseEmptyLocalAppData(Scratch(L"commands"));
+    for (const CommandRow& row : kStoreRows) {
+        SCOPED_TRACE(row.name);
+        ExpectRun(row);
+    }
+    // Written whole each time: nothing beside the file and its lock.
+    std::set<std::wstring> names;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
+        names.insert(entry.path().filename().wstring());
+    EXPECT_EQ(names, (std::set<std::wstring>{L"printer-scales", L"printer-scales.lock"}));
+}
+
+class WinPatternRefusal : public ::testing::TestWithParam<CommandRow> {};
+
+TEST_P(WinPatternRefusal, SaysWhatAndEndsWithItsStatus) {
+    const std::filesystem::path file = UseEmptyLocalAppData(Scratch(L"refused"));
+    ExpectRun(GetParam());
+    EXPECT_FALSE(std::filesystem::exists(file.parent_path()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, WinPatternRefusal, ::testing::ValuesIn(kRefusedRows), RowName<CommandRow>);
+
+// The options that --help lists, each one once, are the Windows program's.
+TEST(WinPatternScales, HelpListsTheWindowsOptionsAlone) {
+    const ProgramRun run = RunPattern({"--help"});
+    std::set<std::string> listed;
+    std::istringstream lines(run.Out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("  -", 0) != 0) continue;
+        listed.insert(line.substr(2, line.find(' ', 2) - 2));
+    }
+    EXPECT_EQ(listed, (std::set<std::string>{"--calibrate", "--print", "--printer", "--remember-scale", "--scale-x",
+                                             "--scale-y", "--forget-scale", "--show-scale", "--help", "--version"}));
+    for (const char* usage : {"--calibrate --print [--printer NAME]",
+                              "--remember-scale --scale-x F --scale-y F [--printer NAME]",
+                              "--forget-scale [--printer NAME]", "--show-scale"})
+        EXPECT_NE(run.Out.find(usage), std::string::npos) << usage;
+}
+
+TEST(WinPatternScales, ACrlfFileKeepsItsCommentAndItsBadLineWhenAnotherPrinterIsRemembered) {
+    const std::filesystem::path file = UseEmptyLocalAppData(Scratch(L"crlf"));
+    WriteBytes(file, "# printer scale-x scale-y\r\nOffice Laser 1.01 0.99\r\nnot a scale line\r\n");
+    const ProgramRun run = RunPattern({"--remember-scale", "--scale-x", "1.02", "--scale-y", "0.98"});
+    EXPECT_EQ(run.Status, 0u);
+    EXPECT_EQ(run.Out, "Remembered --scale-x 1.02 --scale-y 0.98 for printer capture.\n");
+    EXPECT_EQ(run.Err.rfind("quillmere-pattern: ignored in " + win::Narrow(file.wstring()) + ": line 3: ", 0), 0u)
+        << run.Err;
+    EXPECT_EQ(FileBytes(file),
+              "# printer scale-x scale-y\r\nOffice Laser 1.01 0.99\r\nnot a scale line\r\ncapture 1.02 0.98\r\n");
+    const ProgramRun shown = RunPattern({"--show-scale"});
+    EXPECT_EQ(shown.Out,
+              "Office Laser: --scale-x 1.01 --scale-y 0.99\ncapture: --scale-x 1.02 --scale-y 0.98 (the default "
+              "printer)\n");
+}
+
+// Another run holds the lock and changes the file meanwhile: the change
+// waits for it, then reads what it left, and keeps both.
+TEST(WinPatternScales, ARememberWaitsForTheLockAndKeepsTheOtherChange) {
+    const std::filesystem::path file = UseEmptyLocalAppData(Scratch(L"locked"));
+    WriteBytes(file, "Office 1.1 1.1\n");
+    const std::wstring lockName = file.wstring() + L".lock";
+    HANDLE lock = CreateFileW(lockName.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+    OVERLAPPED whole{};
+    ASSERT_TRUE(LockFileEx(lock, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &whole));
+
+    StartedProgram remember({"--remember-scale", "--scale-x", "0.9", "--scale-y", "1.1"});
+    ASSERT_TRUE(remember.Started());
+    EXPECT_FALSE(remember.Ended(2000)) << "it did not wait for the lock";
+    EXPECT_EQ(FileBytes(file), "Office 1.1 1.1\n");
+    WriteBytes(file, "Office 1.1 1.1\nHome 1.2 0.8\n");
+    UnlockFileEx(lock, 0, 1, 0, &whole);
+    CloseHandle(lock);
+
+    const ProgramRun run = remember.Finish();
+    EXPECT_EQ(run.Status, 0u);
+    EXPECT_EQ(run.Out, "Remembered --scale-x 0.9 --scale-y 1.1 for printer capture.\n");
+    EXPECT_EQ(FileBytes(file), "Office 1.1 1.1\nHome 1.2 0.8\ncapture 0.9 1.1\n");
+}
+
+}  // namespace
+}  // namespace quillmere::testing
