@@ -3,13 +3,15 @@
 // status 2, or a request that keeps every rule of the command line: one
 // destination, factors, pieces, paper and roll within their bounds. For a
 // request whose entries pass their checks, the pattern that the exporter
-// would draw has finite coordinates only.
+// would draw has finite coordinates only, and so does every sheet of its
+// tiled plan, the map page too, as drawn on a surface.
 #include <cmath>
 #include <cstdint>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "finite_surface.h"
 #include "fuzz_checks.h"
 #include "core/geometry/calculation.h"
 #include "core/geometry/numeric_check.h"
@@ -18,23 +20,49 @@
 #include "linux/exporter/export_arguments.h"
 #include "linux/exporter/paper.h"
 #include "linux/exporter/pattern_export.h"
-#include "linux/sheets/pattern_outline.h"
-#include "linux/sheets/sheet_layout.h"
+#include "core/sheets/pattern_outline.h"
+#include "core/sheets/sheet_layout.h"
+#include "core/sheets/tiled_pattern.h"
 
 namespace {
 
 using quillmere::ExportRequest;
 
-bool Finite(QPointF point) { return std::isfinite(point.x()) && std::isfinite(point.y()); }
-bool Finite(const QLineF& line) { return Finite(line.p1()) && Finite(line.p2()); }
+bool Finite(quillmere::Point point) { return std::isfinite(point.X) && std::isfinite(point.Y); }
+bool Finite(const quillmere::Line& line) { return Finite(line.From) && Finite(line.To); }
+
+// Every page of the pattern tiled on the request's paper (the locale's when
+// it names none, taken as Letter here), as the exporter would print it
+// when it takes the plan, an SVG's pattern too: each coordinate drawn is
+// finite.
+void DrawEverySheet(const ExportRequest& request, const quillmere::PatternOutline& outline) {
+    if (request.RollInches) return;
+    const quillmere::Size paper =
+        request.PaperChoice ? quillmere::PaperInches(*request.PaperChoice) : quillmere::Size{8.5, 11};
+    const quillmere::SheetOptions options{request.ScaleX.value_or(1), request.ScaleY.value_or(1), request.Marks,
+                                          quillmere::kSheetMarginInches, std::nullopt};
+    if (!quillmere::PaperHoldsSheets(paper, options)) return;
+    const quillmere::SheetPlan plan = quillmere::PlanSheets(outline.Bounds, paper, options);
+    if (plan.Rows > quillmere::kMostSheets || plan.Columns > quillmere::kMostSheets) return;
+    quillmere::PatternMarks marks;
+    marks.Values = "D1 " + request.D1 + "   D2 " + request.D2 + "   L " + request.L;
+    const quillmere::TiledPattern tiles(outline, paper, options,
+                                        request.Marks ? std::optional(marks) : std::nullopt);
+    if (tiles.PrintedSheets().size() > std::size_t(quillmere::kMostSheets)) return;
+    for (int page = 0; page < tiles.PageCount(); ++page) {
+        quillmere::fuzz::FiniteSurface surface;
+        tiles.PaintPage(surface, 1200, page);
+        FUZZ_CHECK(surface.Balanced());
+    }
+}
 
 void CheckRequest(const ExportRequest& request) {
     if (request.ScaleX) FUZZ_CHECK(*request.ScaleX >= quillmere::kSmallestScale && *request.ScaleX <= quillmere::kLargestScale);
     if (request.ScaleY) FUZZ_CHECK(*request.ScaleY >= quillmere::kSmallestScale && *request.ScaleY <= quillmere::kLargestScale);
     FUZZ_CHECK(request.Pieces >= 1 && request.Pieces <= quillmere::kMostPieces);
     if (request.PaperChoice) {
-        const QSizeF inches = quillmere::PaperInches(*request.PaperChoice);
-        FUZZ_CHECK(quillmere::IsPageSide(inches.width()) && quillmere::IsPageSide(inches.height()));
+        const quillmere::Size inches = quillmere::PaperInches(*request.PaperChoice);
+        FUZZ_CHECK(quillmere::IsPageSide(inches.Width) && quillmere::IsPageSide(inches.Height));
         FUZZ_CHECK(quillmere::PaperHoldsSheets(inches, quillmere::SheetOptions{}));
     }
     if (request.RollInches) FUZZ_CHECK(quillmere::IsPageSide(*request.RollInches));
@@ -68,7 +96,7 @@ void CheckRequest(const ExportRequest& request) {
     // What would be drawn: every point of every piece.
     const quillmere::PatternOutline outline = quillmere::MakePatternOutline(result.Theta, r1, r2, request.Pieces, tab);
     FUZZ_CHECK(outline.PieceCount() == request.Pieces);
-    FUZZ_CHECK(Finite(outline.Bounds.topLeft()) && Finite(outline.Bounds.bottomRight()));
+    FUZZ_CHECK(Finite(outline.Bounds.TopLeft) && Finite(outline.Bounds.BottomRight()));
     for (const quillmere::OutlinePiece& piece : outline.Pieces) {
         FUZZ_CHECK(Finite(piece.Start) && Finite(piece.Centre) && Finite(piece.LabelAt) && Finite(piece.Fold));
         for (const quillmere::OutlineStep& step : piece.Steps) {
@@ -80,6 +108,7 @@ void CheckRequest(const ExportRequest& request) {
         for (const quillmere::OutlineChord& chord : piece.Chords)
             FUZZ_CHECK(Finite(chord.Line) && std::isfinite(chord.Length));
     }
+    DrawEverySheet(request, outline);
 }
 
 }  // namespace

@@ -10,13 +10,14 @@
 #include <vector>
 
 #include <QPageSize>
+#include <QSizeF>
 
 #include "fuzz_checks.h"
 #include "core/geometry/number_text.h"
 #include "core/printing/drawing_limits.h"
 #include "linux/exporter/export_arguments.h"
 #include "linux/exporter/paper.h"
-#include "linux/sheets/sheet_layout.h"
+#include "core/sheets/sheet_layout.h"
 
 namespace {
 
@@ -38,9 +39,9 @@ void CheckPaper(const std::string& text) {
         return;
     }
     const quillmere::Paper paper = *parsed.Request->PaperChoice;
-    const QSizeF inches = quillmere::PaperInches(paper);
+    const quillmere::Size inches = quillmere::PaperInches(paper);
     FUZZ_CHECK(paper.WidthMm > 0 && paper.HeightMm > 0);
-    FUZZ_CHECK(IsPageSide(inches.width()) && IsPageSide(inches.height()));
+    FUZZ_CHECK(IsPageSide(inches.Width) && IsPageSide(inches.Height));
     FUZZ_CHECK(quillmere::PaperHoldsSheets(inches, quillmere::SheetOptions{}));
 
     // By its own name, as the output gives it.
@@ -62,8 +63,8 @@ void CheckPaper(const std::string& text) {
     FUZZ_CHECK(page.isValid());
     const QSizeF points = page.size(QPageSize::Point);
     const double tolerance = page.id() != QPageSize::Custom ? 1.0 : 1e-9 * std::max(points.width(), points.height());
-    FUZZ_CHECK(std::fabs(points.width() - inches.width() * 72) <= tolerance);
-    FUZZ_CHECK(std::fabs(points.height() - inches.height() * 72) <= tolerance);
+    FUZZ_CHECK(std::fabs(points.width() - inches.Width * 72) <= tolerance);
+    FUZZ_CHECK(std::fabs(points.height() - inches.Height * 72) <= tolerance);
 }
 
 void CheckRoll(const std::string& text) {
@@ -74,7 +75,7 @@ void CheckRoll(const std::string& text) {
     }
     const double width = *parsed.Request->RollInches;
     FUZZ_CHECK(IsPageSide(width));
-    FUZZ_CHECK(width - quillmere::SheetBorders(quillmere::SheetOptions{}).width() >= quillmere::kSmallestFrameInches);
+    FUZZ_CHECK(width - quillmere::SheetBorders(quillmere::SheetOptions{}).Width >= quillmere::kSmallestFrameInches);
 
     // By the name the output gives it, and written in inches.
     const quillmere::ParsedArguments byName = ParseWith("--roll", parsed.Request->RollName);

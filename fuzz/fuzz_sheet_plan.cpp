@@ -6,6 +6,7 @@
 // (inches, as doubles), then a byte each for the pieces and the marks and two
 // bytes each for the factors across and down.
 #include <QPageSize>
+#include <QSizeF>
 
 #include <algorithm>
 #include <cmath>
@@ -20,9 +21,12 @@
 #include "core/geometry/number_text.h"
 #include "core/printing/drawing_limits.h"
 #include "core/printing/printer_scales.h"
-#include "linux/sheets/pattern_outline.h"
-#include "linux/sheets/sheet_layout.h"
-#include "linux/sheets/tiled_pattern.h"
+#include "core/drawing/figure_path.h"
+#include "core/drawing/plane.h"
+#include "core/sheets/pattern_outline.h"
+#include "core/sheets/sheet_layout.h"
+#include "core/sheets/tiled_pattern.h"
+#include "linux/sheets/tiled_document.h"
 
 namespace {
 
@@ -35,66 +39,70 @@ constexpr int kMostSheetsLaid = 2500;
 constexpr double kSamplesPerOutline = 20000;
 
 struct Samples {
-    std::vector<QPointF> Points;  // pattern plane, on the cut lines
-    double Spacing = 0;           // no point of a cut line is farther from a sample
+    std::vector<quillmere::Point> Points;  // pattern plane, on the cut lines
+    double Spacing = 0;                     // no point of a cut line is farther from a sample
 };
 
-// Each cut line walked as drawn: the lines and the cubic curves that
-// QPainterPath makes of the arcs, which the page gets, each within 0.03 % of
-// its radius of the true arc.
-Samples CutLineSamples(const QPainterPath& shape) {
+double Length(quillmere::Point from, quillmere::Point to) { return quillmere::Line{from, to}.Length(); }
+
+// Each cut line walked as drawn: the lines and the cubic pieces that the
+// figure path makes of the arcs, which the page gets, each within a
+// ten-thousandth of an inch of the true arc.
+Samples CutLineSamples(const quillmere::FigurePath& shape) {
+    using Kind = quillmere::PathElement::Kind;
+    const auto& elements = shape.Elements();
     // Along a curve no step is longer than three of its longest leg.
-    std::vector<double> reaches(std::size_t(shape.elementCount()), 0);
+    std::vector<double> reaches(elements.size(), 0);
     double perimeter = 0;
-    for (int i = 1; i < shape.elementCount(); ++i) {
-        const QPainterPath::Element element = shape.elementAt(i);
-        if (element.isMoveTo()) continue;
-        const int legs = element.isCurveTo() ? 3 : 1;
-        double longest = 0;
-        for (int leg = 0; leg < legs; ++leg)
-            longest = std::max(longest, QLineF(QPointF(shape.elementAt(i + leg - 1)), QPointF(shape.elementAt(i + leg))).length());
-        reaches[std::size_t(i)] = legs * longest;
-        perimeter += reaches[std::size_t(i)];
-        i += legs - 1;
+    quillmere::Point at;
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        const quillmere::PathElement& element = elements[i];
+        if (element.Is == Kind::Cubic)
+            reaches[i] = 3 * std::max({Length(at, element.Control1), Length(element.Control1, element.Control2),
+                                       Length(element.Control2, element.To)});
+        else if (element.Is != Kind::Move)
+            reaches[i] = Length(at, element.To);
+        perimeter += reaches[i];
+        at = element.To;
     }
     Samples samples;
     samples.Spacing = std::max(perimeter / kSamplesPerOutline, 1e-6);
-    for (int i = 0; i < shape.elementCount(); ++i) {
-        const QPainterPath::Element element = shape.elementAt(i);
-        if (element.isMoveTo()) {
-            samples.Points.emplace_back(element);
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        const quillmere::PathElement& element = elements[i];
+        const quillmere::Point from = at;
+        at = element.To;
+        if (element.Is == Kind::Move) {
+            samples.Points.push_back(element.To);
             continue;
         }
-        const int n = std::max(1, int(std::ceil(reaches[std::size_t(i)] / samples.Spacing)));
-        const QPointF from(shape.elementAt(i - 1));
-        if (!element.isCurveTo()) {
-            for (int k = 1; k <= n; ++k) samples.Points.push_back(from + (QPointF(element) - from) * (double(k) / n));
+        const int n = std::max(1, int(std::ceil(reaches[i] / samples.Spacing)));
+        if (element.Is != Kind::Cubic) {
+            for (int k = 1; k <= n; ++k) samples.Points.push_back(from + (element.To - from) * (double(k) / n));
             continue;
         }
-        const QPointF c1(element), c2(shape.elementAt(i + 1)), to(shape.elementAt(i + 2));
         for (int k = 1; k <= n; ++k) {
             const double t = double(k) / n, u = 1 - t;
-            samples.Points.push_back(u * u * u * from + 3 * u * u * t * c1 + 3 * u * t * t * c2 + t * t * t * to);
+            samples.Points.push_back(from * (u * u * u) + element.Control1 * (3 * u * u * t) +
+                                     element.Control2 * (3 * u * t * t) + element.To * (t * t * t));
         }
-        i += 2;
     }
     return samples;
 }
 
-double Distance(QPointF point, const QRectF& rect) {
-    const double dx = std::max({rect.left() - point.x(), 0.0, point.x() - rect.right()});
-    const double dy = std::max({rect.top() - point.y(), 0.0, point.y() - rect.bottom()});
+double Distance(quillmere::Point point, const quillmere::Rect& rect) {
+    const double dx = std::max({rect.Left() - point.X, 0.0, point.X - rect.Right()});
+    const double dy = std::max({rect.Top() - point.Y, 0.0, point.Y - rect.Bottom()});
     return std::hypot(dx, dy);
 }
 
-bool Inside(QPointF point, const QRectF& rect, double by) {
-    return point.x() > rect.left() + by && point.x() < rect.right() - by && point.y() > rect.top() + by &&
-           point.y() < rect.bottom() - by;
+bool Inside(quillmere::Point point, const quillmere::Rect& rect, double by) {
+    return point.X > rect.Left() + by && point.X < rect.Right() - by && point.Y > rect.Top() + by &&
+           point.Y < rect.Bottom() - by;
 }
 
-void CheckSheets(const quillmere::PatternOutline& outline, const QPageSize& paper,
+void CheckSheets(const quillmere::PatternOutline& outline, quillmere::Size paperInches,
                  const quillmere::SheetOptions& options) {
-    const quillmere::TiledPattern tiles(outline, paper, options, std::nullopt);
+    const quillmere::TiledPattern tiles(outline, paperInches, options, std::nullopt);
     const SheetPlan& plan = tiles.Plan();
     FUZZ_CHECK(plan.Rows >= 1 && plan.Columns >= 1);
     FUZZ_CHECK(plan.StepX() > 0 && plan.StepY() > 0 && std::isfinite(plan.StepX()) && std::isfinite(plan.StepY()));
@@ -102,20 +110,21 @@ void CheckSheets(const quillmere::PatternOutline& outline, const QPageSize& pape
     FUZZ_CHECK(tiles.BlankSheets() >= 0);
     FUZZ_CHECK(int(std::count(plan.Printed.begin(), plan.Printed.end(), true)) == int(tiles.PrintedSheets().size()));
 
-    const QTransform toTiled = plan.PatternToTiled();
-    const QRectF all(QPointF(0, 0), QPointF(plan.TileRect(plan.Rows - 1, plan.Columns - 1).bottomRight()));
-    const double size = std::max({1.0, all.width(), all.height()});
+    const quillmere::Transform toTiled = plan.PatternToTiled();
+    const quillmere::Rect all =
+        quillmere::Rect::FromCorners({0, 0}, plan.TileRect(plan.Rows - 1, plan.Columns - 1).BottomRight());
+    const double size = std::max({1.0, all.Width(), all.Height()});
     const double slack = 1e-9 * size;
 
-    QPainterPath shape;
-    for (const quillmere::OutlinePiece& piece : outline.Pieces) shape.addPath(piece.Cut());
-    const QPainterPath tiledShape = toTiled.map(shape);
+    quillmere::FigurePath shape;
+    for (const quillmere::OutlinePiece& piece : outline.Pieces) shape.Append(piece.Cut());
+    const quillmere::FigurePath tiledShape = shape.Mapped(toTiled);
     const Samples samples = CutLineSamples(shape);
 
-    std::vector<QPointF> points;
+    std::vector<quillmere::Point> points;
     points.reserve(samples.Points.size());
-    for (const QPointF point : samples.Points) {
-        points.push_back(toTiled.map(point));
+    for (const quillmere::Point point : samples.Points) {
+        points.push_back(toTiled.Map(point));
         // The pattern lies within the sheets laid for it.
         FUZZ_CHECK(Distance(points.back(), all) <= slack);
     }
@@ -129,12 +138,12 @@ void CheckSheets(const quillmere::PatternOutline& outline, const QPageSize& pape
         const int last = std::min(count - 1, int(std::floor((at + reach) / step)));
         return std::pair{first, last};
     };
-    for (const QPointF point : points) {
-        const auto [firstColumn, lastColumn] = span(point.x(), plan.StepX(), plan.Tile.width(), plan.Columns);
-        const auto [firstRow, lastRow] = span(point.y(), plan.StepY(), plan.Tile.height(), plan.Rows);
+    for (const quillmere::Point point : points) {
+        const auto [firstColumn, lastColumn] = span(point.X, plan.StepX(), plan.Tile.Width, plan.Columns);
+        const auto [firstRow, lastRow] = span(point.Y, plan.StepY(), plan.Tile.Height, plan.Rows);
         for (int row = firstRow; row <= lastRow; ++row) {
             for (int column = firstColumn; column <= lastColumn; ++column) {
-                const QRectF tile = plan.TileRect(row, column);
+                const quillmere::Rect tile = plan.TileRect(row, column);
                 const std::size_t index = std::size_t(row * plan.Columns + column);
                 if (Distance(point, tile) <= reach) cutLineNear[index] = true;
                 if (Inside(point, tile, slack)) cutLineInside[index] = true;
@@ -146,7 +155,8 @@ void CheckSheets(const quillmere::PatternOutline& outline, const QPageSize& pape
     for (int row = 0; row < plan.Rows; ++row) {
         for (int column = 0; column < plan.Columns; ++column) {
             const std::size_t index = std::size_t(row * plan.Columns + column);
-            const bool middleInside = tiledShape.contains(plan.TileRect(row, column).center());
+            const quillmere::Rect middle{plan.TileRect(row, column).Centre(), {0, 0}};
+            const bool middleInside = tiledShape.Intersects(middle);
             if (plan.IsPrinted(row, column))
                 FUZZ_CHECK(cutLineNear[index] || middleInside);  // some of the pattern is on it
             else
@@ -191,7 +201,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         quillmere::FormatFixed(r2, quillmere::FixedPattern::UpToTwoDecimals, quillmere::ValuePrecision::Double);
     if (quillmere::DrawnRadiiRefusal(r1, r2, r2Text, "in")) return 0;
     // The geometry gives no larger radius: the pattern's size must fit a
-    // float. (Far beyond it, QPainterPath drops points past 1e128.)
+    // float.
     if (r2 > std::numeric_limits<float>::max()) return 0;
     if (!(tab >= 0 && tab <= quillmere::LargestTabWidth(r2))) return 0;
     if (quillmere::TabOverlap(theta, r1, r2, pieces, tab)) return 0;
@@ -199,16 +209,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const quillmere::SheetOptions options{scaleX, scaleY, marks, quillmere::kSheetMarginInches, std::nullopt};
     const QPageSize paper(QSizeF(paperWidth * 72, paperHeight * 72), QPageSize::Point, QStringLiteral("paper"),
                           QPageSize::ExactMatch);
-    const QSizeF paperInches = paper.size(QPageSize::Inch);
+    // In inches as Qt rounds them, as the exporter takes the paper.
+    const quillmere::Size paperInches = quillmere::InchesOf(paper);
     if (!quillmere::PaperHoldsSheets(paperInches, options)) return 0;
 
     const quillmere::PatternOutline outline = quillmere::MakePatternOutline(theta, r1, r2, pieces, tab);
-    const QRectF ink = outline.Bounds;
-    if (!(std::isfinite(ink.width()) && std::isfinite(ink.height()))) return 0;
+    const quillmere::Rect ink = outline.Bounds;
+    if (!(std::isfinite(ink.Width()) && std::isfinite(ink.Height()))) return 0;
     const SheetPlan plan = quillmere::PlanSheets(ink, paperInches, options);
     if (plan.Rows > quillmere::kMostSheets || plan.Columns > quillmere::kMostSheets) return 0;
     if (plan.SheetCount() > kMostSheetsLaid) return 0;
 
-    CheckSheets(outline, paper, options);
+    CheckSheets(outline, paperInches, options);
     return 0;
 }

@@ -2,6 +2,8 @@
 // each written whole to a PDF in memory, timed per sheet. The cost should
 // grow with the sheets and nothing else, so the twelve-sheet pattern's time
 // per sheet over the one-sheet pattern's is the figure (target <= 1.1x).
+// So is that of a pattern 2,000 in long on sheets of 200 in, whose fold
+// crosses every sheet: a dashed line is one stroke, whatever its length.
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -22,16 +24,20 @@ namespace {
 
 using namespace quillmere;
 
+// 1 2 2000 on sheets of 200 in: one column of them.
+constexpr int kLongFoldSheets = 11;
+
 // Writes the pattern of D1, D2, L on letter sheets; the sheets per run are
 // reported as the items, so that the time per item is the time per sheet.
-void WritePatternPdf(benchmark::State& state, double d1, double d2, double length, int expectedSheets) {
+void WritePatternPdf(benchmark::State& state, double d1, double d2, double length, int expectedSheets,
+                     const Paper& paper = Paper::Letter()) {
     for (auto _ : state) {
         const TransitionOutcome outcome = ComputeTransition(d1, d2, length);
         const PatternOutline outline = MakePatternOutline(outcome->Theta, outcome->R1Shown, outcome->R2Shown, 1);
-        const SheetPlan plan = PlanSheets(outline.Bounds, PaperInches(Paper::Letter()), {});
+        const SheetPlan plan = PlanSheets(outline.Bounds, PaperInches(paper), {});
         const SheetDrawing drawing{plan, outline, nullptr, true};
         PagedDocument document;
-        document.PageSize = PageSizeOf(Paper::Letter());
+        document.PageSize = PageSizeOf(paper);
         document.Landscape = plan.Landscape;
         document.Pages = plan.SheetCount();
         document.PaintPage = [&](DrawingSurface& surface, double dpi, int page) {
@@ -51,23 +57,29 @@ void WritePatternPdf(benchmark::State& state, double d1, double d2, double lengt
 
 void BM_OneSheetPattern(benchmark::State& state) { WritePatternPdf(state, 1, 2, 2, 1); }
 void BM_TwelveSheetPattern(benchmark::State& state) { WritePatternPdf(state, 1, 20, 16, 12); }
+void BM_LongFoldPattern(benchmark::State& state) {
+    WritePatternPdf(state, 1, 2, 2000, kLongFoldSheets, Paper{"200x200in", 200 * 25.4, 200 * 25.4});
+}
 
 }  // namespace
 
 BENCHMARK(BM_OneSheetPattern)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TwelveSheetPattern)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongFoldPattern)->Unit(benchmark::kMillisecond);
 
-// The ratio is of times per sheet: the twelve-sheet run's time is divided by
-// twelve before it is set against the one-sheet run's.
+// The ratio is of times per sheet: a run of several sheets has its time
+// divided by their number before it is set against the one-sheet run's.
 class PerSheetReporter : public quillmere::bench::RatioReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         std::vector<Run> perSheet = runs;
-        for (Run& run : perSheet)
-            if (run.run_name.function_name == "BM_TwelveSheetPattern") {
-                run.real_accumulated_time /= 12;
-                run.cpu_accumulated_time /= 12;
-            }
+        for (Run& run : perSheet) {
+            const int sheets = run.run_name.function_name == "BM_TwelveSheetPattern" ? 12
+                               : run.run_name.function_name == "BM_LongFoldPattern" ? kLongFoldSheets
+                                                                                    : 1;
+            run.real_accumulated_time /= sheets;
+            run.cpu_accumulated_time /= sheets;
+        }
         quillmere::bench::RatioReporter::ReportRuns(perSheet);
     }
 };
@@ -79,9 +91,10 @@ int main(int argc, char** argv) {
     int count = int(args.size());
     benchmark::Initialize(&count, args.data());
     PerSheetReporter reporter;
-    std::printf("Times of the twelve-sheet pattern below are per sheet.\n");
+    std::printf("Times of the twelve-sheet and the long-fold patterns below are per sheet.\n");
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios({{"BM_TwelveSheetPattern", "BM_OneSheetPattern"}}, 1.1);
+    reporter.PrintRatios({{"BM_TwelveSheetPattern", "BM_OneSheetPattern"}, {"BM_LongFoldPattern", "BM_OneSheetPattern"}},
+                         1.1);
     benchmark::Shutdown();
     return 0;
 }

@@ -8,9 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "core/exporter/paper_sizes.h"
-
 #include "core/drawing/plane.h"
+#include "core/exporter/paper_sizes.h"
 
 namespace quillmere {
 

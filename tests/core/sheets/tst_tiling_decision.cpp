@@ -1,0 +1,126 @@
+// Whether Print prints a pattern on one page, asks before tiling it, or
+// refuses, and with which words: the whole pattern and a pattern in pieces,
+// papers too small to tile on, and plans of more sheets than are printed.
+
+#include <gtest/gtest.h>
+
+#include "core/geometry/transition.h"
+#include "core/printing/pattern_fit.h"
+#include "core/sheets/tiling_decision.h"
+#include "row_name.h"
+
+using namespace quillmere;
+
+namespace {
+
+constexpr Size kLetter{8.5, 11};
+// Landscape inside margins of a quarter inch.
+constexpr Size kLetterPrintable{10.5, 8};
+
+struct DecisionRow {
+    const char* name;
+    double D1, D2, L;
+    std::optional<int> Pieces;  // nothing for the whole pattern
+    Size Paper;
+    TilingDecision::Kind Is;
+    // The whole text, or empty where the question's count is checked
+    // against the tiles themselves.
+    const char* Text;
+    // Ask and Fits: the sheets printed, or -1 for none tiled.
+    int Sheets;
+};
+
+class DecisionTable : public ::testing::TestWithParam<DecisionRow> {};
+
+TilingRequest RequestFor(const DecisionRow& row) {
+    const TransitionOutcome outcome = ComputeTransition(row.D1, row.D2, row.L);
+    TilingRequest request;
+    if (!outcome) {
+        ADD_FAILURE() << "no transition of " << row.D1 << ", " << row.D2 << ", " << row.L;
+        return request;
+    }
+    request.Theta = outcome->Theta;
+    request.R1 = float(outcome->R1Shown);
+    request.R2 = float(outcome->R2Shown);
+    request.Whole = !row.Pieces;
+    request.Pieces = row.Pieces.value_or(1);
+    request.PrintableInches = row.Paper == kLetter ? kLetterPrintable : Size{row.Paper.Height - 0.5, row.Paper.Width - 0.5};
+    request.PaperName = row.Paper == kLetter ? "Letter" : "Label";
+    request.PortraitPaperInches = row.Paper;
+    return request;
+}
+
+TEST_P(DecisionTable, PrintsAsksOrRefuses) {
+    const DecisionRow& row = GetParam();
+    const TilingDecision decision = DecideTiling(RequestFor(row));
+    ASSERT_EQ(decision.Is, row.Is) << decision.Text;
+    if (row.Is == TilingDecision::Kind::Refuse) {
+        EXPECT_EQ(decision.Text, row.Text);
+        EXPECT_FALSE(decision.Tiles);
+        return;
+    }
+    if (row.Sheets < 0) {
+        EXPECT_FALSE(decision.Tiles);
+        EXPECT_TRUE(decision.Text.empty());
+        return;
+    }
+    ASSERT_TRUE(decision.Tiles);
+    EXPECT_EQ(int(decision.Tiles->PrintedSheets().size()), row.Sheets);
+    if (row.Is == TilingDecision::Kind::Ask && *row.Text) {
+        EXPECT_EQ(decision.Text, row.Text);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tiling, DecisionTable,
+    ::testing::Values(
+        DecisionRow{"small pattern prints on one page as always", 1, 2, 2, std::nullopt, kLetter,
+                    TilingDecision::Kind::Fits, "", -1},
+        DecisionRow{"large pattern asks with its sheets and the map", 1, 12, 10, std::nullopt, kLetter,
+                    TilingDecision::Kind::Ask,
+                    "The pattern does not fit on one sheet of Letter paper. It needs 6 sheets of Letter paper in "
+                    "landscape orientation, tiled, after a page that maps them. Print it on 7 pages?",
+                    6},
+        DecisionRow{"small pattern in pieces prints its one sheet unasked", 1, 2, 2, 2, kLetter,
+                    TilingDecision::Kind::Fits, "", 1},
+        DecisionRow{"paper too small to tile on", 1, 12, 10, std::nullopt, Size{2.5, 4}, TilingDecision::Kind::Refuse,
+                    "the pattern does not fit one sheet of Label paper, and that paper is too small to tile it on",
+                    0},
+        DecisionRow{"more rows and columns than the most sheets", 1, 6000, 3000, std::nullopt, kLetter,
+                    TilingDecision::Kind::Refuse, "the pattern would need more than 500 sheets", 0},
+        DecisionRow{"more printed sheets than the most", 1, 300, 1, std::nullopt, kLetter,
+                    TilingDecision::Kind::Refuse, "the pattern would need more than 500 sheets", 0}),
+    quillmere::testing::RowName<DecisionRow>);
+
+// A thin ring nearly a full turn, 200 in across: its plan has more than the
+// most sheets, most of them without any of the ring, and fewer than the
+// most are printed. Print asks, as the exporter prints it.
+TEST(Tiling, CapsThePrintedSheetsNotThoseOfThePlan) {
+    const DecisionRow row{"ring", 190, 200, 0.5, std::nullopt, kLetter, TilingDecision::Kind::Ask, "", 0};
+    const TilingDecision decision = DecideTiling(RequestFor(row));
+    ASSERT_EQ(decision.Is, TilingDecision::Kind::Ask) << decision.Text;
+    ASSERT_TRUE(decision.Tiles);
+    EXPECT_GT(decision.Tiles->Plan().SheetCount(), kMostSheets);
+    const std::size_t printed = decision.Tiles->PrintedSheets().size();
+    EXPECT_LE(printed, std::size_t(kMostSheets));
+    EXPECT_EQ(decision.Text, TilingQuestionText("Letter", printed,
+                                                decision.Tiles->Plan().Landscape ? SheetOrientation::Landscape
+                                                                                 : SheetOrientation::Portrait,
+                                                true));
+}
+
+// A pattern in pieces that asks names as many sheets as are printed.
+TEST(Tiling, QuestionNamesThePrintedSheets) {
+    const DecisionRow row{"pieces", 1, 12, 10, 3, kLetter, TilingDecision::Kind::Ask, "", 0};
+    const TilingDecision decision = DecideTiling(RequestFor(row));
+    ASSERT_TRUE(decision.Tiles);
+    const std::size_t printed = decision.Tiles->PrintedSheets().size();
+    EXPECT_GT(printed, 1u);
+    EXPECT_EQ(decision.Text, TilingQuestionText("Letter", printed,
+                                                decision.Tiles->Plan().Landscape ? SheetOrientation::Landscape
+                                                                                 : SheetOrientation::Portrait,
+                                                true));
+    EXPECT_EQ(decision.Tiles->Outline().PieceCount(), 3);
+}
+
+}  // namespace
