@@ -329,12 +329,12 @@ void PaintCalibrationSheet(DrawingSurface& surface, double dpi, Size paper, doub
                                 (printerName.empty() ? std::string("[--printer NAME]") : "--printer " + printerName);
     // The command on one line when it fits across the sheet; a long path
     // to the program (as Windows names it) puts the options on a line of
-    // their own, and the texts start a line higher to stay clear of the bar.
+    // their own, which still ends above the bar across.
     const std::string command = programCommand + " " + options;
     const bool oneLine = surface.Advance(command) <= (paper.Width - 1.5) * dpi;
     if (oneLine) texts.back().push_back(command);
     else texts.back().insert(texts.back().end(), {programCommand, options});
-    double y = (oneLine ? 1.0 * dpi : 1.0 * dpi - line);
+    double y = 1.0 * dpi;
     for (const std::vector<std::string>& text : texts) {
         for (const std::string& part : text) {
             surface.DrawText({1.0 * dpi, y}, part);

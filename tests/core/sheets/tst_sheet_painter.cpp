@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <functional>
 
@@ -154,14 +156,20 @@ struct CalibrationRow {
     double ScaleX, ScaleY;
     const char* Printer;
     const char* Text;
+    const char* Command = "quillmere-pattern";
 };
+
+// A program's path as Windows names it, too long to share its line with
+// the options on Letter paper.
+constexpr const char* kLongProgramPath =
+    "\"C:\\Program Files\\Quillmere Rocketry Tools for the Model Builder\\Version 1.0.1\\quillmere-pattern.exe\"";
 
 class CalibrationTexts : public ::testing::TestWithParam<CalibrationRow> {};
 
 TEST_P(CalibrationTexts, AreDrawnLineByLine) {
     const CalibrationRow& row = GetParam();
     RecordingSurface surface(kDpi);
-    PaintCalibrationSheet(surface, kDpi, kLetter, row.ScaleX, row.ScaleY, row.Printer);
+    PaintCalibrationSheet(surface, kDpi, kLetter, row.ScaleX, row.ScaleY, row.Printer, row.Command);
     EXPECT_TRUE(surface.HasText(row.Text)) << row.Text;
     EXPECT_EQ(surface.Depth, 0);
 }
@@ -180,8 +188,34 @@ INSTANTIATE_TEST_SUITE_P(
         CalibrationRow{"command without a printer", 1, 1, "",
                        "quillmere-pattern --remember-scale --scale-x X --scale-y Y [--printer NAME]"},
         CalibrationRow{"command for the printer", 1, 1, "Office",
-                       "quillmere-pattern --remember-scale --scale-x X --scale-y Y --printer Office"}),
+                       "quillmere-pattern --remember-scale --scale-x X --scale-y Y --printer Office"},
+        CalibrationRow{"command of a quoted Windows path on one line", 1, 1, "Office",
+                       "\"C:\\Program Files\\Quillmere\\quillmere-pattern.exe\" --remember-scale --scale-x X "
+                       "--scale-y Y --printer Office",
+                       "\"C:\\Program Files\\Quillmere\\quillmere-pattern.exe\""},
+        CalibrationRow{"a path too long to share its line stands alone", 1, 1, "Office", kLongProgramPath,
+                       kLongProgramPath},
+        CalibrationRow{"the options after a long path on a line of their own", 1, 1, "Office",
+                       "--remember-scale --scale-x X --scale-y Y --printer Office", kLongProgramPath}),
     quillmere::testing::RowName<CalibrationRow>);
+
+// The texts, a line longer with a long path, still end above the bar
+// across, 2.4 in down, and start an inch below the paper's edge.
+TEST(SheetPainter, CalibrationTextsStayAboveTheBarsWithALongPath) {
+    for (const char* command : {"quillmere-pattern", kLongProgramPath}) {
+        RecordingSurface surface(kDpi);
+        PaintCalibrationSheet(surface, kDpi, kLetter, 1, 1, "Office", command);
+        ASSERT_FALSE(surface.Texts.empty());
+        double top = surface.Texts.front().Baseline.Y, bottom = top;
+        for (const RecordingSurface::Text& text : surface.Texts) {
+            top = std::min(top, text.Baseline.Y);
+            bottom = std::max(bottom, text.Baseline.Y);
+        }
+        const double size = 8.0 / 72 * kDpi;  // the sheet's texts are 8 pt
+        EXPECT_LT(bottom + 0.2 * size, 2.4 * kDpi) << command;
+        EXPECT_EQ(top, 1.0 * kDpi) << command;
+    }
+}
 
 TEST(SheetPainter, CalibrationBarsAreWholeCentimetresThatFit) {
     const CalibrationBars bars = CalibrationBarsFor(kLetter, 1, 1.02);
