@@ -1,11 +1,19 @@
-// quillmere-pattern's whole argument list, split from the input at NUL bytes.
-// Every outcome is a refusal with a message, which the program ends with
-// status 2, or a request that keeps every rule of the command line: one
-// destination, factors, pieces, paper and roll within their bounds. For a
-// request whose entries pass their checks, the pattern that the exporter
-// would draw has finite coordinates only, and so does every sheet of its
-// tiled plan, the map page too, as drawn on a surface.
+// quillmere-pattern's whole argument list, split from the input at NUL bytes,
+// read and then run as the program runs it, over services of the fuzzer's
+// own: no printer is found, the remembered scales are in memory, and
+// nothing is written. Every outcome is a refusal with a message and a
+// documented exit status (a command line refused with status 2, before
+// anything is drawn, asked or written), or output within every bound: a
+// request that keeps every rule of the command line; a document of
+// positive, finite pages, at most the most sheets and a map, rows and
+// columns within the cap, every page drawn on a surface that takes finite
+// coordinates only; an SVG without a number that is not one.
+#include <QByteArray>
+#include <QPageSize>
+#include <QString>
+
 #include <cmath>
+#include <regex>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -13,6 +21,7 @@
 
 #include "finite_surface.h"
 #include "fuzz_checks.h"
+#include "scale_fixtures.h"
 #include "core/geometry/calculation.h"
 #include "core/geometry/numeric_check.h"
 #include "core/printing/drawing_limits.h"
@@ -22,7 +31,6 @@
 #include "linux/exporter/pattern_export.h"
 #include "core/sheets/pattern_outline.h"
 #include "core/sheets/sheet_layout.h"
-#include "core/sheets/tiled_pattern.h"
 
 namespace {
 
@@ -30,31 +38,6 @@ using quillmere::ExportRequest;
 
 bool Finite(quillmere::Point point) { return std::isfinite(point.X) && std::isfinite(point.Y); }
 bool Finite(const quillmere::Line& line) { return Finite(line.From) && Finite(line.To); }
-
-// Every page of the pattern tiled on the request's paper (the locale's when
-// it names none, taken as Letter here), as the exporter would print it
-// when it takes the plan, an SVG's pattern too: each coordinate drawn is
-// finite.
-void DrawEverySheet(const ExportRequest& request, const quillmere::PatternOutline& outline) {
-    if (request.RollInches) return;
-    const quillmere::Size paper =
-        request.PaperChoice ? quillmere::PaperInches(*request.PaperChoice) : quillmere::Size{8.5, 11};
-    const quillmere::SheetOptions options{request.ScaleX.value_or(1), request.ScaleY.value_or(1), request.Marks,
-                                          quillmere::kSheetMarginInches, std::nullopt};
-    if (!quillmere::PaperHoldsSheets(paper, options)) return;
-    const quillmere::SheetPlan plan = quillmere::PlanSheets(outline.Bounds, paper, options);
-    if (plan.Rows > quillmere::kMostSheets || plan.Columns > quillmere::kMostSheets) return;
-    quillmere::PatternMarks marks;
-    marks.Values = "D1 " + request.D1 + "   D2 " + request.D2 + "   L " + request.L;
-    const quillmere::TiledPattern tiles(outline, paper, options,
-                                        request.Marks ? std::optional(marks) : std::nullopt);
-    if (tiles.PrintedSheets().size() > std::size_t(quillmere::kMostSheets)) return;
-    for (int page = 0; page < tiles.PageCount(); ++page) {
-        quillmere::fuzz::FiniteSurface surface;
-        tiles.PaintPage(surface, 1200, page);
-        FUZZ_CHECK(surface.Balanced());
-    }
-}
 
 void CheckRequest(const ExportRequest& request) {
     if (request.ScaleX) FUZZ_CHECK(*request.ScaleX >= quillmere::kSmallestScale && *request.ScaleX <= quillmere::kLargestScale);
@@ -108,7 +91,77 @@ void CheckRequest(const ExportRequest& request) {
         for (const quillmere::OutlineChord& chord : piece.Chords)
             FUZZ_CHECK(Finite(chord.Line) && std::isfinite(chord.Length));
     }
-    DrawEverySheet(request, outline);
+}
+
+// What the run handed to its services.
+struct Handed {
+    int Documents = 0;
+    std::string Svg;
+};
+
+quillmere::ExportServices FuzzServices(quillmere::testing::MemoryScaleStore& store, Handed& handed) {
+    quillmere::ExportServices services;
+    services.FindQueue = [](const std::string& name, std::string& why) -> std::optional<quillmere::PrintQueue> {
+        why = name.empty() ? "there is no default printer" : "there is no printer " + name;
+        return std::nullopt;
+    };
+    services.Scales = &store;
+    services.Print = [](const quillmere::PagedDocument&, const quillmere::PrintQueue&) {
+        FUZZ_CHECK(!"a print without a printer");
+        return quillmere::PrintOutcome{};
+    };
+    services.RenderPdf = [&handed](const quillmere::PagedDocument& document, QByteArray& pdf, std::string&) {
+        ++handed.Documents;
+        const QSizeF inches = document.PageSize.size(QPageSize::Inch);
+        FUZZ_CHECK(document.PageSize.isValid());
+        FUZZ_CHECK(quillmere::IsPageSide(inches.width()) && quillmere::IsPageSide(inches.height()));
+        FUZZ_CHECK(document.Pages >= 1 && document.Pages <= quillmere::kMostSheets + 1);
+        for (int page = 0; page < document.Pages; ++page) {
+            quillmere::fuzz::FiniteSurface surface;
+            document.PaintPage(surface, quillmere::kPdfDotsPerInch, page);
+            FUZZ_CHECK(surface.Balanced());
+        }
+        pdf = QByteArray("%PDF-");
+        return true;
+    };
+    services.WriteOutput = [&handed](const QString& target, const QByteArray& content, std::string&) {
+        if (!content.startsWith("%PDF-")) handed.Svg = content.toStdString();
+        FUZZ_CHECK(!target.isEmpty());
+        return true;
+    };
+    services.WaitForJobEnd = [](const std::string&, int, std::chrono::milliseconds) {
+        FUZZ_CHECK(!"a wait for a job that was never printed");
+        return quillmere::JobEnd{};
+    };
+    return services;
+}
+
+// The run's outcome and what it reported.
+void CheckRun(const std::vector<std::string>& arguments, const ExportRequest& request) {
+    quillmere::testing::MemoryScaleStore store;
+    Handed handed;
+    std::ostringstream out, err;
+    const int status = quillmere::RunPatternExport(arguments, FuzzServices(store, handed), out, err);
+    FUZZ_CHECK(status == quillmere::kExitDone || status == quillmere::kExitNoPattern ||
+               status == quillmere::kExitUsage || status == quillmere::kExitNotWritten);
+    if (status != quillmere::kExitDone) {
+        FUZZ_CHECK(!err.str().empty());
+        FUZZ_CHECK(handed.Documents == 0 && handed.Svg.empty());
+        return;
+    }
+    if (!handed.Svg.empty()) {
+        static const std::regex notANumber("nan|inf", std::regex::icase);
+        FUZZ_CHECK(!std::regex_search(handed.Svg, notANumber));
+    }
+    if (request.Calibrate || handed.Documents == 0) return;
+    // "12 sheets of letter paper, landscape, 3 rows by 4 columns"
+    static const std::regex layout("([0-9]+) sheets? of .*, ([0-9]+) rows? by ([0-9]+) columns?");
+    const std::string report = request.OutputFile == quillmere::kStandardOutputName ? err.str() : out.str();
+    std::smatch match;
+    FUZZ_CHECK(std::regex_search(report, match, layout));
+    const double sheets = std::stod(match[1]), rows = std::stod(match[2]), columns = std::stod(match[3]);
+    FUZZ_CHECK(sheets >= 1 && sheets <= quillmere::kMostSheets && sheets <= rows * columns);
+    FUZZ_CHECK(rows >= 1 && rows <= quillmere::kMostSheets && columns >= 1 && columns <= quillmere::kMostSheets);
 }
 
 }  // namespace
@@ -127,13 +180,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(!parsed.Error.empty());
         // The program itself refuses it with status 2, before anything is
         // drawn, asked or written.
+        quillmere::testing::MemoryScaleStore store;
+        Handed handed;
         std::ostringstream out, err;
-        FUZZ_CHECK(quillmere::RunPatternExport(arguments, out, err) == quillmere::kExitUsage);
+        FUZZ_CHECK(quillmere::RunPatternExport(arguments, FuzzServices(store, handed), out, err) ==
+                   quillmere::kExitUsage);
         FUZZ_CHECK(out.str().empty());
         FUZZ_CHECK(err.str().find(parsed.Error) != std::string::npos);
         return 0;
     }
     FUZZ_CHECK(parsed.Error.empty());
     CheckRequest(*parsed.Request);
+    CheckRun(arguments, *parsed.Request);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "core/sheets/tiling_decision.h"
 
 #include "core/printing/pattern_fit.h"
+#include "core/printing/pattern_print.h"
 #include "core/sheets/pattern_outline.h"
 
 namespace quillmere {
@@ -8,13 +9,20 @@ namespace {
 
 TilingDecision Refused(std::string text) { return {TilingDecision::Kind::Refuse, std::move(text), nullptr}; }
 
+// The one-page print is stretched by the printer's factors about the middle
+// of the printable area's top, kPatternGapAboveInches below it: the pattern
+// fits when, unstretched, it fits the area shrunk by them about that point.
+Size AreaBeforeStretch(Size printable, const SheetOptions& options) {
+    return {printable.Width / options.ScaleX,
+            kPatternGapAboveInches + (printable.Height - kPatternGapAboveInches) / options.ScaleY};
+}
+
 }  // namespace
 
 TilingDecision DecideTiling(const TilingRequest& request) {
     const bool whole = request.Whole;
-    if (whole && PatternFitsPrintableArea(request.Theta, request.R1, request.R2, request.PrintableInches.Width,
-                                          request.PrintableInches.Height))
-        return {};
+    const Size area = AreaBeforeStretch(request.PrintableInches, request.Options);
+    if (whole && PatternFitsPrintableArea(request.Theta, request.R1, request.R2, area.Width, area.Height)) return {};
     if (!PaperHoldsSheets(request.PortraitPaperInches, request.Options))
         return Refused(PaperTooSmallToTileText(request.PaperName));
     PatternOutline outline = MakePatternOutline(request.Theta, request.R1, request.R2, whole ? 1 : request.Pieces);

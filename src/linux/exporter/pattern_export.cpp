@@ -137,9 +137,9 @@ PrintOutcome Deliver(const ExportRequest& request, const ExportServices& service
                      const PagedDocument& document) {
     if (request.Print) return services.Print(document, *destination.Queue);
     std::string why;
-    QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
-    if (WritePdf(pdf, document, why) && services.WriteOutput(QString::fromStdString(*request.OutputFile), pdf.data(), why))
+    QByteArray pdf;
+    if (services.RenderPdf(document, pdf, why) &&
+        services.WriteOutput(QString::fromStdString(*request.OutputFile), pdf, why))
         return PrintOutcome{};
     return PrintOutcome::Failed(why);
 }
@@ -471,6 +471,12 @@ private:
 };
 
 }  // namespace
+
+bool RenderPdfBytes(const PagedDocument& document, QByteArray& pdf, std::string& why) {
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    return WritePdf(buffer, document, why);
+}
 
 ExportServices RealExportServices() {
     static ConfigFolderScaleStore store;

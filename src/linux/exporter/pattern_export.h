@@ -22,6 +22,9 @@
 
 namespace quillmere {
 
+// The document as PDF bytes, as the exporter writes it to a file.
+bool RenderPdfBytes(const PagedDocument& document, QByteArray& pdf, std::string& why);
+
 // Everything the exporter asks of the world outside, so that a test or a
 // fuzzer can put a fixture in its place: no file written, no print server
 // asked, nothing printed.
@@ -30,6 +33,10 @@ struct ExportServices {
     std::function<std::optional<PrintQueue>(const std::string& name, std::string& why)> FindQueue;
     ScaleStore* Scales = nullptr;  // the remembered printer scales
     std::function<PrintOutcome(const PagedDocument& document, const PrintQueue& queue)> Print;
+    // The pages of a file made into PDF bytes; a fixture may draw them on a
+    // surface of its own instead.
+    std::function<bool(const PagedDocument& document, QByteArray& pdf, std::string& why)> RenderPdf =
+        RenderPdfBytes;
     // A finished PDF or SVG to the file named, or "-" for standard output, written whole.
     std::function<bool(const QString& target, const QByteArray& content, std::string& why)> WriteOutput;
     std::function<JobEnd(const std::string& queue, int jobId, std::chrono::milliseconds limit)> WaitForJobEnd;

@@ -124,3 +124,42 @@ TEST(Tiling, QuestionNamesThePrintedSheets) {
 }
 
 }  // namespace
+
+// The one-page print is stretched by the printer's factors: a pattern that
+// fits the printable area only unstretched would be cut off at its edge,
+// and is asked about instead.
+TEST(Tiling, OnePageFitsAtThePrintersScale) {
+    DecisionRow row{"worked example", 1, 2, 2, std::nullopt, kLetter, TilingDecision::Kind::Fits, "", -1};
+    TilingRequest request = RequestFor(row);
+    const auto fits = [&](double width, double height) {
+        return PatternFitsPrintableArea(request.Theta, request.R1, request.R2, width, height);
+    };
+    // The least of a side that the pattern fits, the other side ample.
+    const auto least = [](auto fitsWith) {
+        double low = 0, high = 20;
+        while (high - low > 1e-9) (fitsWith((low + high) / 2) ? high : low) = (low + high) / 2;
+        return high;
+    };
+    const double width = least([&](double w) { return fits(w, 20); });
+    const double height = least([&](double h) { return fits(20, h); });
+    ASSERT_TRUE(fits(width, height));
+
+    struct Case {
+        const char* name;
+        double ScaleX, ScaleY;
+        double Width, Height;
+        TilingDecision::Kind Is;
+    } cases[] = {
+        {"true to scale, a little room", 1, 1, width * 1.01, height * 1.01, TilingDecision::Kind::Fits},
+        {"stretched across past the room", 1.03, 1, width * 1.01, height * 1.01, TilingDecision::Kind::Ask},
+        {"stretched down past the room", 1, 1.03, width * 1.01, height * 1.01, TilingDecision::Kind::Ask},
+        {"shrunk into less room", 0.97, 0.97, width * 0.99, height * 0.99, TilingDecision::Kind::Fits},
+        {"true to scale in less room", 1, 1, width * 0.99, height * 0.99, TilingDecision::Kind::Ask},
+    };
+    for (const Case& c : cases) {
+        request.Options.ScaleX = c.ScaleX;
+        request.Options.ScaleY = c.ScaleY;
+        request.PrintableInches = {c.Width, c.Height};
+        EXPECT_EQ(DecideTiling(request).Is, c.Is) << c.name;
+    }
+}
