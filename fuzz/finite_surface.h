@@ -37,7 +37,7 @@ public:
     }
     FontMetrics Metrics() const override { return {points_ * 8, points_ * 2, points_ * 12}; }
     double Advance(std::string_view text) const override { return double(text.size()) * points_ * 5; }
-    void DrawText(Point baseline, std::string_view) override { Check(baseline); }
+    void DrawTextAt(Point baseline, std::string_view) override { Check(baseline); }
     void ClipRect(const Rect& box) override {
         Check(box.TopLeft);
         Check(box.BottomRight());

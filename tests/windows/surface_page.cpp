@@ -18,7 +18,7 @@ void PaintSurfaceTestPage(DrawingSurface& surface, double dpi) {
     surface.StrokeLine({at(L::kLineFrom, L::kUnclippedY), at(L::kLineTo, L::kUnclippedY)});
 
     surface.SetFontPoints(L::kTextPoints);
-    surface.DrawText(at(L::kTextX, L::kTextBaseline), L::kText);
+    surface.DrawTextAt(at(L::kTextX, L::kTextBaseline), L::kText);
     // The advance and metrics, written beside the text as strokes: a line
     // from the text's start to its advance, one ascent above the baseline.
     const FontMetrics metrics = surface.Metrics();

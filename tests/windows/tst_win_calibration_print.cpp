@@ -13,31 +13,17 @@
 #include <string>
 
 #include "windows/pattern_program.h"
+#include "windows/captured_jobs.h"
 #include "windows/toolkit/wide_text.h"
 #include "windows/wait_for.h"
 
 namespace quillmere::testing {
 namespace {
 
-std::filesystem::path FromEnvironment(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? std::filesystem::path(win::Widen(value)) : std::filesystem::path();
-}
-
-std::filesystem::path NewestJob(const std::filesystem::path& folder) {
-    std::filesystem::path newest;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (entry.path().extension() != L".ps") continue;
-        if (newest.empty() || entry.last_write_time() > std::filesystem::last_write_time(newest)) newest = entry.path();
-    }
-    return newest;
-}
-
 TEST(WinCalibrationPrint, OnePageOnTheDefaultPrinterWithItsBarsNamed) {
-    UseEmptyLocalAppData(FromEnvironment("QUILLMERE_SCALE_FOLDERS") / L"calibration");
-    const std::filesystem::path jobs = FromEnvironment("QUILLMERE_JOBS_DIR");
-    const std::filesystem::path keptJobs = FromEnvironment("QUILLMERE_KEPT_JOBS");
+    UseEmptyLocalAppData(PathFromEnvironment("QUILLMERE_SCALE_FOLDERS") / L"calibration");
+    const std::filesystem::path jobs = PathFromEnvironment("QUILLMERE_JOBS_DIR");
+    const std::filesystem::path keptJobs = PathFromEnvironment("QUILLMERE_KEPT_JOBS");
     ASSERT_FALSE(jobs.empty());
     const std::filesystem::path before = NewestJob(jobs);
 

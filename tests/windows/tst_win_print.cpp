@@ -18,30 +18,10 @@
 
 #include "core/row_name.h"
 #include "windows/form1_driver.h"
-#include "windows/toolkit/wide_text.h"
+#include "windows/captured_jobs.h"
 
 namespace quillmere::testing {
 namespace {
-
-std::filesystem::path FromEnvironment(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? std::filesystem::path(quillmere::win::Widen(value)) : std::filesystem::path();
-}
-
-std::filesystem::path NewestJob(const std::filesystem::path& folder) {
-    std::filesystem::path newest;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (entry.path().extension() != L".ps") continue;
-        if (newest.empty() || entry.last_write_time() > std::filesystem::last_write_time(newest)) newest = entry.path();
-    }
-    return newest;
-}
-
-std::string Contents(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 TEST(WinPrint, TheDefaultPrinterIsTheCapturingQueue) {
     wchar_t name[256] = {};
@@ -63,8 +43,8 @@ class WinPrintPage : public ::testing::TestWithParam<PageRow> {};
 // The pages that tst_win_page measures: each case's job kept for Ghostscript.
 TEST_P(WinPrintPage, PrintSendsThePatternInLandscape) {
     const PageRow& row = GetParam();
-    const std::filesystem::path jobs = FromEnvironment("QUILLMERE_JOBS_DIR");
-    const std::filesystem::path keptJobs = FromEnvironment("QUILLMERE_KEPT_JOBS");
+    const std::filesystem::path jobs = PathFromEnvironment("QUILLMERE_JOBS_DIR");
+    const std::filesystem::path keptJobs = PathFromEnvironment("QUILLMERE_KEPT_JOBS");
     ASSERT_FALSE(jobs.empty());
     ASSERT_FALSE(keptJobs.empty());
     const std::filesystem::path kept = keptJobs / (row.file + ".ps");
@@ -79,7 +59,7 @@ TEST_P(WinPrintPage, PrintSendsThePatternInLandscape) {
     std::filesystem::path job;
     ASSERT_TRUE(WaitFor([&] { return (job = NewestJob(jobs)) != before && !job.empty(); }, 60000))
         << "no job arrived at the queue";
-    const std::string postScript = Contents(job);
+    const std::string postScript = FileBytes(job);
     EXPECT_NE(postScript.find("%%Creator: Wine PostScript Driver"), std::string::npos);
     EXPECT_NE(postScript.find("%%Orientation: Landscape"), std::string::npos);
     EXPECT_NE(postScript.find("%%Pages: 1"), std::string::npos);
@@ -98,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
     RowName<PageRow>);
 
 TEST(WinPrint, ThePrintableAreaOfTheCapturingQueueInLandscape) {
-    const std::filesystem::path keptJobs = FromEnvironment("QUILLMERE_KEPT_JOBS");
+    const std::filesystem::path keptJobs = PathFromEnvironment("QUILLMERE_KEPT_JOBS");
     ASSERT_FALSE(keptJobs.empty());
     std::filesystem::create_directories(keptJobs);
     // The printable area that the page check measures from, as GDI gives it

@@ -13,30 +13,15 @@
 
 #include "windows/form1_driver.h"
 #include "windows/pattern_program.h"
-#include "windows/toolkit/wide_text.h"
+#include "windows/captured_jobs.h"
 
 namespace quillmere::testing {
 namespace {
 
-std::filesystem::path FromEnvironment(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? std::filesystem::path(win::Widen(value)) : std::filesystem::path();
-}
-
-std::filesystem::path NewestJob(const std::filesystem::path& folder) {
-    std::filesystem::path newest;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (entry.path().extension() != L".ps") continue;
-        if (newest.empty() || entry.last_write_time() > std::filesystem::last_write_time(newest)) newest = entry.path();
-    }
-    return newest;
-}
-
 // Print pressed for 1 2 2, and its job kept under the name.
 void PrintAndKeep(const std::string& name) {
-    const std::filesystem::path jobs = FromEnvironment("QUILLMERE_JOBS_DIR");
-    const std::filesystem::path kept = FromEnvironment("QUILLMERE_KEPT_JOBS") / (name + ".ps");
+    const std::filesystem::path jobs = PathFromEnvironment("QUILLMERE_JOBS_DIR");
+    const std::filesystem::path kept = PathFromEnvironment("QUILLMERE_KEPT_JOBS") / (name + ".ps");
     ASSERT_FALSE(jobs.empty());
     const std::filesystem::path before = NewestJob(jobs);
     {
@@ -55,7 +40,7 @@ void PrintAndKeep(const std::string& name) {
 }
 
 TEST(WinPrintScale, PrintTakesTheDefaultPrintersRememberedScale) {
-    UseEmptyLocalAppData(FromEnvironment("QUILLMERE_SCALE_FOLDERS") / L"print");
+    UseEmptyLocalAppData(PathFromEnvironment("QUILLMERE_SCALE_FOLDERS") / L"print");
     PrintAndKeep("windows-scale-none");
     const ProgramRun remembered = RunPattern({"--remember-scale", "--scale-x", "1.05", "--scale-y", "0.95"});
     ASSERT_EQ(remembered.Status, 0u) << remembered.Err;

@@ -11,30 +11,16 @@
 
 #include "windows/printing/gdi_document.h"
 #include "windows/surface_page.h"
+#include "windows/captured_jobs.h"
 #include "windows/toolkit/wide_text.h"
 #include "windows/wait_for.h"
 
 namespace quillmere::testing {
 namespace {
 
-std::filesystem::path FromEnvironment(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? std::filesystem::path(quillmere::win::Widen(value)) : std::filesystem::path();
-}
-
-std::filesystem::path NewestJob(const std::filesystem::path& folder) {
-    std::filesystem::path newest;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (entry.path().extension() != L".ps") continue;
-        if (newest.empty() || entry.last_write_time() > std::filesystem::last_write_time(newest)) newest = entry.path();
-    }
-    return newest;
-}
-
 TEST(WinSurface, TheTestPageArrivesAsOneJobOfOnePage) {
-    const std::filesystem::path jobs = FromEnvironment("QUILLMERE_JOBS_DIR");
-    const std::filesystem::path kept = FromEnvironment("QUILLMERE_KEPT_JOBS") / "windows-surface.ps";
+    const std::filesystem::path jobs = PathFromEnvironment("QUILLMERE_JOBS_DIR");
+    const std::filesystem::path kept = PathFromEnvironment("QUILLMERE_KEPT_JOBS") / "windows-surface.ps";
     ASSERT_FALSE(jobs.empty());
     const std::filesystem::path before = NewestJob(jobs);
 

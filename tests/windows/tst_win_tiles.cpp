@@ -14,41 +14,21 @@
 #include <iterator>
 #include <string>
 
+#include "windows/captured_jobs.h"
 #include "windows/form1_driver.h"
 #include "windows/pattern_program.h"
 #include "windows/tiled_case.h"
-#include "windows/toolkit/wide_text.h"
 
 namespace quillmere::testing {
 namespace {
 
-std::filesystem::path FromEnvironment(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? std::filesystem::path(quillmere::win::Widen(value)) : std::filesystem::path();
-}
-
-std::filesystem::path NewestJob(const std::filesystem::path& folder) {
-    std::filesystem::path newest;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (entry.path().extension() != L".ps") continue;
-        if (newest.empty() || entry.last_write_time() > std::filesystem::last_write_time(newest)) newest = entry.path();
-    }
-    return newest;
-}
-
-std::string Contents(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 class WinTiledPrint : public ::testing::Test {
 protected:
     void SetUp() override {
-        jobs_ = FromEnvironment("QUILLMERE_JOBS_DIR");
+        jobs_ = PathFromEnvironment("QUILLMERE_JOBS_DIR");
         ASSERT_FALSE(jobs_.empty());
         // No scale remembered but the test's own.
-        UseEmptyLocalAppData(FromEnvironment("QUILLMERE_SCALE_FOLDERS") / L"tiles");
+        UseEmptyLocalAppData(PathFromEnvironment("QUILLMERE_SCALE_FOLDERS") / L"tiles");
         expected_ = ExpectedTiling();
         ASSERT_TRUE(expected_.has_value()) << "the capturing queue's paper is not known";
         ASSERT_GT(expected_->Sheets, 2u) << "the case must cross seams both ways";
@@ -76,11 +56,11 @@ protected:
         std::filesystem::path job;
         ASSERT_TRUE(WaitFor([&] { return (job = NewestJob(jobs_)) != before && !job.empty(); }, 120000))
             << "no job arrived at the queue";
-        const std::string postScript = Contents(job);
+        const std::string postScript = FileBytes(job);
         EXPECT_NE(postScript.find("%%Creator: Wine PostScript Driver"), std::string::npos);
         EXPECT_NE(postScript.find("%%Pages: " + std::to_string(expected_->Sheets + 1)), std::string::npos);
         EXPECT_EQ(postScript.find("%%Orientation: Landscape") != std::string::npos, expected_->Landscape);
-        const std::filesystem::path kept = FromEnvironment("QUILLMERE_KEPT_JOBS") / (name + ".ps");
+        const std::filesystem::path kept = PathFromEnvironment("QUILLMERE_KEPT_JOBS") / (name + ".ps");
         std::filesystem::create_directories(kept.parent_path());
         std::filesystem::remove(kept);
         std::filesystem::copy_file(job, kept);

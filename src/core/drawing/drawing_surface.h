@@ -49,13 +49,9 @@ public:
     virtual void SetFontPoints(double points) = 0;
     virtual FontMetrics Metrics() const = 0;
     virtual double Advance(std::string_view text) const = 0;
-    // In the pen's colour, its baseline starting at the point. The name
-    // is kept from the Windows headers' macro of the same name, whichever
-    // header comes first.
-#pragma push_macro("DrawText")
-#undef DrawText
-    virtual void DrawText(Point baseline, std::string_view text) = 0;
-#pragma pop_macro("DrawText")
+    // In the pen's colour, its baseline starting at the point. (Not
+    // DrawText, which the Windows headers make a macro.)
+    virtual void DrawTextAt(Point baseline, std::string_view text) = 0;
 
     // Nothing is drawn outside the box until Restore; boxes within one
     // another narrow the clip.

@@ -111,17 +111,17 @@ void DrawScaleBars(DrawingSurface& surface, double dpi, const SheetPlan& plan) {
 
     const Point inchBar{bottom.Left() + 0.1 * dpi, bottom.Top() + 0.25 * dpi};
     DrawBar(surface, inchBar, fourInchesX, true, tick);
-    surface.DrawText(inchBar + Point{fourInchesX + gap, metrics.Ascent / 2}, "4 in");
+    surface.DrawTextAt(inchBar + Point{fourInchesX + gap, metrics.Ascent / 2}, "4 in");
     const Point mmBar{bottom.Left() + 0.1 * dpi, bottom.Top() + 0.55 * dpi};
     DrawBar(surface, mmBar, hundredMmX, true, tick);
-    surface.DrawText(mmBar + Point{hundredMmX + gap, metrics.Ascent / 2}, "100 mm");
+    surface.DrawTextAt(mmBar + Point{hundredMmX + gap, metrics.Ascent / 2}, "100 mm");
 
     const Point inchBarDown{left.Left() + 0.15 * dpi, left.Top() + 0.1 * dpi};
     DrawBar(surface, inchBarDown, fourInchesY, false, tick);
-    surface.DrawText(inchBarDown + Point{-0.05 * dpi, fourInchesY + gap + metrics.Ascent}, "4 in");
+    surface.DrawTextAt(inchBarDown + Point{-0.05 * dpi, fourInchesY + gap + metrics.Ascent}, "4 in");
     const Point mmBarDown{left.Left() + 0.45 * dpi, left.Top() + 0.1 * dpi};
     DrawBar(surface, mmBarDown, hundredMmY, false, tick);
-    surface.DrawText(mmBarDown + Point{-0.05 * dpi, hundredMmY + gap + metrics.Ascent}, "100 mm");
+    surface.DrawTextAt(mmBarDown + Point{-0.05 * dpi, hundredMmY + gap + metrics.Ascent}, "100 mm");
 }
 
 // Each kind of line of the sheets, drawn as on them and named, in a row
@@ -133,7 +133,7 @@ void DrawLineKey(DrawingSurface& surface, double dpi, Point middleLeft) {
     const double sample = kKeySampleInches * dpi;
     const auto name = [&](std::string_view text) {
         surface.SetPen(Hairline());
-        surface.DrawText({x + sample + 0.06 * dpi, y + metrics.Ascent / 2 - metrics.Descent / 2}, text);
+        surface.DrawTextAt({x + sample + 0.06 * dpi, y + metrics.Ascent / 2 - metrics.Descent / 2}, text);
         x += sample + 0.06 * dpi + surface.Advance(text) + 0.25 * dpi;
     };
     surface.SetPen(LinePen(outline_style::kCutColour, outline_style::kCutPoints, dpi));
@@ -149,7 +149,7 @@ void DrawLineKey(DrawingSurface& surface, double dpi, Point middleLeft) {
 
 // Text at the point, or centred on it across, in the pen's colour.
 void DrawCentred(DrawingSurface& surface, Point at, std::string_view text) {
-    surface.DrawText(at + Point{-surface.Advance(text) / 2, 0}, text);
+    surface.DrawTextAt(at + Point{-surface.Advance(text) / 2, 0}, text);
 }
 
 std::string Count(std::size_t value) { return std::to_string(value); }
@@ -222,7 +222,7 @@ void PaintSheet(DrawingSurface& surface, double dpi, const SheetDrawing& drawing
 
     if (drawing.Marks) {
         DrawScaleBars(surface, dpi, plan);
-        surface.DrawText({plan.MarksBottom.Left() * dpi + 0.1 * dpi,
+        surface.DrawTextAt({plan.MarksBottom.Left() * dpi + 0.1 * dpi,
                           plan.MarksBottom.Top() * dpi + 0.85 * dpi + metrics.Ascent / 2},
                          drawing.Marks->Values);
     }
@@ -234,9 +234,9 @@ void PaintSheet(DrawingSurface& surface, double dpi, const SheetDrawing& drawing
                                   Count(std::size_t(plan.Rows)) + ", column " + Count(std::size_t(column) + 1) +
                                   " of " + Count(std::size_t(plan.Columns)) + ".";
         const double top = plan.LabelBand.Top() * dpi;
-        surface.DrawText({plan.LabelBand.Left() * dpi, top + metrics.Ascent}, label);
+        surface.DrawTextAt({plan.LabelBand.Left() * dpi, top + metrics.Ascent}, label);
         if (printed.size() > 1)
-            surface.DrawText({plan.LabelBand.Left() * dpi, top + metrics.LineSpacing + metrics.Ascent},
+            surface.DrawTextAt({plan.LabelBand.Left() * dpi, top + metrics.LineSpacing + metrics.Ascent},
                              "Trim at the grey dash-dot lines, through the crosses; lay each trimmed edge over the "
                              "next sheet, half crosses on whole crosses; glue.");
     }
@@ -257,7 +257,7 @@ void PaintLayoutMap(DrawingSurface& surface, double dpi, const SheetDrawing& dra
                                  : std::string()) +
         ". The number in each is its sheet; the grid shows where the trimmed sheets meet.";
     surface.SetPen(Hairline());
-    surface.DrawText({plan.Frame.Left() * dpi, plan.Frame.Top() * dpi + metrics.Ascent}, title);
+    surface.DrawTextAt({plan.Frame.Left() * dpi, plan.Frame.Top() * dpi + metrics.Ascent}, title);
     DrawLineKey(surface, dpi, {plan.Frame.Left(), plan.Frame.Top() + 0.25});
 
     // The tiled plane in miniature, below the title, as large as the frame allows.
@@ -337,7 +337,7 @@ void PaintCalibrationSheet(DrawingSurface& surface, double dpi, Size paper, doub
     double y = 1.0 * dpi;
     for (const std::vector<std::string>& text : texts) {
         for (const std::string& part : text) {
-            surface.DrawText({1.0 * dpi, y}, part);
+            surface.DrawTextAt({1.0 * dpi, y}, part);
             y += line;
         }
         y += line * 0.5;

@@ -63,7 +63,7 @@ double PainterSurface::Advance(std::string_view text) const {
     return QFontMetricsF(painter_.font(), painter_.device()).horizontalAdvance(FromUtf8(text));
 }
 
-void PainterSurface::DrawText(Point baseline, std::string_view text) {
+void PainterSurface::DrawTextAt(Point baseline, std::string_view text) {
     painter_.drawText(ToQt(baseline), FromUtf8(text));
 }
 

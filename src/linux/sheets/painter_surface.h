@@ -25,7 +25,7 @@ public:
     void SetFontPoints(double points) override;
     FontMetrics Metrics() const override;
     double Advance(std::string_view text) const override;
-    void DrawText(Point baseline, std::string_view text) override;
+    void DrawTextAt(Point baseline, std::string_view text) override;
     void ClipRect(const Rect& box) override;
     void Save() override;
     void Restore() override;

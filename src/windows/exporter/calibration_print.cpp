@@ -10,6 +10,7 @@
 #include "core/sheets/sheet_painter.h"
 #include "windows/printing/gdi_device.h"
 #include "windows/printing/gdi_document.h"
+#include "windows/toolkit/system_text.h"
 #include "windows/toolkit/wide_text.h"
 
 namespace quillmere::win {

@@ -40,7 +40,4 @@ std::optional<PrinterPaper> PaperOfPrinter(const std::wstring& name, bool landsc
 // Whether the printer holds its jobs: paused, as its status reports it.
 bool IsPaused(const std::wstring& name);
 
-// The system's text for the error, without its full stop.
-std::string SystemText(DWORD error);
-
 }  // namespace quillmere::win

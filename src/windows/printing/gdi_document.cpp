@@ -4,6 +4,7 @@
 
 #include "core/forms/form1_texts.h"
 #include "windows/printing/gdi_device.h"
+#include "windows/toolkit/system_text.h"
 #include "windows/toolkit/wide_text.h"
 
 namespace quillmere::win {

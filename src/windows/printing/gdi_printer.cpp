@@ -3,12 +3,13 @@
 #include <cmath>
 #include <vector>
 
-#include "core/forms/form1_texts.h"
 #include "core/exporter/scale_store.h"
+#include "core/forms/form1_texts.h"
 #include "core/printing/circle_outline.h"
 #include "core/printing/pattern_print.h"
 #include "windows/printing/gdi_device.h"
 #include "windows/printing/local_scale_store.h"
+#include "windows/toolkit/system_text.h"
 #include "windows/toolkit/wide_text.h"
 
 namespace quillmere::win {

@@ -5,8 +5,6 @@
 
 #include "windows/toolkit/wide_text.h"
 
-// The core's method of that name, not the macro for DrawTextW.
-#undef DrawText
 
 namespace quillmere::win {
 namespace {
@@ -147,7 +145,7 @@ double GdiSurface::Advance(std::string_view text) const {
     return extent.cx;
 }
 
-void GdiSurface::DrawText(Point baseline, std::string_view text) {
+void GdiSurface::DrawTextAt(Point baseline, std::string_view text) {
     const std::wstring wide = Widen(text);
     const POINT at = Device(baseline);
     TextOutW(dc_, at.x, at.y, wide.c_str(), static_cast<int>(wide.size()));

@@ -34,11 +34,7 @@ public:
     void SetFontPoints(double points) override;
     FontMetrics Metrics() const override;
     double Advance(std::string_view text) const override;
-#pragma push_macro("DrawText")
-#undef DrawText
-    // The core's DrawText, not the Windows headers' macro for DrawTextW.
-    void DrawText(Point baseline, std::string_view text) override;
-#pragma pop_macro("DrawText")
+    void DrawTextAt(Point baseline, std::string_view text) override;
 
     void ClipRect(const Rect& box) override;
     void Save() override;

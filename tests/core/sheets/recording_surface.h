@@ -47,7 +47,7 @@ public:
         return {0.8 * size, 0.2 * size, 1.2 * size};
     }
     double Advance(std::string_view text) const override { return double(text.size()) * state_.Points / 144 * dpi_; }
-    void DrawText(Point baseline, std::string_view text) override {
+    void DrawTextAt(Point baseline, std::string_view text) override {
         Texts.push_back({baseline, std::string(text), state_.With, state_.Points});
     }
     void ClipRect(const Rect& box) override {

@@ -110,7 +110,7 @@ private slots:
             advance = surface.Advance("HHHH");
             QVERIFY(metrics.Descent > 0 && metrics.LineSpacing >= metrics.Ascent + metrics.Descent - 1);
             QVERIFY(advance > 3 * surface.Advance("H"));
-            surface.DrawText({100, 70}, "HHHH");
+            surface.DrawTextAt({100, 70}, "HHHH");
         }
         // Capitals sit on the baseline: ink down to row 69, none below it.
         int lowest = -1, highest = 100;
