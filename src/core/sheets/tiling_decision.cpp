@@ -1,5 +1,8 @@
 #include "core/sheets/tiling_decision.h"
 
+#include <algorithm>
+
+#include "core/geometry/number_text.h"
 #include "core/printing/pattern_fit.h"
 #include "core/printing/pattern_print.h"
 #include "core/sheets/pattern_outline.h"
@@ -42,6 +45,42 @@ TilingDecision DecideTiling(const TilingRequest& request) {
         tiles->Plan().Landscape ? SheetOrientation::Landscape : SheetOrientation::Portrait;
     return {TilingDecision::Kind::Ask, TilingQuestionText(request.PaperName, sheets, orientation, tiles->WithMap()),
             std::move(tiles)};
+}
+
+TilingRequest PrintTilingRequest(float theta, std::string_view r1Text, std::string_view r2Text,
+                                 std::optional<int> pieces, const PrinterSheet& sheet, const PrinterScale& scale) {
+    TilingRequest request;
+    request.Theta = theta;
+    request.R1 = static_cast<float>(ParseLeadingNumber(r1Text));
+    request.R2 = static_cast<float>(ParseLeadingNumber(r2Text));
+    request.Whole = !pieces;
+    request.Pieces = pieces.value_or(1);
+    request.PrintableInches = sheet.PrintableLandscapeInches;
+    request.PaperName = sheet.PaperName;
+    request.PortraitPaperInches = sheet.PortraitPaperInches;
+    request.Options.ScaleX = scale.X;
+    request.Options.ScaleY = scale.Y;
+    request.Options.MarginInches = std::max(kSheetMarginInches, sheet.WidestMarginInches);
+    return request;
+}
+
+std::optional<PrintOutcome> PrintAsDecided(const TilingDecision& decision, const TilingQuestion& askToTile,
+                                           const std::function<PrintOutcome()>& printOnePage,
+                                           const std::function<PrintOutcome(const TiledPattern&)>& printTiles) {
+    switch (decision.Is) {
+    case TilingDecision::Kind::Refuse: return PrintOutcome::Failed(decision.Text);
+    case TilingDecision::Kind::Ask:
+        if (!askToTile(decision.Text)) return std::nullopt;
+        break;
+    case TilingDecision::Kind::Fits:
+        if (!decision.Tiles) return printOnePage();
+        break;
+    }
+    return printTiles(*decision.Tiles);
+}
+
+int PiecesNeededForShown(float theta, std::string_view r1Text, std::string_view r2Text) {
+    return FewestClearPieces(theta, ParseLeadingNumber(r1Text), ParseLeadingNumber(r2Text));
 }
 
 }  // namespace quillmere

@@ -10,10 +10,16 @@
 //                                                      It needs 12 sheets ...", with the 12 sheets
 //   any pattern on a label's paper of 2 x 3 in -> Refuse "the pattern does not fit one sheet of ... too small ..."
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/drawing/plane.h"
+#include "core/printing/pattern_fit.h"
+#include "core/printing/printer.h"
+#include "core/printing/printer_scales.h"
 #include "core/sheets/sheet_layout.h"
 #include "core/sheets/tiled_pattern.h"
 
@@ -47,5 +53,28 @@ struct TilingDecision {
 };
 
 TilingDecision DecideTiling(const TilingRequest& request);
+
+// The printer's paper as Print sees it.
+struct PrinterSheet {
+    Size PrintableLandscapeInches;  // of the one-page print
+    std::string PaperName;          // as the texts name it
+    Size PortraitPaperInches;
+    double WidestMarginInches = 0;  // that the printer cannot print on
+};
+
+// What the window's Print asks of the decision: the pattern as shown (the
+// radii's texts as displayed), whole or in the pieces, on the printer's
+// paper at its remembered factors, with at least the sheets' own margin.
+TilingRequest PrintTilingRequest(float theta, std::string_view r1Text, std::string_view r2Text,
+                                 std::optional<int> pieces, const PrinterSheet& sheet, const PrinterScale& scale);
+
+// The decision carried out: a refusal's outcome; nothing when the user
+// declines the question; else the one page or the tiles, printed.
+std::optional<PrintOutcome> PrintAsDecided(const TilingDecision& decision, const TilingQuestion& askToTile,
+                                           const std::function<PrintOutcome()>& printOnePage,
+                                           const std::function<PrintOutcome(const TiledPattern&)>& printTiles);
+
+// The fewest pieces of the pattern as shown whose tabs lie clear.
+int PiecesNeededForShown(float theta, std::string_view r1Text, std::string_view r2Text);
 
 }  // namespace quillmere

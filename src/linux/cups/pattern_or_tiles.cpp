@@ -1,14 +1,9 @@
 #include "linux/cups/pattern_or_tiles.h"
 
-#include <algorithm>
-
-#include "core/geometry/number_text.h"
-#include "core/printing/pattern_fit.h"
+#include "core/printing/pattern_print.h"
+#include "core/sheets/tiling_decision.h"
 #include "linux/cups/default_printer.h"
 #include "linux/cups/document_print.h"
-#include "core/printing/pattern_print.h"
-#include "core/sheets/pattern_outline.h"
-#include "core/sheets/tiling_decision.h"
 #include "linux/cups/pdf_page_device.h"
 #include "linux/cups/print_queue.h"
 #include "linux/cups/printer_scale_store.h"
@@ -36,32 +31,15 @@ std::optional<PrintOutcome> PrintOnQueue(PrintQueue queue, float theta, std::str
     const QPageSize paper = PageSizeOfQueue(queue);
     // The queue's remembered factors, as for every print on it.
     const PrinterScale scale = ScaleOfQueue(ReadPrinterScales(PrinterScaleFile()), queue.Name());
-    TilingRequest request;
-    // The radii as displayed.
-    request.Theta = theta;
-    request.R1 = static_cast<float>(ParseLeadingNumber(r1Text));
-    request.R2 = static_cast<float>(ParseLeadingNumber(r2Text));
-    request.Whole = !pieces;
-    request.Pieces = pieces.value_or(1);
     // Landscape, as Print lays its page.
-    request.PrintableInches =
-        FromQt(PrintablePoints(paper, queue.MarginsPoints(), PageOrientation::Landscape).size() / kPointsPerInch);
-    request.PaperName = PaperName(paper);
-    request.PortraitPaperInches = InchesOf(paper);
-    request.Options.ScaleX = scale.X;
-    request.Options.ScaleY = scale.Y;
-    request.Options.MarginInches = std::max(kSheetMarginInches, WidestMarginInches(queue.MarginsPoints()));
-    const TilingDecision decision = DecideTiling(request);
-    switch (decision.Is) {
-    case TilingDecision::Kind::Refuse: return PrintOutcome::Failed(decision.Text);
-    case TilingDecision::Kind::Ask:
-        if (!askToTile(decision.Text)) return std::nullopt;
-        break;
-    case TilingDecision::Kind::Fits:
-        if (!decision.Tiles) return PrintPatternOnDefaultQueue(std::move(queue), theta, r1Text, r2Text);
-        break;
-    }
-    return PrintDocument(TiledDocument(*decision.Tiles, paper), queue);
+    const PrinterSheet sheet{
+        FromQt(PrintablePoints(paper, queue.MarginsPoints(), PageOrientation::Landscape).size() / kPointsPerInch),
+        PaperName(paper), InchesOf(paper), WidestMarginInches(queue.MarginsPoints())};
+    const TilingDecision decision = DecideTiling(PrintTilingRequest(theta, r1Text, r2Text, pieces, sheet, scale));
+    return PrintAsDecided(
+        decision, askToTile,
+        [&] { return PrintPatternOnDefaultQueue(std::move(queue), theta, r1Text, r2Text); },
+        [&](const TiledPattern& tiles) { return PrintDocument(TiledDocument(tiles, paper), queue); });
 }
 
 }  // namespace
@@ -77,7 +55,7 @@ std::optional<PrintOutcome> PrintPatternOrTiles(float theta, std::string_view r1
 }
 
 int PiecesNeeded(float theta, std::string_view r1Text, std::string_view r2Text) {
-    return FewestClearPieces(theta, ParseLeadingNumber(r1Text), ParseLeadingNumber(r2Text));
+    return PiecesNeededForShown(theta, r1Text, r2Text);
 }
 
 std::optional<PrintOutcome> PrintPiecesOrTiles(float theta, std::string_view r1Text, std::string_view r2Text,

@@ -1,14 +1,10 @@
 #include "windows/printing/gdi_pattern_print.h"
 
-#include <algorithm>
 #include <string>
 
 #include "core/exporter/scale_store.h"
 #include "core/forms/form1_texts.h"
-#include "core/geometry/number_text.h"
-#include "core/printing/pattern_fit.h"
 #include "core/printing/pattern_print.h"
-#include "core/sheets/pattern_outline.h"
 #include "core/sheets/tiling_decision.h"
 #include "windows/printing/gdi_device.h"
 #include "windows/printing/gdi_document.h"
@@ -37,42 +33,28 @@ std::optional<PrintOutcome> PrintOnDefaultPrinter(float theta, std::string_view 
     // The printer's remembered factors, as for every print on it; a file
     // that cannot be read changes no print.
     const PrinterScale scale = ScaleOfQueue(ReadRememberedScales(LocalScaleStore()), Narrow(name));
-    TilingRequest request;
-    // The radii as displayed.
-    request.Theta = theta;
-    request.R1 = static_cast<float>(ParseLeadingNumber(r1Text));
-    request.R2 = static_cast<float>(ParseLeadingNumber(r2Text));
-    request.Whole = !pieces;
-    request.Pieces = pieces.value_or(1);
     // Landscape, as Print lays its page.
-    request.PrintableInches = {landscape->PrintableWidth, landscape->PrintableHeight};
-    request.PaperName = PaperNameInTexts(portrait->Name);
-    request.PortraitPaperInches = {portrait->Width, portrait->Height};
-    request.Options.ScaleX = scale.X;
-    request.Options.ScaleY = scale.Y;
-    request.Options.MarginInches = std::max(kSheetMarginInches, portrait->WidestMargin);
-    const TilingDecision decision = DecideTiling(request);
-    switch (decision.Is) {
-    case TilingDecision::Kind::Refuse: return PrintOutcome::Failed(decision.Text);
-    case TilingDecision::Kind::Ask:
-        if (!askToTile(decision.Text)) return std::nullopt;
-        break;
-    case TilingDecision::Kind::Fits:
-        if (!decision.Tiles) {
+    const PrinterSheet sheet{{landscape->PrintableWidth, landscape->PrintableHeight},
+                             PaperNameInTexts(portrait->Name),
+                             {portrait->Width, portrait->Height},
+                             portrait->WidestMargin};
+    const TilingDecision decision = DecideTiling(PrintTilingRequest(theta, r1Text, r2Text, pieces, sheet, scale));
+    return PrintAsDecided(
+        decision, askToTile,
+        [&] {
             GdiPrinter printer;
             return quillmere::PrintPattern(printer, theta, r1Text, r2Text);
-        }
-        break;
-    }
-    const TiledPattern& tiles = *decision.Tiles;
-    GdiPages document;
-    document.Landscape = tiles.Plan().Landscape;
-    document.Pages = tiles.PageCount();
-    document.Title = Widen(TiledPattern::kTitle);
-    document.PaintPage = [&tiles](GdiSurface& surface, int page) {
-        tiles.PaintPage(surface, surface.DotsPerInchX(), page);
-    };
-    return PrintPages(name, document);
+        },
+        [&](const TiledPattern& tiles) {
+            GdiPages document;
+            document.Landscape = tiles.Plan().Landscape;
+            document.Pages = tiles.PageCount();
+            document.Title = Widen(TiledPattern::kTitle);
+            document.PaintPage = [&tiles](GdiSurface& surface, int page) {
+                tiles.PaintPage(surface, surface.DotsPerInchX(), page);
+            };
+            return PrintPages(name, document);
+        });
 }
 
 }  // namespace
@@ -84,7 +66,7 @@ std::optional<PrintOutcome> GdiPatternPrintService::PrintPattern(float theta, st
 }
 
 int GdiPatternPrintService::PiecesNeeded(float theta, std::string_view r1Text, std::string_view r2Text) {
-    return FewestClearPieces(theta, ParseLeadingNumber(r1Text), ParseLeadingNumber(r2Text));
+    return PiecesNeededForShown(theta, r1Text, r2Text);
 }
 
 std::optional<PrintOutcome> GdiPatternPrintService::PrintPieces(float theta, std::string_view r1Text,

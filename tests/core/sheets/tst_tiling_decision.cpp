@@ -163,3 +163,54 @@ TEST(Tiling, OnePageFitsAtThePrintersScale) {
         EXPECT_EQ(DecideTiling(request).Is, c.Is) << c.name;
     }
 }
+
+// What Print does with each decision: which of the one page, the tiles and
+// the question it takes, and the outcome it gives back.
+TEST(Tiling, PrintAsDecidedTakesTheDecisionsWay) {
+    const auto tiles = DecideTiling(RequestFor({"tiles", 1, 12, 10, std::nullopt, kLetter,
+                                                TilingDecision::Kind::Ask, "", 0}))
+                           .Tiles;
+    ASSERT_TRUE(tiles);
+    struct Case {
+        const char* name;
+        TilingDecision decision;
+        bool answer;
+        const char* printed;  // "page", "tiles", or "" for none
+        bool asked;
+        std::optional<std::string> failure;  // nothing when no outcome at all
+    } cases[] = {
+        {"refusal prints nothing and says why", {TilingDecision::Kind::Refuse, "too small", nullptr}, true, "", false,
+         "too small"},
+        {"question declined prints nothing", {TilingDecision::Kind::Ask, "Tile it?", tiles}, false, "", true,
+         std::nullopt},
+        {"question accepted prints the tiles", {TilingDecision::Kind::Ask, "Tile it?", tiles}, true, "tiles", true, ""},
+        {"one page as always, unasked", {TilingDecision::Kind::Fits, "", nullptr}, false, "page", false, ""},
+        {"pieces on one sheet, unasked", {TilingDecision::Kind::Fits, "", tiles}, false, "tiles", false, ""},
+    };
+    for (const Case& c : cases) {
+        std::string printed;
+        bool asked = false;
+        const std::optional<PrintOutcome> outcome = PrintAsDecided(
+            c.decision,
+            [&](const std::string& question) {
+                asked = true;
+                EXPECT_EQ(question, c.decision.Text) << c.name;
+                return c.answer;
+            },
+            [&] {
+                printed = "page";
+                return PrintOutcome{};
+            },
+            [&](const TiledPattern& drawn) {
+                printed = "tiles";
+                EXPECT_EQ(&drawn, tiles.get()) << c.name;
+                return PrintOutcome{};
+            });
+        EXPECT_EQ(printed, c.printed) << c.name;
+        EXPECT_EQ(asked, c.asked) << c.name;
+        ASSERT_EQ(outcome.has_value(), c.failure.has_value()) << c.name;
+        if (outcome) {
+            EXPECT_EQ(outcome->Reason, *c.failure) << c.name;
+        }
+    }
+}
