@@ -4,26 +4,9 @@
 #include <fstream>
 #include <string>
 
+#include "sheet_check/pnm_header.h"
+
 namespace quillmere::testing {
-namespace {
-
-// The next header number, past blanks and "#" comment lines.
-bool ReadNumber(std::istream& in, int& number) {
-    for (;;) {
-        const int next = in.peek();
-        if (next == '#') {
-            std::string comment;
-            std::getline(in, comment);
-        } else if (next == ' ' || next == '\t' || next == '\n' || next == '\r') {
-            in.get();
-        } else {
-            break;
-        }
-    }
-    return static_cast<bool>(in >> number);
-}
-
-}  // namespace
 
 ColourPage::ColourPage(int width, int height)
     : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {}
@@ -32,12 +15,8 @@ std::vector<ColourPage> ColourPage::ReadPpmPages(const std::filesystem::path& fi
     std::ifstream in(file, std::ios::binary);
     std::vector<ColourPage> pages;
     for (;;) {
-        char magic[2] = {};
-        if (!in.read(magic, 2) || magic[0] != 'P' || magic[1] != '6') break;
-        int width = 0, height = 0, maximum = 0;
-        if (!ReadNumber(in, width) || !ReadNumber(in, height) || !ReadNumber(in, maximum)) break;
-        if (maximum != 255 || width <= 0 || height <= 0) break;
-        in.get();  // the one blank before the samples
+        int width = 0, height = 0;
+        if (!ReadPnmHeader(in, '6', width, height)) break;
         ColourPage page(width, height);
         std::vector<char> samples(page.pixels_.size() * 3);
         if (!in.read(samples.data(), static_cast<std::streamsize>(samples.size()))) break;

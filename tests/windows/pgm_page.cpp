@@ -4,36 +4,14 @@
 #include <fstream>
 #include <string>
 
+#include "sheet_check/pnm_header.h"
+
 namespace quillmere::testing {
-namespace {
-
-// The next header number, past blanks and "#" comment lines.
-bool ReadNumber(std::istream& in, int& number) {
-    for (;;) {
-        const int next = in.peek();
-        if (next == '#') {
-            std::string comment;
-            std::getline(in, comment);
-        } else if (next == ' ' || next == '\t' || next == '\n' || next == '\r') {
-            in.get();
-        } else {
-            break;
-        }
-    }
-    return static_cast<bool>(in >> number);
-}
-
-}  // namespace
 
 std::optional<GreyPage> GreyPage::Read(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    char magic[2] = {};
-    if (!in.read(magic, 2) || magic[0] != 'P' || magic[1] != '5') return std::nullopt;
     GreyPage page;
-    int maximum = 0;
-    if (!ReadNumber(in, page.width_) || !ReadNumber(in, page.height_) || !ReadNumber(in, maximum)) return std::nullopt;
-    if (maximum != 255 || page.width_ <= 0 || page.height_ <= 0) return std::nullopt;
-    in.get();  // the one blank before the samples
+    if (!ReadPnmHeader(in, '5', page.width_, page.height_)) return std::nullopt;
     page.grey_.resize(static_cast<std::size_t>(page.width_) * static_cast<std::size_t>(page.height_));
     if (!in.read(reinterpret_cast<char*>(page.grey_.data()), static_cast<std::streamsize>(page.grey_.size())))
         return std::nullopt;
