@@ -11,8 +11,4 @@ std::string NotPrintedMessage(std::string_view reason) {
     return "The pattern was not printed: " + std::string(reason) + ".";
 }
 
-std::string PatternDoesNotFitMessage(std::string_view paperName) {
-    return "The pattern does not fit on one sheet of " + std::string(paperName) + " paper, so it was not printed.";
-}
-
 }  // namespace quillmere

@@ -21,8 +21,4 @@ std::string PrintWaitingMessage(std::string_view queue, int jobId);
 // the printer Office is not accepting jobs."
 std::string NotPrintedMessage(std::string_view reason);
 
-// "A4" -> "The pattern does not fit on one sheet of A4 paper, so it was not
-// printed." Shown, titled "Error", instead of printing a cut-off pattern.
-std::string PatternDoesNotFitMessage(std::string_view paperName);
-
 }  // namespace quillmere

@@ -49,10 +49,6 @@ bool Form1Window::Show(int showCommand) {
     return true;
 }
 
-void Form1Window::ShowError(std::string_view message) {
-    if (view_) view_->ShowMessageBox(message, kMessageBoxExclamation, kErrorTitle);
-}
-
 bool Form1Window::TranslateDialogKeys(MSG& message) const {
     return window_ && IsDialogMessageW(window_, &message);
 }

@@ -30,9 +30,6 @@ public:
     bool Show(int showCommand);
     HWND Window() const { return window_; }
 
-    // An error text in a box over the window, as Calculate's are.
-    void ShowError(std::string_view message);
-
     // Tab, Shift+Tab and the access keys, as a dialog takes them.
     bool TranslateDialogKeys(MSG& message) const;
 

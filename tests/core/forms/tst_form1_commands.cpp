@@ -317,21 +317,5 @@ TEST(Form1Texts, PrintOutcomeSentences) {
               "The pattern was not printed: the print server cannot be reached.");
 }
 
-struct PaperRow {
-    const char* name;
-    const char* paper;
-    const char* message;
-};
-
-TEST(Form1Texts, PatternDoesNotFitNamesThePaper) {
-    const PaperRow rows[] = {
-        {"A4", "A4", "The pattern does not fit on one sheet of A4 paper, so it was not printed."},
-        {"Letter", "Letter", "The pattern does not fit on one sheet of Letter paper, so it was not printed."},
-        {"a name of several words", "US Legal 8.5 x 14",
-         "The pattern does not fit on one sheet of US Legal 8.5 x 14 paper, so it was not printed."},
-    };
-    for (const PaperRow& row : rows) EXPECT_EQ(PatternDoesNotFitMessage(row.paper), row.message) << row.name;
-}
-
 }  // namespace
 }  // namespace quillmere
