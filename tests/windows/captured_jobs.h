@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "windows/toolkit/wide_text.h"
+#include "windows/wait_for.h"
 
 namespace quillmere::testing {
 
@@ -29,6 +30,14 @@ inline std::filesystem::path NewestJob(const std::filesystem::path& folder) {
         if (newest.empty() || entry.last_write_time() > std::filesystem::last_write_time(newest)) newest = entry.path();
     }
     return newest;
+}
+
+// The job that arrives after the one given (which may be none), within a
+// minute; empty when none does.
+inline std::filesystem::path NextJob(const std::filesystem::path& folder, const std::filesystem::path& before) {
+    std::filesystem::path job;
+    const bool arrived = WaitFor([&] { return !(job = NewestJob(folder)).empty() && job != before; }, 60000);
+    return arrived ? job : std::filesystem::path();
 }
 
 inline std::string FileBytes(const std::filesystem::path& file) {

@@ -36,11 +36,9 @@ TEST(WinCalibrationPrint, OnePageOnTheDefaultPrinterWithItsBarsNamed) {
                                              "([0-9]+) mm down, on A4 paper, to printer capture")))
         << run.Out;
 
-    std::filesystem::path job;
-    ASSERT_TRUE(WaitFor([&] { return (job = NewestJob(jobs)) != before && !job.empty(); }, 60000))
-        << "no job arrived at the queue";
-    std::ifstream in(job, std::ios::binary);
-    const std::string postScript{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::filesystem::path job = NextJob(jobs, before);
+    ASSERT_FALSE(job.empty()) << "no job arrived at the queue";
+    const std::string postScript = FileBytes(job);
     EXPECT_NE(postScript.find("%%Pages: 1"), std::string::npos);
     EXPECT_EQ(postScript.find("%%Orientation: Landscape"), std::string::npos);
     std::filesystem::create_directories(keptJobs);

@@ -56,9 +56,8 @@ TEST_P(WinPrintPage, PrintSendsThePatternInLandscape) {
     const std::optional<SeenBox> box = form.Click("cmdPrint");
     EXPECT_FALSE(box.has_value()) << box->Text;
 
-    std::filesystem::path job;
-    ASSERT_TRUE(WaitFor([&] { return (job = NewestJob(jobs)) != before && !job.empty(); }, 60000))
-        << "no job arrived at the queue";
+    const std::filesystem::path job = NextJob(jobs, before);
+    ASSERT_FALSE(job.empty()) << "no job arrived at the queue";
     const std::string postScript = FileBytes(job);
     EXPECT_NE(postScript.find("%%Creator: Wine PostScript Driver"), std::string::npos);
     EXPECT_NE(postScript.find("%%Orientation: Landscape"), std::string::npos);

@@ -31,9 +31,8 @@ void PrintAndKeep(const std::string& name) {
         const std::optional<SeenBox> box = form.Click("cmdPrint");
         EXPECT_FALSE(box.has_value()) << box->Text;
     }
-    std::filesystem::path job;
-    ASSERT_TRUE(WaitFor([&] { return (job = NewestJob(jobs)) != before && !job.empty(); }, 60000))
-        << "no job arrived at the queue";
+    const std::filesystem::path job = NextJob(jobs, before);
+    ASSERT_FALSE(job.empty()) << "no job arrived at the queue";
     std::filesystem::create_directories(kept.parent_path());
     std::filesystem::remove(kept);
     std::filesystem::copy_file(job, kept);

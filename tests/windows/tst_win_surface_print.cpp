@@ -34,11 +34,9 @@ TEST(WinSurface, TheTestPageArrivesAsOneJobOfOnePage) {
     ASSERT_EQ(outcome.State, PrintOutcome::Result::Printed) << outcome.Reason;
     EXPECT_EQ(outcome.Queue, "capture");
 
-    std::filesystem::path job;
-    ASSERT_TRUE(WaitFor([&] { return (job = NewestJob(jobs)) != before && !job.empty(); }, 60000))
-        << "no job arrived at the queue";
-    std::ifstream in(job, std::ios::binary);
-    const std::string postScript{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::filesystem::path job = NextJob(jobs, before);
+    ASSERT_FALSE(job.empty()) << "no job arrived at the queue";
+    const std::string postScript = FileBytes(job);
     EXPECT_NE(postScript.find("%%Pages: 1"), std::string::npos);
     std::filesystem::create_directories(kept.parent_path());
     std::filesystem::remove(kept);
