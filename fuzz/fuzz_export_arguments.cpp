@@ -26,7 +26,7 @@
 #include "core/geometry/numeric_check.h"
 #include "core/printing/drawing_limits.h"
 #include "core/printing/printer_scales.h"
-#include "linux/exporter/export_arguments.h"
+#include "core/exporter/export_arguments.h"
 #include "linux/exporter/paper.h"
 #include "linux/exporter/pattern_export.h"
 #include "core/sheets/pattern_outline.h"
@@ -175,7 +175,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         at = end + 1;
     }
 
-    const quillmere::ParsedArguments parsed = quillmere::ParseExportArguments(arguments);
+    const quillmere::ParsedArguments parsed = quillmere::ParseExportArguments(arguments, quillmere::ExporterEdition::Linux);
     if (!parsed.Request) {
         FUZZ_CHECK(!parsed.Error.empty());
         // The program itself refuses it with status 2, before anything is

@@ -15,7 +15,7 @@
 #include "fuzz_checks.h"
 #include "core/geometry/number_text.h"
 #include "core/printing/drawing_limits.h"
-#include "linux/exporter/export_arguments.h"
+#include "core/exporter/export_arguments.h"
 #include "linux/exporter/paper.h"
 #include "core/sheets/sheet_layout.h"
 
@@ -26,7 +26,7 @@ using quillmere::NumberToText;
 using quillmere::ParseLeadingNumber;
 
 quillmere::ParsedArguments ParseWith(const char* option, const std::string& value) {
-    return quillmere::ParseExportArguments({"1", "2", "2", "-o", "pattern.pdf", option, value});
+    return quillmere::ParseExportArguments({"1", "2", "2", "-o", "pattern.pdf", option, value}, quillmere::ExporterEdition::Linux);
 }
 
 // The same length, read back from the 15 digits that NumberToText writes.

@@ -6,9 +6,11 @@
 #include <utility>
 
 #include "core/geometry/number_text.h"
-#include "core/printing/printer_scales.h"
 #include "core/geometry/numeric_check.h"
 #include "core/printing/drawing_limits.h"
+#include "core/printing/printer_scales.h"
+#include "core/sheets/pattern_outline.h"
+#include "core/sheets/sheet_layout.h"
 
 namespace quillmere {
 namespace {
@@ -165,8 +167,7 @@ std::optional<std::string> EntryRefusal(const ExportRequest& request) {
     return std::nullopt;
 }
 
-ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments, ExporterEdition edition,
-                                     const PatternLayoutLimits* limits) {
+ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments, ExporterEdition edition) {
     const bool windows = edition == ExporterEdition::Windows;
     ExportRequest request;
     std::vector<std::string> entries;
@@ -243,11 +244,11 @@ ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments, 
             const PaperSize inches = PaperSizeInches(*request.PaperChoice);
             if (!IsPageSide(inches.Width) || !IsPageSide(inches.Height))
                 return fail(BeyondLargestPage("--paper " + *paper, "larger"));
-            if (!limits->HoldsSheets(inches.Width, inches.Height))
+            if (!PaperHoldsSheets(Size{inches.Width, inches.Height}, SheetOptions{}))
                 return fail("--paper " + *paper + " is too small: margins of " +
-                            NumberToText(limits->SheetMarginInches()) + " in and bands of " +
-                            NumberToText(limits->OverlapInches()) + " in leave less than " +
-                            NumberToText(limits->SmallestFrameInches()) + " in for the pattern; take one of " +
+                            NumberToText(kSheetMarginInches) + " in and bands of " +
+                            NumberToText(kOverlapInches) + " in leave less than " +
+                            NumberToText(kSmallestFrameInches) + " in for the pattern; take one of " +
                             kPaperNames);
         } else if (name == "--unit") {
             const std::string unit = Lower(value().value_or(""));
@@ -267,8 +268,8 @@ ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments, 
         } else if (name == "--pieces") {
             const std::string text = value().value_or("");
             const double pieces = IsNumericText(text) ? ParseLeadingNumber(text) : 0;
-            if (!(pieces >= 1 && pieces <= limits->MostPieces() && pieces == std::floor(pieces)))
-                return fail("--pieces needs a whole number from 1 to " + std::to_string(limits->MostPieces()) +
+            if (!(pieces >= 1 && pieces <= kMostPieces && pieces == std::floor(pieces)))
+                return fail("--pieces needs a whole number from 1 to " + std::to_string(kMostPieces) +
                             ", not \"" +
                             text + "\"");
             request.Pieces = int(pieces);
@@ -282,10 +283,10 @@ ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments, 
                             "\"");
             const double width = ParseLeadingNumber(number) * inchesPerUnit;
             if (!IsPageSide(width)) return fail(BeyondLargestPage("--roll " + text, "wider"));
-            if (!(width - limits->BordersAcrossInches() >= limits->SmallestFrameInches()))
+            if (!(width - SheetBorders(SheetOptions{}).Width >= kSmallestFrameInches))
                 return fail("--roll " + text + " is too narrow: margins of " +
-                            NumberToText(limits->SheetMarginInches()) + " in leave less than " +
-                            NumberToText(limits->SmallestFrameInches()) + " in for the pattern");
+                            NumberToText(kSheetMarginInches) + " in leave less than " +
+                            NumberToText(kSmallestFrameInches) + " in for the pattern");
             request.RollInches = width;
             request.RollName = text;
         } else if (name == "--thickness") {
@@ -360,6 +361,11 @@ ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments, 
     request.D2 = entries[1];
     request.L = entries[2];
     return {request, {}};
+}
+
+double TabInches(const ExportRequest& request) {
+    if (!request.TabWidth) return kGlueTabInches;
+    return ParseLeadingNumber(*request.TabWidth) * InchesPerUnit(request.Unit);
 }
 
 }  // namespace quillmere

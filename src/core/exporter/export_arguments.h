@@ -49,24 +49,7 @@ struct ExportRequest {
     bool Version = false;
 };
 
-
 enum class ExporterEdition { Linux, Windows };
-
-// What the pattern and its sheet layout allow, for the options that shape
-// them (--paper, --roll, --pieces): the layout lives with the drawing.
-class PatternLayoutLimits {
-public:
-    virtual ~PatternLayoutLimits() = default;
-    // Whether a portrait paper of the size, in inches, leaves enough of a
-    // frame for the pattern either way up, at scale 1 without marks.
-    virtual bool HoldsSheets(double widthInches, double heightInches) const = 0;
-    // What the margins and the label band take across a sheet.
-    virtual double BordersAcrossInches() const = 0;
-    virtual double SheetMarginInches() const = 0;
-    virtual double OverlapInches() const = 0;
-    virtual double SmallestFrameInches() const = 0;
-    virtual int MostPieces() const = 0;
-};
 
 // The file name that is standard output.
 inline constexpr const char* kStandardOutputName = "-";
@@ -76,10 +59,8 @@ struct ParsedArguments {
     std::string Error;  // what is wrong with the command line, when no request
 };
 
-// The arguments after the program's name. The limits are needed for the
-// Linux edition's options only; the Windows edition refuses those.
-ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments, ExporterEdition edition,
-                                     const PatternLayoutLimits* limits);
+// The arguments after the program's name, as the edition's program takes them.
+ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments, ExporterEdition edition);
 
 // What is wrong with the entries, naming the one at fault, before any
 // geometry: "D1 is not a number: 'abc'", "L must not be negative: '-1'".
@@ -91,6 +72,9 @@ std::pair<std::string, std::string> MidThicknessDiameters(const ExportRequest& r
 
 const char* UnitName(LengthUnit unit);  // "in", "mm", "cm"
 double InchesPerUnit(LengthUnit unit);
+
+// The glue tab's width in inches: the one asked for, else a quarter inch.
+double TabInches(const ExportRequest& request);
 
 // What --help prints in each edition.
 extern const char* const kUsageText;

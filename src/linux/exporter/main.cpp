@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "linux/exporter/export_arguments.h"
+#include "core/exporter/export_arguments.h"
 #include "linux/exporter/pattern_export.h"
 
 namespace {
@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
     // such as -platform cannot choose a display either.
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     // --help and --version need nothing of Qt, not even a platform plugin.
-    if (const quillmere::ParsedArguments parsed = quillmere::ParseExportArguments(arguments);
+    if (const quillmere::ParsedArguments parsed =
+            quillmere::ParseExportArguments(arguments, quillmere::ExporterEdition::Linux);
         parsed.Request && (parsed.Request->Help || parsed.Request->Version))
         return WithStandardOutputChecked(quillmere::RunPatternExport(arguments, std::cout, std::cerr));
     // No window is ever shown, so no display is needed: whatever platform the

@@ -9,7 +9,7 @@
 #include <numbers>
 
 #include "linux/exporter/document_output.h"
-#include "linux/exporter/export_arguments.h"
+#include "core/exporter/export_arguments.h"
 #include "linux/exporter/paper.h"
 #include "linux/cups/printer_scale_store.h"
 #include "linux/exporter/pattern_svg.h"
@@ -497,7 +497,7 @@ int RunPatternExport(const std::vector<std::string>& arguments, std::ostream& ou
 
 int RunPatternExport(const std::vector<std::string>& arguments, const ExportServices& services, std::ostream& out,
                      std::ostream& err) {
-    const ParsedArguments parsed = ParseExportArguments(arguments);
+    const ParsedArguments parsed = ParseExportArguments(arguments, ExporterEdition::Linux);
     const QueueLookup printers(services);
     if (const std::optional<int> status =
             RunUndrawnCommand(parsed, ExporterEdition::Linux, *services.Scales, printers, out, err))

@@ -50,7 +50,7 @@ int main() {
     _setmode(_fileno(stderr), _O_BINARY);
 
     const quillmere::ParsedArguments parsed =
-        quillmere::ParseExportArguments(Arguments(), quillmere::ExporterEdition::Windows, nullptr);
+        quillmere::ParseExportArguments(Arguments(), quillmere::ExporterEdition::Windows);
     quillmere::win::LocalScaleStore store;
     const quillmere::win::WinspoolPrinters printers;
     if (const std::optional<int> status = quillmere::RunUndrawnCommand(

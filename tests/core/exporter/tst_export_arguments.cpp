@@ -13,17 +13,6 @@
 namespace quillmere::testing {
 namespace {
 
-// Limits that let every size through: the refusals here are the options'.
-class RoomyLayout final : public PatternLayoutLimits {
-public:
-    bool HoldsSheets(double, double) const override { return true; }
-    double BordersAcrossInches() const override { return 0.8; }
-    double SheetMarginInches() const override { return 0.4; }
-    double OverlapInches() const override { return 0.5; }
-    double SmallestFrameInches() const override { return 3; }
-    int MostPieces() const override { return 12; }
-};
-
 struct LinuxOnlyRow {
     std::string name;
     std::vector<std::string> arguments;  // a whole Linux command line
@@ -50,10 +39,9 @@ class LinuxOnlyOption : public ::testing::TestWithParam<LinuxOnlyRow> {};
 
 TEST_P(LinuxOnlyOption, IsTakenOnLinuxAndUnknownOnWindows) {
     const LinuxOnlyRow& row = GetParam();
-    const RoomyLayout limits;
-    const ParsedArguments onLinux = ParseExportArguments(row.arguments, ExporterEdition::Linux, &limits);
+    const ParsedArguments onLinux = ParseExportArguments(row.arguments, ExporterEdition::Linux);
     EXPECT_TRUE(onLinux.Request.has_value()) << onLinux.Error;
-    const ParsedArguments onWindows = ParseExportArguments(row.arguments, ExporterEdition::Windows, nullptr);
+    const ParsedArguments onWindows = ParseExportArguments(row.arguments, ExporterEdition::Windows);
     EXPECT_FALSE(onWindows.Request.has_value());
     EXPECT_EQ(onWindows.Error, "unknown option " + row.option);
 }
@@ -62,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, LinuxOnlyOption, ::testing::ValuesIn(kLinuxOnlyRo
 
 TEST(WindowsArguments, CalibrateOnANamedPrinterAtGivenFactors) {
     const ParsedArguments parsed = ParseExportArguments(
-        {"--calibrate", "--print", "--printer=Office Laser", "--scale-x", "1.01"}, ExporterEdition::Windows, nullptr);
+        {"--calibrate", "--print", "--printer=Office Laser", "--scale-x", "1.01"}, ExporterEdition::Windows);
     ASSERT_TRUE(parsed.Request.has_value()) << parsed.Error;
     EXPECT_TRUE(parsed.Request->Calibrate);
     EXPECT_TRUE(parsed.Request->Print);

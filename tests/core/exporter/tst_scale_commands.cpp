@@ -76,7 +76,7 @@ TEST_P(ScaleCommand, SaysWhatItDidAndLeavesTheText) {
         MemoryScaleStore run = store;
         std::ostringstream out, err;
         const std::optional<int> status =
-            RunUndrawnCommand(ParseExportArguments(row.arguments, edition, nullptr), edition, run, printers, out, err);
+            RunUndrawnCommand(ParseExportArguments(row.arguments, edition), edition, run, printers, out, err);
         ASSERT_TRUE(status.has_value());
         EXPECT_EQ(*status, row.status);
         EXPECT_EQ(out.str(), row.out);
@@ -114,7 +114,7 @@ TEST_P(RunScaleOfQueue, TakesTheRememberedFactorsNotGiven) {
     const RunScaleRow& row = GetParam();
     std::vector<std::string> arguments = row.arguments;
     arguments.insert(arguments.begin(), {"--calibrate", "--print"});
-    const ParsedArguments parsed = ParseExportArguments(arguments, ExporterEdition::Windows, nullptr);
+    const ParsedArguments parsed = ParseExportArguments(arguments, ExporterEdition::Windows);
     ASSERT_TRUE(parsed.Request) << parsed.Error;
     MemoryScaleStore store;
     store.Text = row.text;
