@@ -325,8 +325,12 @@ void PaintCalibrationSheet(DrawingSurface& surface, double dpi, Size paper, doub
         {"Drawn with --scale-x " + NumberToText(scaleX) + " --scale-y " + NumberToText(scaleY) + "."},
         {"To use the two results X and Y on every print on this printer, type:"},
     };
+    // A name with blanks (Windows names its printers so) is one argument
+    // only in quotes, in a command prompt as in a shell.
+    const bool quoted = printerName.find_first_of(" \t") != std::string::npos;
+    const std::string printer = quoted ? "\"" + printerName + "\"" : printerName;
     const std::string options = "--remember-scale --scale-x X --scale-y Y " +
-                                (printerName.empty() ? std::string("[--printer NAME]") : "--printer " + printerName);
+                                (printer.empty() ? std::string("[--printer NAME]") : "--printer " + printer);
     // The command on one line when it fits across the sheet; a long path
     // to the program (as Windows names it) puts the options on a line of
     // their own, which still ends above the bar across.

@@ -189,6 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "quillmere-pattern --remember-scale --scale-x X --scale-y Y [--printer NAME]"},
         CalibrationRow{"command for the printer", 1, 1, "Office",
                        "quillmere-pattern --remember-scale --scale-x X --scale-y Y --printer Office"},
+        CalibrationRow{"a printer's name with blanks in quotes", 1, 1, "Office Laser 2",
+                       "quillmere-pattern --remember-scale --scale-x X --scale-y Y --printer \"Office Laser 2\""},
         CalibrationRow{"command of a quoted Windows path on one line", 1, 1, "Office",
                        "\"C:\\Program Files\\Quillmere\\quillmere-pattern.exe\" --remember-scale --scale-x X "
                        "--scale-y Y --printer Office",
