@@ -3,7 +3,7 @@
 // bar down as long as the program said, within a dot, and its instruction
 // naming the command as a Windows command line needs it, the running
 // program's full path in quotes (read from the page's text, as Ghostscript
-// extracts it).
+// extracts it, its hyphens read as typed whatever the font named them).
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include <iterator>
 #include <string>
 
+#include "sheet_check/page_text.h"
 #include "windows/pgm_page.h"
 
 namespace quillmere::testing {
@@ -71,7 +72,9 @@ TEST_F(WinCalibrationPage, ItsBarsAreAsLongAsStated) {
 
 TEST_F(WinCalibrationPage, ItsInstructionNamesTheProgramByItsQuotedPath) {
     std::ifstream in(Pages() / "windows-calibration-text.txt", std::ios::binary);
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // Its hyphens as typed, whichever font the system drew them in.
+    const std::string text = HyphensAsHyphenMinus(
+        std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
     // Lines of the page as laid out: joined, blanks made single.
     std::string joined;
     for (char c : text) {

@@ -21,6 +21,7 @@
 #include "linux/sheets/qt_plane.h"
 #include "exporter_run.h"
 #include "page_measure.h"
+#include "sheet_check/page_text.h"
 #include "core/geometry/number_text.h"
 #include "core/geometry/transition.h"
 
@@ -62,7 +63,8 @@ QString PdfText(const QString& file) {
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"), {"-layout", file, "-"});
     pdftotext.waitForFinished(30000);
-    return QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+    // Its hyphens as typed, whichever font set them.
+    return QString::fromStdString(HyphensAsHyphenMinus(pdftotext.readAllStandardOutput().toStdString())).simplified();
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "exporter_run.h"
 #include "core/geometry/transition.h"
 #include "page_measure.h"
+#include "sheet_check/page_text.h"
 #include "sheet_check/colour_page.h"
 #include "sheet_check/sheet_assembly.h"
 
@@ -136,7 +137,8 @@ private slots:
         QProcess pdftotext;
         pdftotext.start(QStringLiteral("pdftotext"), {folder_.filePath("huge.pdf"), "-"});
         QVERIFY(pdftotext.waitForFinished(60000));
-        const QStringList texts = QString::fromUtf8(pdftotext.readAllStandardOutput()).split('\f');
+        const QStringList texts =
+            QString::fromStdString(HyphensAsHyphenMinus(pdftotext.readAllStandardOutput().toStdString())).split('\f');
         QVERIFY(texts[0].contains(QStringLiteral("Layout of the %1 sheets").arg(printed.size())));
         const QList<QImage> pages = RasterisePdfPages(folder_.filePath("huge.pdf"), 10);
         QCOMPARE(pages.size(), qsizetype(printed.size() + 1));
@@ -200,7 +202,8 @@ private slots:
         QProcess pdftotext;
         pdftotext.start(QStringLiteral("pdftotext"), {"-l", "1", pdf.fileName(), "-"});
         QVERIFY(pdftotext.waitForFinished(60000));
-        const QString map = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+        const QString map =
+            QString::fromStdString(HyphensAsHyphenMinus(pdftotext.readAllStandardOutput().toStdString())).simplified();
         for (const char* name : {"cut line, solid black", "fold line, dashed blue",
                                  "trim line of the sheets, grey dash and dot"})
             QVERIFY2(map.contains(QLatin1String(name)), qPrintable(map));
