@@ -142,7 +142,7 @@ RememberedScales ParsePrinterScales(std::string_view text) {
 }
 
 std::string PrinterScalesText(const std::map<std::string, PrinterScale>& scales) {
-    std::string text = "# Quillmere's printer scales: queue, factor across, factor down\n";
+    std::string text = "# Quillmere's printer scales: queue, factor across the paper, factor along it\n";
     for (const auto& [queue, scale] : scales)
         text += queue + " " + NumberToText(scale.X) + " " + NumberToText(scale.Y) + "\n";
     return text;
@@ -170,9 +170,10 @@ std::optional<PrinterScale> RememberedScaleOf(const RememberedScales& remembered
 
 std::string RememberedScaleText(std::string_view queue, std::optional<double> across, std::optional<double> down) {
     std::string text = "at the remembered scale of " + ShownText(queue) + ":";
-    if (across) text += " " + NumberToText(*across) + " across";
+    // The factors belong to the paper as it feeds, not to the page on it.
+    if (across) text += " " + NumberToText(*across) + " across the paper";
     if (across && down) text += ",";
-    if (down) text += " " + NumberToText(*down) + " down";
+    if (down) text += " " + NumberToText(*down) + (across ? " along it" : " along the paper");
     return text;
 }
 

@@ -30,11 +30,24 @@ inline constexpr double kLargestScale = 2.0;
 inline constexpr std::size_t kLargestScaleText = 64 * 1024;
 inline constexpr std::size_t kLongestScaleLine = 1024;
 
+// A printer's error belongs to the paper as it passes through the printer:
+// X is the stretch across the feed (a sheet's short side, as the
+// calibration sheet's bar across lies; a roll's width), Y the stretch along
+// it (a sheet's long side; a roll's length).
 struct PrinterScale {
-    double X = 1;  // across the page
-    double Y = 1;  // down the page
+    double X = 1;  // across the paper's feed
+    double Y = 1;  // along it
     bool operator==(const PrinterScale&) const = default;
 };
+
+// The factors as they lie on a page drawn on that paper: across the page and
+// down it. A page turned on its paper (landscape on a portrait sheet, or
+// across a roll) takes the stretch along the feed across itself:
+//   ({1.05, 0.95}, upright) -> {1.05, 0.95}
+//   ({1.05, 0.95}, turned)  -> {0.95, 1.05}
+constexpr PrinterScale ScaleOnPage(const PrinterScale& paper, bool turned) {
+    return turned ? PrinterScale{paper.Y, paper.X} : paper;
+}
 
 struct RememberedScales {
     std::map<std::string, PrinterScale> Scales;  // by printer name
@@ -58,8 +71,8 @@ std::optional<PrinterScale> RememberedScaleOf(const RememberedScales& remembered
 
 // The words that name the remembered factors a print was drawn at, only
 // those it took (the others were given):
-//   ("Office", 1.0101, 0.99415) -> "at the remembered scale of Office: 1.0101 across, 0.99415 down"
-//   ("Office", nullopt, 0.99415) -> "at the remembered scale of Office: 0.99415 down"
+//   ("Office", 1.0101, 0.99415) -> "at the remembered scale of Office: 1.0101 across the paper, 0.99415 along it"
+//   ("Office", nullopt, 0.99415) -> "at the remembered scale of Office: 0.99415 along the paper"
 std::string RememberedScaleText(std::string_view queue, std::optional<double> across, std::optional<double> down);
 
 // Whether two names are the same queue: equal but for the case of ASCII letters.

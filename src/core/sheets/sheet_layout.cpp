@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/printing/printer_scales.h"
+
 namespace quillmere {
 namespace {
 
@@ -34,19 +36,25 @@ Areas AreasOn(Size paper, bool marks, double margin) {
     return areas;
 }
 
+// The printer's factors across and down a sheet laid upright or turned.
+PrinterScale ScaleOnSheet(const SheetOptions& options, bool landscape) {
+    return ScaleOnPage({options.ScaleX, options.ScaleY}, landscape);
+}
+
 SheetPlan PlanOn(Rect ink, Size paper, bool landscape, const SheetOptions& options) {
     SheetPlan plan;
     plan.Paper = paper;
     plan.Landscape = landscape;
-    plan.ScaleX = options.ScaleX;
-    plan.ScaleY = options.ScaleY;
+    const PrinterScale scale = ScaleOnSheet(options, landscape);
+    plan.ScaleX = scale.X;
+    plan.ScaleY = scale.Y;
     plan.InkBounds = ink;
     const Areas areas = AreasOn(paper, options.Marks, options.MarginInches);
     plan.Frame = areas.Frame;
     plan.LabelBand = areas.LabelBand;
     plan.MarksBottom = areas.MarksBottom;
     plan.MarksLeft = areas.MarksLeft;
-    plan.Tile = Size{plan.Frame.Width() / options.ScaleX, plan.Frame.Height() / options.ScaleY};
+    plan.Tile = Size{plan.Frame.Width() / plan.ScaleX, plan.Frame.Height() / plan.ScaleY};
     const double columns = TilesAlong(ink.Width(), plan.Tile.Width);
     const double rows = TilesAlong(ink.Height(), plan.Tile.Height);
     plan.Columns = columns * rows > kMostSheets ? int(std::min(columns, kMostSheets + 1)) : int(columns);
@@ -58,10 +66,11 @@ SheetPlan PlanOn(Rect ink, Size paper, bool landscape, const SheetOptions& optio
     return plan;
 }
 
-double Needed(Rect ink, Size paper, const SheetOptions& options) {
+double Needed(Rect ink, Size paper, bool landscape, const SheetOptions& options) {
     const Areas areas = AreasOn(paper, options.Marks, options.MarginInches);
-    return TilesAlong(ink.Width(), areas.Frame.Width() / options.ScaleX) *
-           TilesAlong(ink.Height(), areas.Frame.Height() / options.ScaleY);
+    const PrinterScale scale = ScaleOnSheet(options, landscape);
+    return TilesAlong(ink.Width(), areas.Frame.Width() / scale.X) *
+           TilesAlong(ink.Height(), areas.Frame.Height() / scale.Y);
 }
 
 }  // namespace
@@ -135,10 +144,11 @@ void SkipBlankSheets(SheetPlan& plan, const FigurePath& shape) {
 }
 
 bool PaperHoldsSheets(Size portraitPaper, const SheetOptions& options) {
-    for (const Size paper : {portraitPaper, portraitPaper.Turned()}) {
+    for (const bool landscape : {false, true}) {
+        const Size paper = landscape ? portraitPaper.Turned() : portraitPaper;
         const Rect frame = AreasOn(paper, options.Marks, options.MarginInches).Frame;
-        if (!(frame.Width() / options.ScaleX >= kSmallestFrameInches &&
-              frame.Height() / options.ScaleY >= kSmallestFrameInches))
+        const PrinterScale scale = ScaleOnSheet(options, landscape);
+        if (!(frame.Width() / scale.X >= kSmallestFrameInches && frame.Height() / scale.Y >= kSmallestFrameInches))
             return false;
     }
     return true;
@@ -146,7 +156,7 @@ bool PaperHoldsSheets(Size portraitPaper, const SheetOptions& options) {
 
 double SheetsNeeded(Rect inkBounds, Size portraitPaper, const SheetOptions& options) {
     const Size landscape = portraitPaper.Turned();
-    return std::min(Needed(inkBounds, portraitPaper, options), Needed(inkBounds, landscape, options));
+    return std::min(Needed(inkBounds, portraitPaper, false, options), Needed(inkBounds, landscape, true, options));
 }
 
 Size SheetBorders(const SheetOptions& options) {
@@ -160,8 +170,8 @@ SheetPlan PlanSheets(Rect inkBounds, Size portraitPaper, const SheetOptions& opt
     if (options.Landscape)
         return *options.Landscape ? PlanOn(inkBounds, landscape, true, options)
                                   : PlanOn(inkBounds, portraitPaper, false, options);
-    const double portraitSheets = Needed(inkBounds, portraitPaper, options);
-    const double landscapeSheets = Needed(inkBounds, landscape, options);
+    const double portraitSheets = Needed(inkBounds, portraitPaper, false, options);
+    const double landscapeSheets = Needed(inkBounds, landscape, true, options);
     // Print lays its page in landscape; so does a tie here.
     if (portraitSheets < landscapeSheets) return PlanOn(inkBounds, portraitPaper, false, options);
     return PlanOn(inkBounds, landscape, true, options);

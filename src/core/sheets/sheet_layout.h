@@ -8,7 +8,9 @@
 // Two planes: the paper of one sheet (inches from its top-left corner, as
 // printed) and the tiled plane, true inches of the pattern laid out across
 // all sheets. A printer that is off scale is corrected by drawing the tiled
-// plane scaled by ScaleX and ScaleY onto the paper.
+// plane scaled by the plan's ScaleX and ScaleY onto the paper as laid: the
+// printer's factors, which belong to the paper as it feeds, turned with a
+// landscape sheet.
 
 #include <optional>
 #include <utility>
@@ -31,6 +33,8 @@ inline constexpr double kMostSheets = 500;
 inline constexpr double kSmallestFrameInches = 3.0;
 
 struct SheetOptions {
+    // The printer's factors on the paper as it feeds (PrinterScale): across
+    // the portrait sheet or the roll, and along it.
     double ScaleX = 1;
     double ScaleY = 1;
     bool Marks = false;
@@ -51,6 +55,7 @@ struct SheetPlan {
     bool Landscape = false;
     int Rows = 1;
     int Columns = 1;
+    // The printer's factors across and down the sheet as laid.
     double ScaleX = 1;
     double ScaleY = 1;
     Rect Frame;        // paper: where each sheet's part of the pattern goes

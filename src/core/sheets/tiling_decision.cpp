@@ -12,12 +12,13 @@ namespace {
 
 TilingDecision Refused(std::string text) { return {TilingDecision::Kind::Refuse, std::move(text), nullptr}; }
 
-// The one-page print is stretched by the printer's factors about the middle
-// of the printable area's top, kPatternGapAboveInches below it: the pattern
-// fits when, unstretched, it fits the area shrunk by them about that point.
+// The one-page print is stretched by the printer's factors, as they lie on
+// its landscape page, about the middle of the printable area's top,
+// kPatternGapAboveInches below it: the pattern fits when, unstretched, it
+// fits the area shrunk by them about that point.
 Size AreaBeforeStretch(Size printable, const SheetOptions& options) {
-    return {printable.Width / options.ScaleX,
-            kPatternGapAboveInches + (printable.Height - kPatternGapAboveInches) / options.ScaleY};
+    const PrinterScale scale = ScaleOnPage({options.ScaleX, options.ScaleY}, /*turned=*/true);
+    return {printable.Width / scale.X, kPatternGapAboveInches + (printable.Height - kPatternGapAboveInches) / scale.Y};
 }
 
 }  // namespace

@@ -23,8 +23,10 @@ std::optional<PrintablePage> PdfPageDevice::PreparePage(PageOrientation orientat
     page.PrintableDots = QRectF(printable.topLeft() * dotsPerPoint, printable.size() * dotsPerPoint);
     const QPointF anchor(page.PrintableDots.center().x(),
                          page.PrintableDots.top() + paper_->StretchAnchorBelowTopInches * kPdfDotsPerInch);
+    // The factors belong to the paper; a landscape page lies turned on it.
+    const PrinterScale scale = ScaleOnPage(paper_->Scale, orientation == PageOrientation::Landscape);
     page.Stretch = QTransform::fromTranslate(anchor.x(), anchor.y())
-                       .scale(paper_->Scale.X, paper_->Scale.Y)
+                       .scale(scale.X, scale.Y)
                        .translate(-anchor.x(), -anchor.y());
     return page;
 }
@@ -63,9 +65,12 @@ PrintOutcome PdfPageDevice::End(QPainter& painter) {
 
 QRectF PrintablePoints(const QPageSize& paper, const QMarginsF& marginsPoints, PageOrientation orientation) {
     const QSizeF portrait = paper.size(QPageSize::Point);
-    const QSizeF size = orientation == PageOrientation::Landscape ? portrait.transposed() : portrait;
-    // The margins as the queue gives them, whichever way the page is turned.
-    return QRectF(QPointF(0, 0), size).marginsRemoved(marginsPoints);
+    if (orientation == PageOrientation::Portrait) return QRectF(QPointF(0, 0), portrait).marginsRemoved(marginsPoints);
+    // The queue gives its margins for the upright sheet. CUPS lays a
+    // landscape page on it turned a quarter counter-clockwise, its top along
+    // the sheet's left edge: the margins turn with the page.
+    const QMarginsF turned(marginsPoints.bottom(), marginsPoints.left(), marginsPoints.top(), marginsPoints.right());
+    return QRectF(QPointF(0, 0), portrait.transposed()).marginsRemoved(turned);
 }
 
 QPageSize PageSizeOfQueue(const PrintQueue& queue) {

@@ -99,9 +99,9 @@ void PrintTo(const RunScaleRow& row, std::ostream* out) { *out << row.name; }
 
 const RunScaleRow kRunScaleRows[] = {
     {"both remembered", {}, "office 1.01 0.99\n", 1.01, 0.99,
-     "at the remembered scale of Office: 1.01 across, 0.99 down", ""},
+     "at the remembered scale of Office: 1.01 across the paper, 0.99 along it", ""},
     {"one given, one remembered", {"--scale-x", "1.2"}, "Office 1.01 0.99\n", 1.2, 0.99,
-     "at the remembered scale of Office: 0.99 down", ""},
+     "at the remembered scale of Office: 0.99 along the paper", ""},
     {"both given", {"--scale-x", "1.2", "--scale-y", "0.8"}, "Office 1.01 0.99\n", 1.2, 0.8, "", ""},
     {"none remembered", {}, "Home 1.01 0.99\n", 1, 1, "", ""},
     {"a bad line changes nothing", {}, "Office 3 1\n", 1, 1, "",

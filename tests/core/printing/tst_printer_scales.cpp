@@ -106,7 +106,7 @@ TEST_P(ChangePrinterScaleTable, KeepsEveryLineItDoesNotChange) {
     EXPECT_EQ(ChangePrinterScaleText(row.Before, row.Queue, row.Scale), row.After);
 }
 
-const std::string kHeader = "# Quillmere's printer scales: queue, factor across, factor down\n";
+const std::string kHeader = "# Quillmere's printer scales: queue, factor across the paper, factor along it\n";
 const std::string kMixed =
     "# mine\n"
     "Office 1,012 0,994\n"
@@ -273,11 +273,12 @@ TEST_P(RememberedScaleWords, NameTheFactorsTaken) {
 INSTANTIATE_TEST_SUITE_P(
     Reports, RememberedScaleWords,
     ::testing::Values(
-        RememberedTextRow{"both", 1.0101, 0.99415, "at the remembered scale of Office: 1.0101 across, 0.99415 down"},
-        RememberedTextRow{"across given, down remembered", std::nullopt, 0.99415,
-                          "at the remembered scale of Office: 0.99415 down"},
-        RememberedTextRow{"down given, across remembered", 1.0101, std::nullopt,
-                          "at the remembered scale of Office: 1.0101 across"}),
+        RememberedTextRow{"both", 1.0101, 0.99415,
+                          "at the remembered scale of Office: 1.0101 across the paper, 0.99415 along it"},
+        RememberedTextRow{"across given, along remembered", std::nullopt, 0.99415,
+                          "at the remembered scale of Office: 0.99415 along the paper"},
+        RememberedTextRow{"along given, across remembered", 1.0101, std::nullopt,
+                          "at the remembered scale of Office: 1.0101 across the paper"}),
     quillmere::testing::RowName<RememberedTextRow>);
 
 TEST(RememberedScaleOf, FindsTheQueueWithoutCaseAndNothingElse) {

@@ -125,9 +125,10 @@ TEST(Tiling, QuestionNamesThePrintedSheets) {
 
 }  // namespace
 
-// The one-page print is stretched by the printer's factors: a pattern that
-// fits the printable area only unstretched would be cut off at its edge,
-// and is asked about instead.
+// The one-page print is stretched by the printer's factors, which belong to
+// the paper: on the landscape page ScaleY runs across and ScaleX down. A
+// pattern that fits the printable area only unstretched would be cut off at
+// its edge, and is asked about instead.
 TEST(Tiling, OnePageFitsAtThePrintersScale) {
     DecisionRow row{"worked example", 1, 2, 2, std::nullopt, kLetter, TilingDecision::Kind::Fits, "", -1};
     TilingRequest request = RequestFor(row);
@@ -151,8 +152,14 @@ TEST(Tiling, OnePageFitsAtThePrintersScale) {
         TilingDecision::Kind Is;
     } cases[] = {
         {"true to scale, a little room", 1, 1, width * 1.01, height * 1.01, TilingDecision::Kind::Fits},
-        {"stretched across past the room", 1.03, 1, width * 1.01, height * 1.01, TilingDecision::Kind::Ask},
-        {"stretched down past the room", 1, 1.03, width * 1.01, height * 1.01, TilingDecision::Kind::Ask},
+        {"along the paper: across the page, past the room across", 1, 1.03, width * 1.01, 20,
+         TilingDecision::Kind::Ask},
+        {"along the paper: across the page, where the room across is ample", 1, 1.03, 20, height * 1.01,
+         TilingDecision::Kind::Fits},
+        {"across the paper: down the page, past the room down", 1.03, 1, 20, height * 1.01,
+         TilingDecision::Kind::Ask},
+        {"across the paper: down the page, where the room down is ample", 1.03, 1, width * 1.01, 20,
+         TilingDecision::Kind::Fits},
         {"shrunk into less room", 0.97, 0.97, width * 0.99, height * 0.99, TilingDecision::Kind::Fits},
         {"true to scale in less room", 1, 1, width * 0.99, height * 0.99, TilingDecision::Kind::Ask},
     };

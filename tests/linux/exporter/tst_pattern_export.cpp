@@ -208,37 +208,52 @@ private slots:
     }
 
     // With marks every sheet carries a 4 in and a 100 mm bar in both
-    // directions; the factors stretch them by as much.
+    // directions; the factors stretch them by as much along the paper's own
+    // sides: --scale-x across its short side, --scale-y along its long side,
+    // whichever way the sheet lies.
     void ScaleBarsMeasureOnThePage_data() {
+        QTest::addColumn<QStringList>("entries");
         QTest::addColumn<double>("scaleX");
         QTest::addColumn<double>("scaleY");
-        QTest::newRow("true to scale") << 1.0 << 1.0;
-        QTest::newRow("2 % longer across, 1.5 % shorter down") << 1.02 << 0.985;
+        QTest::addColumn<bool>("landscape");
+        QTest::newRow("true to scale") << QStringList{"1", "2", "2"} << 1.0 << 1.0 << true;
+        QTest::newRow("landscape: the long side across the sheet, 1.5 % shorter")
+            << QStringList{"1", "2", "2"} << 1.02 << 0.985 << true;
+        QTest::newRow("portrait: the short side across the sheet, 2 % longer")
+            << QStringList{"3", "4", "6"} << 1.02 << 0.985 << false;
     }
     void ScaleBarsMeasureOnThePage() {
+        QFETCH(QStringList, entries);
         QFETCH(double, scaleX);
         QFETCH(double, scaleY);
+        QFETCH(bool, landscape);
         const ProgramRun run =
-            RunPatternProgram({"1", "2", "2", "--marks", "--paper", "letter", "--scale-x", QString::number(scaleX),
-                               "--scale-y", QString::number(scaleY), "-o", "marks.pdf"},
+            RunPatternProgram(entries + QStringList{"--marks", "--paper", "letter", "--scale-x", QString::number(scaleX),
+                                                    "--scale-y", QString::number(scaleY), "-o", "marks.pdf"},
                               folder_.path());
         QUILLMERE_COMPARE_EXIT(run, 0);
+        QVERIFY2(run.Out.contains(landscape ? ", landscape, " : ", portrait, "), qPrintable(run.Out));
         const QList<QImage> pages = RasterisePdfPages(File("marks.pdf"));
-        QCOMPARE(pages.size(), 1);
-        const QList<int> across = InkRuns(pages[0], true);
-        const QList<int> down = InkRuns(pages[0], false);
+        QVERIFY(!pages.isEmpty());
+        // The first sheet, after the map when there is one.
+        const QImage& sheet = pages[pages.size() == 1 ? 0 : 1];
+        const double pageAcross = landscape ? scaleY : scaleX;
+        const double pageDown = landscape ? scaleX : scaleY;
+        const QList<int> across = InkRuns(sheet, true);
+        const QList<int> down = InkRuns(sheet, false);
         // A run of ink from end to end counts both end dots.
-        QVERIFY(HasRunOf(across, 4 * scaleX * kDpi + 1, 1.5));
-        QVERIFY(HasRunOf(across, 100 / 25.4 * scaleX * kDpi + 1, 1.5));
-        QVERIFY(HasRunOf(down, 4 * scaleY * kDpi + 1, 1.5));
-        QVERIFY(HasRunOf(down, 100 / 25.4 * scaleY * kDpi + 1, 1.5));
+        QVERIFY(HasRunOf(across, 4 * pageAcross * kDpi + 1, 1.5));
+        QVERIFY(HasRunOf(across, 100 / 25.4 * pageAcross * kDpi + 1, 1.5));
+        QVERIFY(HasRunOf(down, 4 * pageDown * kDpi + 1, 1.5));
+        QVERIFY(HasRunOf(down, 100 / 25.4 * pageDown * kDpi + 1, 1.5));
+        sheet.save(QDir(qEnvironmentVariable("QUILLMERE_TEST_OUTPUT_DIR"))
+                       .filePath(QStringLiteral("exporter-marks-%1-%2-%3.png").arg(entries.join('-')).arg(scaleX).arg(scaleY)));
+        if (entries != QStringList{"1", "2", "2"}) return;
         const QString text = PdfText(File("marks.pdf"));
         QVERIFY2(text.contains("D1 1 in D2 2 in L 2 in φ 14.0° θ 87.3° r1 2.06 in r2 4.12 in"), qPrintable(text));
         QVERIFY(text.contains("the outer arc's ends are 5.69 in apart"));
         // From the exact r1 of 2.0616 in: 2.06 as shown would make it 2.84.
         QVERIFY(text.contains("the inner arc's ends are 2.85 in apart"));
-        pages[0].save(QDir(qEnvironmentVariable("QUILLMERE_TEST_OUTPUT_DIR"))
-                          .filePath(QStringLiteral("exporter-marks-%1-%2.png").arg(scaleX).arg(scaleY)));
     }
 
     // For material T thick the pattern is that of D1 + T and D2 + T: the
@@ -291,6 +306,14 @@ private slots:
                                       << "1 sheet of a roll 24in wide cut 3.94 in long, upright, 1 row by 1 column";
         QTest::newRow("fits turned") << QStringList{"4", "16", "8", "--roll", "24in"} << 1728.0 << 1
                                      << "1 sheet of a roll 24in wide cut 27.49 in long, turned, 1 row by 1 column";
+        // The printer stretches by --scale-x across the roll and by
+        // --scale-y along it, whichever way the pattern lies on it.
+        QTest::newRow("upright, its length along the roll at --scale-y")
+            << QStringList{"1", "2", "2", "--roll", "24in", "--scale-x", "1.05", "--scale-y", "0.95"} << 1728.0 << 1
+            << "1 sheet of a roll 24in wide cut 3.8 in long, upright, 1 row by 1 column";
+        QTest::newRow("turned, its width along the roll at --scale-y")
+            << QStringList{"4", "16", "8", "--roll", "24in", "--scale-x", "1.05", "--scale-y", "0.95"} << 1728.0 << 1
+            << "1 sheet of a roll 24in wide cut 26.16 in long, turned, 1 row by 1 column";
         QTest::newRow("millimetres, marks")
             << QStringList{"4", "16", "8", "--roll", "914mm", "--marks"} << 914 / 25.4 * 72 << 1
             << "1 sheet of a roll 914mm wide cut 19.82 in long, upright";

@@ -18,6 +18,7 @@
 
 #include "cups_server.h"
 #include "exporter_run.h"
+#include "page_measure.h"
 
 using namespace quillmere::testing;
 
@@ -68,6 +69,7 @@ private slots:
         // Office's paper is A4, the default queue's Letter.
         QVERIFY2(server_.AddQueue("Office", CupsServer::QueueKind::CaptureA4, why), qPrintable(why));
         QVERIFY2(server_.AddQueue("labels", CupsServer::QueueKind::LabelPrinter, why), qPrintable(why));
+        QVERIFY2(server_.AddQueue("postscript", CupsServer::QueueKind::PostScriptCapture, why), qPrintable(why));
     }
 
     void SaysWhatThePrinterAnswered_data() {
@@ -357,6 +359,48 @@ private slots:
         QCOMPARE(server_.JobFiles("Office").size(), before);
     }
 
+    // A printer's factors belong to its paper as it feeds. Printed through
+    // CUPS's filters onto the upright Letter of a PostScript printer, the
+    // landscape sheet's 4 in and 100 mm bars measure --scale-x across the
+    // paper's short side and --scale-y along its long side, as the
+    // calibration sheet's bars do.
+    void PrintedBarsFollowThePapersSides_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a landscape sheet") << QStringList{"1", "2", "2", "--marks"} << ", landscape, ";
+        QTest::newRow("the calibration sheet, upright") << QStringList{"--calibrate"} << "Calibration sheet with a bar of";
+    }
+    void PrintedBarsFollowThePapersSides() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, said);
+        constexpr double kAcross = 1.05, kAlong = 0.95;
+        const qsizetype before = server_.JobFiles("postscript").size();
+        const ProgramRun run = Run(arguments + QStringList{"--print", "--printer", "postscript", "--scale-x",
+                                                           QString::number(kAcross), "--scale-y", QString::number(kAlong)});
+        QUILLMERE_COMPARE_EXIT(run, 0);
+        QVERIFY2(run.Out.contains(said), qPrintable(run.Out));
+        QTRY_COMPARE_WITH_TIMEOUT(server_.JobFiles("postscript").size(), before + 1, 30000);
+        const QImage page = RasterisePostScript(server_.JobFiles("postscript").last(), kRasterDpi);
+        QVERIFY2(!page.isNull(), "Ghostscript did not render the job");
+        QCOMPARE(page.size(), QSize(int(8.5 * kRasterDpi), 11 * kRasterDpi));
+        const QList<int> shortSide = InkRuns(page, true);
+        const QList<int> longSide = InkRuns(page, false);
+        if (arguments.first() == "--calibrate") {
+            // Its bars as long as its own words say, stretched.
+            const QRegularExpressionMatch bars =
+                QRegularExpression("a bar of (\\d+) mm across and one of (\\d+) mm down").match(run.Out);
+            const double acrossMm = bars.captured(1).toDouble(), downMm = bars.captured(2).toDouble();
+            QVERIFY2(acrossMm > 100 && downMm > 100, qPrintable(run.Out));
+            QVERIFY(HasRunOf(shortSide, acrossMm / 25.4 * kAcross * kRasterDpi + 1, 2));
+            QVERIFY(HasRunOf(longSide, downMm / 25.4 * kAlong * kRasterDpi + 1, 2));
+            return;
+        }
+        for (const double inches : {4.0, 100 / 25.4}) {
+            QVERIFY2(HasRunOf(shortSide, inches * kAcross * kRasterDpi + 1, 2), qPrintable(QString::number(inches)));
+            QVERIFY2(HasRunOf(longSide, inches * kAlong * kRasterDpi + 1, 2), qPrintable(QString::number(inches)));
+        }
+    }
+
     void PrintsEverySheetOnTheDefaultPrinter() {
         const qsizetype before = server_.JobFiles().size();
         const ProgramRun run = RunPatternProgram({"1", "12", "10", "--print"}, folder_.path());
@@ -476,26 +520,26 @@ private slots:
         QTest::addColumn<QString>("said");
         const QStringList pattern{"1", "2", "2", "--print", "--printer", "Office"};
         const QString both = QStringLiteral(
-            "1 row by 1 column, to printer Office as job \\d+, at the remembered scale of Office: 1.0101 across, "
-            "0.99415 down\n$");
+            "1 row by 1 column, to printer Office as job \\d+, at the remembered scale of Office: 1.0101 across "
+            "the paper, 0.99415 along it\n$");
         QTest::newRow("printed on Office") << pattern << both;
         QTest::newRow("printed on OFFICE, named without case") << QStringList{"1", "2", "2", "--print", "--printer", "OFFICE"}
                                                                << both;
         QTest::newRow("across given: only down remembered")
             << pattern + QStringList{"--scale-x", "1.02"}
-            << "to printer Office as job \\d+, at the remembered scale of Office: 0.99415 down\n$";
+            << "to printer Office as job \\d+, at the remembered scale of Office: 0.99415 along the paper\n$";
         QTest::newRow("both given: none remembered")
             << pattern + QStringList{"--scale-x", "1.02", "--scale-y", "1"} << "to printer Office as job \\d+\n$";
         QTest::newRow("a file for Office")
             << QStringList{"1", "2", "2", "-o", "office.pdf", "--printer", "Office"}
-            << "to office.pdf, at the remembered scale of Office: 1.0101 across, 0.99415 down\n$";
+            << "to office.pdf, at the remembered scale of Office: 1.0101 across the paper, 0.99415 along it\n$";
         QTest::newRow("an SVG for Office")
             << QStringList{"1", "2", "2", "-o", "office.svg", "--printer", "Office"}
-            << "1 piece, to office.svg, at the remembered scale of Office: 1.0101 across, 0.99415 down\n$";
+            << "1 piece, to office.svg, at the remembered scale of Office: 1.0101 across the paper, 0.99415 along it\n$";
         QTest::newRow("the calibration sheet")
             << QStringList{"--calibrate", "--print", "--printer", "Office"}
-            << "on a4 paper, to printer Office as job \\d+, at the remembered scale of Office: 1.0101 across, "
-               "0.99415 down\n$";
+            << "on a4 paper, to printer Office as job \\d+, at the remembered scale of Office: 1.0101 across "
+               "the paper, 0.99415 along it\n$";
         QTest::newRow("a printer with none remembered")
             << QStringList{"1", "2", "2", "--print"} << "to printer pattern-capture as job \\d+\n$";
     }

@@ -18,40 +18,52 @@ private slots:
     void FewestSheetsInEitherOrientation_data() {
         QTest::addColumn<QSizeF>("ink");
         QTest::addColumn<double>("scaleX");
+        QTest::addColumn<double>("scaleY");
         QTest::addColumn<bool>("marks");
         QTest::addColumn<double>("margin");
         QTest::addColumn<bool>("landscape");
         QTest::addColumn<int>("rows");
         QTest::addColumn<int>("columns");
         QTest::newRow("fits both ways: landscape, as Print")
-            << QSizeF(5, 5) << 1.0 << false << kSheetMarginInches << true << 1 << 1;
-        QTest::newRow("fits landscape only") << QSizeF(9, 5) << 1.0 << false << kSheetMarginInches << true << 1 << 1;
-        QTest::newRow("fits portrait only") << QSizeF(5, 9.5) << 1.0 << false << kSheetMarginInches << false << 1 << 1;
+            << QSizeF(5, 5) << 1.0 << 1.0 << false << kSheetMarginInches << true << 1 << 1;
+        QTest::newRow("fits landscape only")
+            << QSizeF(9, 5) << 1.0 << 1.0 << false << kSheetMarginInches << true << 1 << 1;
+        QTest::newRow("fits portrait only")
+            << QSizeF(5, 9.5) << 1.0 << 1.0 << false << kSheetMarginInches << false << 1 << 1;
         QTest::newRow("exactly the frame's width")
-            << QSizeF(10.2, 5) << 1.0 << false << kSheetMarginInches << true << 1 << 1;
+            << QSizeF(10.2, 5) << 1.0 << 1.0 << false << kSheetMarginInches << true << 1 << 1;
         QTest::newRow("a hair wider: two, a tie kept landscape")
-            << QSizeF(10.21, 5) << 1.0 << false << kSheetMarginInches << true << 1 << 2;
+            << QSizeF(10.21, 5) << 1.0 << 1.0 << false << kSheetMarginInches << true << 1 << 2;
         QTest::newRow("wide and tall: 2 rows by 3 columns")
-            << QSizeF(24.9, 12.4) << 1.0 << false << kSheetMarginInches << true << 2 << 3;
+            << QSizeF(24.9, 12.4) << 1.0 << 1.0 << false << kSheetMarginInches << true << 2 << 3;
         QTest::newRow("marks take 0.7 in of the width")
-            << QSizeF(9.8, 5) << 1.0 << true << kSheetMarginInches << true << 1 << 2;
-        QTest::newRow("a factor of 1.02 leaves 10 in across")
-            << QSizeF(10.1, 5) << 1.02 << false << kSheetMarginInches << true << 1 << 2;
+            << QSizeF(9.8, 5) << 1.0 << 1.0 << true << kSheetMarginInches << true << 1 << 2;
+        // The printer's factors belong to the paper: a landscape sheet
+        // takes --scale-y across, along the paper's long side.
+        QTest::newRow("1.02 along the paper leaves 10 in across a landscape sheet")
+            << QSizeF(10.1, 5) << 1.0 << 1.02 << false << kSheetMarginInches << true << 1 << 2;
+        QTest::newRow("1.02 across the paper stretches a landscape sheet down only")
+            << QSizeF(10.1, 5) << 1.02 << 1.0 << false << kSheetMarginInches << true << 1 << 1;
+        QTest::newRow("1.02 along the paper stretches a portrait sheet down only")
+            << QSizeF(7.6, 9.5) << 1.0 << 1.02 << false << kSheetMarginInches << false << 1 << 1;
+        QTest::newRow("1.02 across the paper leaves a portrait sheet too narrow")
+            << QSizeF(7.6, 9.5) << 1.02 << 1.0 << false << kSheetMarginInches << true << 2 << 1;
         QTest::newRow("a printer's 0.75 in margins leave 9.5 in across")
-            << QSizeF(9.8, 5) << 1.0 << false << 0.75 << true << 1 << 2;
+            << QSizeF(9.8, 5) << 1.0 << 1.0 << false << 0.75 << true << 1 << 2;
         QTest::newRow("portrait wins for a tall strip")
-            << QSizeF(3, 30) << 1.0 << false << kSheetMarginInches << false << 4 << 1;
+            << QSizeF(3, 30) << 1.0 << 1.0 << false << kSheetMarginInches << false << 4 << 1;
     }
     void FewestSheetsInEitherOrientation() {
         QFETCH(QSizeF, ink);
         QFETCH(double, scaleX);
+        QFETCH(double, scaleY);
         QFETCH(bool, marks);
         QFETCH(double, margin);
         QFETCH(bool, landscape);
         QFETCH(int, rows);
         QFETCH(int, columns);
         const Rect inkBox{{-3, 0.2}, FromQt(ink)};
-        const SheetPlan plan = PlanSheets(inkBox, PaperInches(Paper::Letter()), {scaleX, 1.0, marks, margin, std::nullopt});
+        const SheetPlan plan = PlanSheets(inkBox, PaperInches(Paper::Letter()), {scaleX, scaleY, marks, margin, std::nullopt});
         QCOMPARE(plan.Landscape, landscape);
         QCOMPARE(plan.Rows, rows);
         QCOMPARE(plan.Columns, columns);

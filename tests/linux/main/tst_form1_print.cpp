@@ -123,13 +123,43 @@ private:
         return server_.JobFiles().size() == before + 1 ? server_.JobFiles().last() : QString();
     }
     // The printable area of the queue's Letter paper in landscape, inside its
-    // hardware margins, in the dots of a page rasterised at kRasterDpi.
+    // hardware margins as they turn with the page, in the dots of a page
+    // rasterised at kRasterDpi.
     static QRectF PrintableDots() {
+        using Server = CupsServer;
+        const Server::Margins margins = Server::kLandscapeMarginsPoints;
+        const double scale = kRasterDpi / 72.0;
+        return {margins.Left * scale, margins.Top * scale,
+                (Server::kPaperHeightPoints - margins.Left - margins.Right) * scale,
+                (Server::kPaperWidthPoints - margins.Top - margins.Bottom) * scale};
+    }
+    // The printable area of the upright Letter sheet, in the same dots.
+    static QRectF UprightPrintableDots() {
         using Server = CupsServer;
         const double scale = kRasterDpi / 72.0;
         return {Server::kMarginLeftPoints * scale, Server::kMarginTopPoints * scale,
-                (Server::kPaperHeightPoints - Server::kMarginLeftPoints - Server::kMarginRightPoints) * scale,
-                (Server::kPaperWidthPoints - Server::kMarginTopPoints - Server::kMarginBottomPoints) * scale};
+                (Server::kPaperWidthPoints - Server::kMarginLeftPoints - Server::kMarginRightPoints) * scale,
+                (Server::kPaperHeightPoints - Server::kMarginTopPoints - Server::kMarginBottomPoints) * scale};
+    }
+    // Answers the next question box of the window with Yes or No; counts the
+    // boxes and keeps the last one's text.
+    struct Answerer {
+        QTimer timer;
+        int ticks = 500;
+        int boxes = 0;
+        QString text;
+    };
+    static void AnswerQuestions(Answerer& answerer, bool yes) {
+        answerer.timer.setInterval(10);
+        connect(&answerer.timer, &QTimer::timeout, [&answerer, yes] {
+            if (--answerer.ticks <= 0) return answerer.timer.stop();
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            ++answerer.boxes;
+            answerer.text = box->text();
+            box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+        answerer.timer.start();
     }
 
 private slots:
@@ -139,7 +169,8 @@ private slots:
         QVERIFY2(server_.Start(why), qPrintable("the test's CUPS server did not start: " + why));
         QCOMPARE(DefaultQueue(), server_.QueueName());
         QVERIFY2(server_.AddTroubledQueues(why), qPrintable(why));
-        QVERIFY2(server_.AddQueue("postscript", CupsServer::QueueKind::GenericPostScript, why), qPrintable(why));
+        QVERIFY2(server_.AddQueue("postscript", CupsServer::QueueKind::PostScriptCapture, why), qPrintable(why));
+        QVERIFY2(server_.AddQueue("half-inch", CupsServer::QueueKind::HalfInchTopAndBottom, why), qPrintable(why));
     }
 
     void init() {
@@ -229,9 +260,6 @@ private slots:
         QVERIFY(RasterisePdf(jobs[1], kRasterDpi) == firstPage);
     }
 
-    // Through a real driver: CUPS's filters turn the landscape PDF into
-    // PostScript on the driver's portrait Letter, the page turned a quarter,
-    // at the same scale.
     // The scale remembered for the default printer stretches the whole
     // pattern about its top, centred across; forgotten or damaged, 1:1.
     void PrintsAtTheRememberedScale() {
@@ -247,8 +275,10 @@ private slots:
         QVERIFY(WritePrinterScales(file, {{server_.QueueName().toStdString(), {1.03, 0.96}}}, why));
         const QImage stretched = RasterisePdf(PrintAndWaitForJob(), kRasterDpi);
         const QRect box = InkBox(stretched);
-        QVERIFY2(std::abs(box.width() - 1.03 * plainBox.width()) <= 1, qPrintable(QString::number(box.width())));
-        QVERIFY2(std::abs(box.height() - 0.96 * plainBox.height()) <= 1, qPrintable(QString::number(box.height())));
+        // The factors belong to the paper: across the landscape page runs
+        // the paper's long side, stretched by the second factor.
+        QVERIFY2(std::abs(box.width() - 0.96 * plainBox.width()) <= 1, qPrintable(QString::number(box.width())));
+        QVERIFY2(std::abs(box.height() - 1.03 * plainBox.height()) <= 1, qPrintable(QString::number(box.height())));
         QVERIFY(std::abs(box.top() - plainBox.top()) <= 1);
         QVERIFY(std::abs(box.center().x() - plainBox.center().x()) <= 1);
 
@@ -270,29 +300,81 @@ private slots:
         qunsetenv("XDG_CONFIG_HOME");
     }
 
-    void PrintsFullScaleThroughADriver() {
+    // Through CUPS's own filters, on the capture printer's unequal margins:
+    // the landscape PDF arrives as PostScript on its upright Letter, turned
+    // a quarter counter-clockwise. Every mark lies inside the sheet's
+    // printable area; turned back, the page is the one Print drew, centred
+    // in the landscape printable area, its outer arc 0.1 in below its top.
+    // Remembered factors stretch the sheet along its own sides: the first
+    // across its short side, the second along its long side.
+    void PrintsFullScaleThroughTheFilters() {
         Run("lpadmin", {"-d", "postscript"});
         std::string why;
         const std::optional<PrintQueue> queue = FindPrintQueue("postscript", why);
         QVERIFY2(queue, why.c_str());
         QCOMPARE(queue->PaperPoints(), QSizeF(612, 792));
+        QTemporaryDir config;
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
         Calculate(1, 2, 2);
-        const qsizetype before = server_.JobFiles("postscript").size();
-        QTest::mouseClick(Child<QPushButton>("cmdPrint"), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(server_.JobFiles("postscript").size(), before + 1, kJobTimeoutMs);
-        const QImage portrait = RasterisePostScript(server_.JobFiles("postscript").last(), kRasterDpi);
+        const auto printAndRender = [&] {
+            const qsizetype before = server_.JobFiles("postscript").size();
+            QTest::mouseClick(Child<QPushButton>("cmdPrint"), Qt::LeftButton);
+            [&] { QTRY_COMPARE_WITH_TIMEOUT(server_.JobFiles("postscript").size(), before + 1, kJobTimeoutMs); }();
+            return server_.JobFiles("postscript").size() == before + 1
+                       ? RasterisePostScript(server_.JobFiles("postscript").last(), kRasterDpi)
+                       : QImage();
+        };
+        const QImage portrait = printAndRender();
         QVERIFY2(!portrait.isNull(), "Ghostscript did not render the job");
         QCOMPARE(portrait.size(), QSize(int(8.5 * kRasterDpi), 11 * kRasterDpi));
+        const QRect ink = InkBox(portrait);
+        QVERIFY2(UprightPrintableDots().contains(QRectF(ink)),
+                 qPrintable(QStringLiteral("ink %1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
         // Turned back the quarter that the filters turned it.
         const QImage page = portrait.transformed(QTransform().rotate(90));
-        const QMarginsF margins = queue->MarginsPoints();
-        const double scale = kRasterDpi / 72.0;
-        const QRectF printable(margins.left() * scale, margins.top() * scale,
-                               (792 - margins.left() - margins.right()) * scale,
-                               (612 - margins.top() - margins.bottom()) * scale);
-        CheckPatternPage(page, {kRasterDpi, printable, form_->Theta(), Child<QLabel>("lblr1")->text().toDouble(),
+        CheckPatternPage(page, {kRasterDpi, PrintableDots(), form_->Theta(), Child<QLabel>("lblr1")->text().toDouble(),
                                 Child<QLabel>("lblr2")->text().toDouble()},
                          QStringLiteral("cups-postscript-job-1-2-2"));
+
+        QVERIFY(WritePrinterScales(config.filePath("quillmere/printer-scales"), {{"postscript", {1.05, 0.95}}}, why));
+        const QImage stretched = printAndRender();
+        QVERIFY(!stretched.isNull());
+        const QRect box = InkBox(stretched);
+        QVERIFY2(std::abs(box.width() - 1.05 * ink.width()) <= 1.5, qPrintable(QString::number(box.width())));
+        QVERIFY2(std::abs(box.height() - 0.95 * ink.height()) <= 1.5, qPrintable(QString::number(box.height())));
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+
+    // A printer whose Letter has 0.25 in margins at the sides and 0.5 in at
+    // the top and bottom: turned with the landscape page, 0.5 in at its
+    // sides and 0.25 in at its top and bottom. The one page lies inside that
+    // area, its outer arc 0.35 in below the paper's top; a pattern 10.27 in
+    // wide fits only the area read upright, and is asked about instead.
+    void PrintsInsideTheLandscapePrintableArea() {
+        Run("lpadmin", {"-d", "half-inch"});
+        Calculate(1, 2, 2);
+        const qsizetype before = server_.JobFiles("half-inch").size();
+        QTest::mouseClick(Child<QPushButton>("cmdPrint"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(server_.JobFiles("half-inch").size(), before + 1, kJobTimeoutMs);
+        const QImage page = RasterisePdf(server_.JobFiles("half-inch").last(), kRasterDpi);
+        QVERIFY(!page.isNull());
+        const QRectF printable(0.5 * kRasterDpi, 0.25 * kRasterDpi, 10 * kRasterDpi, 8 * kRasterDpi);
+        CheckPatternPage(page, {kRasterDpi, printable, form_->Theta(), Child<QLabel>("lblr1")->text().toDouble(),
+                                Child<QLabel>("lblr2")->text().toDouble()},
+                         QStringLiteral("cups-half-inch-job-1-2-2"));
+        QVERIFY(printable.contains(QRectF(InkBox(page))));
+
+        Calculate(3, 3.9, 1.2728);
+        QCOMPARE(Child<QLabel>("Label8")->text().contains(QStringLiteral("10.1\"W")), true);
+        Answerer answerer;
+        AnswerQuestions(answerer, false);
+        QTest::mouseClick(Child<QPushButton>("cmdPrint"), Qt::LeftButton);
+        QTRY_VERIFY(answerer.boxes > 0);
+        QVERIFY2(answerer.text.startsWith(QStringLiteral("The pattern does not fit on one sheet of Letter paper.")),
+                 qPrintable(answerer.text));
+        QTest::qWait(1000);
+        QCOMPARE(answerer.boxes, 1);
+        QCOMPARE(server_.JobFiles("half-inch").size(), before + 1);
     }
 
     // What CUPS answered decides what the window says; the window itself and

@@ -239,9 +239,26 @@ bool CupsServer::AddQueue(const QString& name, QueueKind kind, QString& why) {
             arguments << "-v" << "capture:" + jobs << "-P" << Path("capture-a4.ppd");
             break;
         }
-        case QueueKind::GenericPostScript:
-            arguments << "-v" << "capture:" + jobs << "-m" << "drv:///sample.drv/generic.ppd";
+        case QueueKind::PostScriptCapture:
+        case QueueKind::HalfInchTopAndBottom: {
+            QByteArray ppd(kCapturePpd);
+            QString file = Path("capture-postscript.ppd");
+            if (kind == QueueKind::PostScriptCapture) {
+                // Without a filter of its own the queue is a PostScript
+                // printer: CUPS's filters turn the PDF into PostScript.
+                ppd.replace("*cupsFilter2: \"application/pdf application/pdf 0 -\"\n", "");
+            } else {
+                ppd.replace("*ImageableArea Letter/US Letter: \"18 36 576 738\"",
+                            "*ImageableArea Letter/US Letter: \"18 36 594 756\"");
+                file = Path("capture-half-inch.ppd");
+            }
+            if (!WriteFile(file, ppd, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther)) {
+                why = "the queue's PPD could not be written";
+                return false;
+            }
+            arguments << "-v" << "capture:" + jobs << "-P" << file;
             break;
+        }
         case QueueKind::LabelPrinter:
             arguments << "-v" << "capture:" + jobs << "-m" << "drv:///sample.drv/dymo.ppd";
             break;

@@ -18,14 +18,21 @@ namespace quillmere::testing {
 class CupsServer {
 public:
     // The queue's driver: Letter by default, with hardware margins of its
-    // own (left, top, right, bottom), which Qt reports alike for both
-    // orientations.
+    // own (left, top, right, bottom) on the upright sheet, which Qt reports
+    // alike for both orientations. A landscape page lies on that sheet
+    // turned a quarter counter-clockwise, its top along the sheet's left
+    // edge: LandscapeMarginsPoints.
     static constexpr double kPaperWidthPoints = 612;
     static constexpr double kPaperHeightPoints = 792;
     static constexpr double kMarginLeftPoints = 18;
     static constexpr double kMarginTopPoints = 54;
     static constexpr double kMarginRightPoints = 36;
     static constexpr double kMarginBottomPoints = 36;
+    struct Margins {
+        double Left, Top, Right, Bottom;
+    };
+    static constexpr Margins kLandscapeMarginsPoints{kMarginBottomPoints, kMarginLeftPoints, kMarginTopPoints,
+                                                     kMarginRightPoints};
 
     // Whether the server keeps the jobs that have ended, as CUPS does by
     // default, or forgets each as it ends (PreserveJobHistory No).
@@ -57,13 +64,24 @@ public:
     // The jobs that a slow queue has begun to print and not yet captured.
     int JobsPrinting(const QString& queue) const;
 
-    // More queues: another capture queue, on Letter or on A4; one with Debian's Generic PostScript
-    // Printer driver, whose jobs run through CUPS's own filters and arrive as
-    // PostScript on Letter; and one whose backend fails every job, which
-    // CUPS then aborts; and a label printer with Debian's DYMO driver, whose
-    // paper is a label about an inch wide.
-    // A slow queue prints each job for a minute before it captures it.
-    enum class QueueKind { Capture, CaptureA4, GenericPostScript, Failing, LabelPrinter, Slow };
+    // More queues: another capture queue, on Letter or on A4; the capture
+    // queue's printer taken as a PostScript printer, whose jobs run through
+    // CUPS's own filters and arrive as PostScript on its Letter with its
+    // margins; a capture queue with margins of 0.25 in at the sides and
+    // 0.5 in at the top and bottom of its Letter (18 36 594 756); one whose
+    // backend fails every job, which CUPS then aborts; and a
+    // label printer with Debian's DYMO driver, whose paper is a label about
+    // an inch wide. A slow queue prints each job for a minute before it
+    // captures it.
+    enum class QueueKind {
+        Capture,
+        CaptureA4,
+        PostScriptCapture,
+        HalfInchTopAndBottom,
+        Failing,
+        LabelPrinter,
+        Slow
+    };
     bool AddQueue(const QString& name, QueueKind kind, QString& why);
     // The queues that go wrong, each named for what it does: "refusing"
     // refuses jobs, "paused" keeps them waiting, "failing" takes them and
