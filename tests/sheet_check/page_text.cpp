@@ -1,24 +1,27 @@
 #include "sheet_check/page_text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace quillmere::testing {
 
-std::string HyphensAsHyphenMinus(std::string_view utf8) {
-    static constexpr std::array<std::string_view, 2> kHyphens = {"\u00ad", "\u2010"};
+std::string TextAsTyped(std::string_view utf8) {
+    struct Glyph {
+        std::string_view Read;
+        char Typed;
+    };
+    static constexpr std::array<Glyph, 3> kTyped = {{{"\u00ad", '-'}, {"\u2010", '-'}, {"\u00a0", ' '}}};
     std::string text;
     text.reserve(utf8.size());
     for (std::size_t at = 0; at < utf8.size();) {
-        bool hyphen = false;
-        for (const std::string_view glyph : kHyphens) {
-            if (utf8.substr(at, glyph.size()) == glyph) {
-                text += '-';
-                at += glyph.size();
-                hyphen = true;
-                break;
-            }
+        const auto glyph = std::find_if(kTyped.begin(), kTyped.end(),
+                                        [&](const Glyph& g) { return utf8.substr(at, g.Read.size()) == g.Read; });
+        if (glyph == kTyped.end()) {
+            text += utf8[at++];
+        } else {
+            text += glyph->Typed;
+            at += glyph->Read.size();
         }
-        if (!hyphen) text += utf8[at++];
     }
     return text;
 }

@@ -1,4 +1,4 @@
-// The page's text read back whatever the font named its hyphen.
+// The page's text read back whatever the font named its hyphen and space.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,8 @@ const TextRow kRows[] = {
     {"plain text stays", "quillmere-pattern --remember-scale", "quillmere-pattern --remember-scale"},
     {"soft hyphens as a font names its hyphen", "quillmere\u00adpattern \u00ad\u00adremember\u00adscale",
      "quillmere-pattern --remember-scale"},
+    {"no-break spaces as a font names its space", "\"C:\\Q\\quillmere\u00adpattern.exe\"\u00a0--scale-x\u00a0X",
+     "\"C:\\Q\\quillmere-pattern.exe\" --scale-x X"},
     {"the Unicode hyphen", "r\u20101 and r\u20102", "r-1 and r-2"},
     {"other letters beside it stay", "\u03c6 14.0\u00ad\u00b0 \u2011", "\u03c6 14.0-\u00b0 \u2011"},
     {"a hyphen at the end", "quillmere\u00ad", "quillmere-"},
@@ -27,8 +29,8 @@ const TextRow kRows[] = {
 
 class PageText : public ::testing::TestWithParam<TextRow> {};
 
-TEST_P(PageText, ReadsEveryHyphenAsTheOneTyped) {
-    EXPECT_EQ(HyphensAsHyphenMinus(GetParam().Read), GetParam().Meant);
+TEST_P(PageText, ReadsEveryHyphenAndSpaceAsTyped) {
+    EXPECT_EQ(TextAsTyped(GetParam().Read), GetParam().Meant);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, PageText, ::testing::ValuesIn(kRows), RowName<TextRow>);

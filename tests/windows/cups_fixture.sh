@@ -3,8 +3,11 @@
 #
 # start: a CUPS server of the tests' own in DIR (socket DIR/sock), with a
 # raw default queue "capture" whose backend copies each job to DIR/jobs, a
-# paused queue "paused" and a queue "refusing" that accepts no jobs, so that
-# the machine's printers stay untouched. stop: that server ended.
+# queue "margins" whose PostScript printer cannot print within margins of
+# its own on its Letter (left 0.25 in, bottom 0.5, right 0.5, top 0.75:
+# DIR/margins.ppd), its jobs copied to DIR/margins-jobs, a paused queue
+# "paused" and a queue "refusing" that accepts no jobs, so that the
+# machine's printers stay untouched. stop: that server ended.
 # Everything the server prints goes to DIR/log or /dev/null: no pipe of CTest
 # stays open.
 set -eu
@@ -66,8 +69,44 @@ CONF
     export CUPS_SERVER="$dir/sock" CUPS_SERVERROOT="$dir/client"
     /usr/sbin/lpadmin -p capture -E -v "capture:$dir/jobs" </dev/null >/dev/null 2>&1
     /usr/sbin/lpadmin -d capture </dev/null >/dev/null 2>&1
-    mkdir -p "$dir/held"
-    if [ "$(id -u)" -eq 0 ]; then chown lp:lp "$dir/held"; fi
+    cat > "$dir/margins.ppd" <<'PPD'
+*PPD-Adobe: "4.3"
+*FormatVersion: "4.3"
+*FileVersion: "1.0"
+*LanguageVersion: English
+*LanguageEncoding: ISOLatin1
+*PCFileName: "MARGINS.PPD"
+*Manufacturer: "Quillmere tests"
+*Product: "(Margins)"
+*ModelName: "Margins"
+*ShortNickName: "Margins"
+*NickName: "Margins"
+*PSVersion: "(3010.000) 0"
+*LanguageLevel: "3"
+*ColorDevice: False
+*DefaultColorSpace: Gray
+*FileSystem: False
+*Throughput: "1"
+*LandscapeOrientation: Plus90
+*TTRasterizer: Type42
+*OpenUI *PageSize/Media Size: PickOne
+*OrderDependency: 10 AnySetup *PageSize
+*DefaultPageSize: Letter
+*PageSize Letter/US Letter: "<</PageSize[612 792]>>setpagedevice"
+*CloseUI: *PageSize
+*OpenUI *PageRegion: PickOne
+*OrderDependency: 10 AnySetup *PageRegion
+*DefaultPageRegion: Letter
+*PageRegion Letter/US Letter: "<</PageSize[612 792]>>setpagedevice"
+*CloseUI: *PageRegion
+*DefaultImageableArea: Letter
+*ImageableArea Letter/US Letter: "18 36 576 738"
+*DefaultPaperDimension: Letter
+*PaperDimension Letter/US Letter: "612 792"
+PPD
+    mkdir -p "$dir/held" "$dir/margins-jobs"
+    if [ "$(id -u)" -eq 0 ]; then chown lp:lp "$dir/held" "$dir/margins-jobs"; fi
+    /usr/sbin/lpadmin -p margins -E -v "capture:$dir/margins-jobs" -P "$dir/margins.ppd" </dev/null >/dev/null 2>&1
     for queue in paused refusing; do
         /usr/sbin/lpadmin -p "$queue" -E -v "capture:$dir/held" </dev/null >/dev/null 2>&1
     done

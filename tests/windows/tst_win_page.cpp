@@ -2,10 +2,12 @@
 // PostScript jobs at 200 dpi: an A4 sheet with the landscape drawing turned
 // inside it, the pattern full size within a dot. One row per printed case:
 // the worked example (D1 1, D2 2, L 2), D1 = 0, whose edges meet at the
-// centre, and sectors wider than half a turn, drawn whole.
+// centre, and sectors wider than half a turn, drawn whole; and the worked
+// example on a printer with margins of its own, inside them.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -147,6 +149,38 @@ TEST_P(WinPrintedPage, NothingInsideTheWhiteDiscOrTheEdgesMeetAtTheCentre) {
         for (int x = static_cast<int>(centre.X - clear); x <= static_cast<int>(centre.X + clear); ++x)
             if (std::hypot(x + 0.5 - centre.X, y + 0.5 - centre.Y) < clear && landscape.IsInk(x, y)) ++inked;
     EXPECT_EQ(inked, 0);
+}
+
+// The worked example on the queue whose PostScript printer cannot print
+// within 0.25 in of its Letter's left edge, 0.5 in of its bottom, 0.5 in of
+// its right and 0.75 in of its top. Every mark lies inside that area of the
+// sheet; the landscape page, turned a quarter counter-clockwise onto it,
+// has the sheet's left margin as its top: its outer arc 0.35 in below the
+// top, centred between the sheet's bottom and top margins.
+TEST(WinPrintedPageOnMargins, LiesInsideThePrintersOwnPrintableArea) {
+    const std::optional<GreyPage> sheet = GreyPage::Read(FromEnvironment("QUILLMERE_PAGES") / "windows-margins.pgm");
+    ASSERT_TRUE(sheet.has_value()) << "no rendered page";
+    EXPECT_NEAR(sheet->Width(), 8.5 * kDotsPerInch, 2);
+    EXPECT_NEAR(sheet->Height(), 11 * kDotsPerInch, 2);
+    int left = sheet->Width(), right = -1, top = sheet->Height(), bottom = -1;
+    for (int y = 0; y < sheet->Height(); ++y)
+        for (int x = 0; x < sheet->Width(); ++x)
+            if (sheet->IsInk(x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    ASSERT_GE(right, left) << "no ink";
+    EXPECT_GE(left, 0.25 * kDotsPerInch);
+    EXPECT_LT(right, (8.5 - 0.5) * kDotsPerInch);
+    EXPECT_GE(top, 0.75 * kDotsPerInch);
+    EXPECT_LT(bottom, (11 - 0.5) * kDotsPerInch);
+
+    const GreyPage landscape = sheet->TurnedClockwise();
+    const int arcTop = landscape.FirstInkRow();
+    EXPECT_NEAR(arcTop + 0.5, (0.25 + 0.1) * kDotsPerInch, 1.0);
+    EXPECT_NEAR(landscape.InkMiddle(arcTop), (0.5 + (11 - 0.5 - 0.75) / 2) * kDotsPerInch, 1.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -19,6 +19,7 @@
 #include "core/row_name.h"
 #include "windows/form1_driver.h"
 #include "windows/captured_jobs.h"
+#include "windows/kept_print.h"
 
 namespace quillmere::testing {
 namespace {
@@ -124,6 +125,16 @@ private:
     static constexpr const wchar_t* kDeviceKey = L"Software\\Microsoft\\Windows NT\\CurrentVersion\\Windows";
     bool set_ = false;
 };
+
+// A printer whose Letter has margins of its own, unequal on every side: the
+// window's Print of the worked example on it, kept for tst_win_page to
+// measure against the printer's own printable area.
+TEST(WinPrint, PrintOnAPrinterWithMarginsOfItsOwn) {
+    const DefaultPrinter printer(L"margins");
+    ASSERT_TRUE(printer.Set());
+    PrintWorkedExampleAndKeep(PathFromEnvironment("QUILLMERE_MARGINS_JOBS_DIR"),
+                              PathFromEnvironment("QUILLMERE_KEPT_JOBS") / "windows-margins.ps");
+}
 
 struct QueueRow {
     std::string name;

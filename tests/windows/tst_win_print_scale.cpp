@@ -14,28 +14,15 @@
 #include "windows/form1_driver.h"
 #include "windows/pattern_program.h"
 #include "windows/captured_jobs.h"
+#include "windows/kept_print.h"
 
 namespace quillmere::testing {
 namespace {
 
 // Print pressed for 1 2 2, and its job kept under the name.
 void PrintAndKeep(const std::string& name) {
-    const std::filesystem::path jobs = PathFromEnvironment("QUILLMERE_JOBS_DIR");
-    const std::filesystem::path kept = PathFromEnvironment("QUILLMERE_KEPT_JOBS") / (name + ".ps");
-    ASSERT_FALSE(jobs.empty());
-    const std::filesystem::path before = NewestJob(jobs);
-    {
-        Form1Driver form;
-        ASSERT_TRUE(form.Started());
-        EXPECT_FALSE(form.Calculate("1", "2", "2").has_value());
-        const std::optional<SeenBox> box = form.Click("cmdPrint");
-        EXPECT_FALSE(box.has_value()) << box->Text;
-    }
-    const std::filesystem::path job = NextJob(jobs, before);
-    ASSERT_FALSE(job.empty()) << "no job arrived at the queue";
-    std::filesystem::create_directories(kept.parent_path());
-    std::filesystem::remove(kept);
-    std::filesystem::copy_file(job, kept);
+    PrintWorkedExampleAndKeep(PathFromEnvironment("QUILLMERE_JOBS_DIR"),
+                              PathFromEnvironment("QUILLMERE_KEPT_JOBS") / (name + ".ps"));
 }
 
 TEST(WinPrintScale, PrintTakesTheDefaultPrintersRememberedScale) {

@@ -4,7 +4,8 @@
 // crosses alone, trimmed at the crosses of its right and lower bands and
 // laid over its neighbours; the pattern's cut line then runs on unbroken,
 // within a dot, across every seam. At no scale, and at the scale remembered
-// for the printer, which stretches the sheets' drawing as the plan says.
+// for the printer, which stretches the sheets' drawing along the paper's
+// own sides.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 
 #include "sheet_check/colour_page.h"
 #include "sheet_check/sheet_assembly.h"
+#include "sheet_check/sheet_stretch.h"
 #include "core/row_name.h"
 #include "windows/tiled_case.h"
 
@@ -75,11 +77,36 @@ TEST_P(WinTiledPages, SheetsLaidByTheirCrossesContinueThePattern) {
                                << check.FirstBreak.Y << ") on the table";
 }
 
+// The factors belong to the paper as it feeds: a landscape sheet's crosses
+// lie the factor along the paper apart across its page, and the factor
+// across the paper apart down it; a portrait sheet's the other way round.
+TEST_P(WinTiledPages, SheetsAreStretchedAlongThePapersSides) {
+    const TiledPattern& tiles = *expected_->Tiles;
+    const SheetPlan& plan = tiles.Plan();
+    const double pageAcross = plan.Landscape ? GetParam().scaleY : GetParam().scaleX;
+    const double pageDown = plan.Landscape ? GetParam().scaleX : GetParam().scaleY;
+    int measured = 0;
+    for (std::size_t k = 0; k < tiles.PrintedSheets().size(); ++k) {
+        const auto [row, column] = tiles.PrintedSheets()[k];
+        const SheetStretch stretch = MeasureSheetStretch(plan, row, column, pages_[k + 1], kDpi);
+        ASSERT_TRUE(stretch.CrossesFound) << "sheet " << k + 1;
+        if (stretch.Across) {
+            EXPECT_NEAR(*stretch.Across, pageAcross, 0.003) << "sheet " << k + 1;
+            ++measured;
+        }
+        if (stretch.Down) {
+            EXPECT_NEAR(*stretch.Down, pageDown, 0.003) << "sheet " << k + 1;
+            ++measured;
+        }
+    }
+    EXPECT_GT(measured, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Jobs, WinTiledPages,
     ::testing::Values(JobRow{"at no scale", "windows-tiled", 1, 1},
-                      JobRow{"at the remembered 1.03 across and 0.97 down", "windows-tiled-scaled", kTiledScaleX,
-                             kTiledScaleY}),
+                      JobRow{"at the remembered 1.03 across the paper and 0.97 along it", "windows-tiled-scaled",
+                             kTiledScaleX, kTiledScaleY}),
     RowName<JobRow>);
 
 }  // namespace

@@ -36,7 +36,8 @@ bool GdiPrinter::OpenDevice() {
     }
     // A file that cannot be read changes no print.
     scale_ = ScaleOfQueue(ReadRememberedScales(LocalScaleStore()), Narrow(name_));
-    std::vector<std::byte> settings = PrinterSettings(name_, Orientation() == kOrientationLandscape);
+    landscape_ = Orientation() == kOrientationLandscape;
+    std::vector<std::byte> settings = PrinterSettings(name_, landscape_);
     dc_ = CreateDCW(L"WINSPOOL", name_.c_str(), nullptr, SettingsMode(settings));
     if (!dc_) {
         Fail(GetLastError());
@@ -96,13 +97,15 @@ void GdiPrinter::Circle(const CircleArguments& circle) {
     if (aspect < 1) ry *= aspect;
     else rx /= aspect;
     // The remembered stretch, an axis-aligned scale: the ellipse stays an
-    // ellipse, its centre moved and its radii scaled.
+    // ellipse, its centre moved and its radii scaled. The factors belong to
+    // the paper, on which a landscape page lies turned.
+    const PrinterScale scale = ScaleOnPage(scale_, landscape_);
     const double anchorX = GetDeviceCaps(dc_, HORZRES) / 2.0;
     const double anchorY = kPatternGapAboveInches * GetDeviceCaps(dc_, LOGPIXELSY);
-    const double stretchedX = anchorX + (cx - anchorX) * scale_.X;
-    const double stretchedY = anchorY + (cy - anchorY) * scale_.Y;
-    rx *= scale_.X;
-    ry *= scale_.Y;
+    const double stretchedX = anchorX + (cx - anchorX) * scale.X;
+    const double stretchedY = anchorY + (cy - anchorY) * scale.Y;
+    rx *= scale.X;
+    ry *= scale.Y;
 
     const COLORREF colour = circle.Color.value_or(kColorBlack) & 0xFFFFFFu;
     HPEN pen = CreatePen(PS_SOLID, 1, colour);
@@ -180,6 +183,7 @@ void GdiPrinter::Close() {
     failure_.clear();
     jobId_ = 0;
     scale_ = PrinterScale{};
+    landscape_ = false;
 }
 
 }  // namespace quillmere::win

@@ -37,10 +37,10 @@ private:
     void Fail(DWORD error);
     void Close();
 
-
     HDC dc_ = nullptr;
     std::wstring name_;
-    PrinterScale scale_;
+    PrinterScale scale_;    // on the paper as it feeds
+    bool landscape_ = false;  // the orientation the device was made for
     bool started_ = false;
     int jobId_ = 0;
     std::string failure_;

@@ -63,8 +63,8 @@ QString PdfText(const QString& file) {
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"), {"-layout", file, "-"});
     pdftotext.waitForFinished(30000);
-    // Its hyphens as typed, whichever font set them.
-    return QString::fromStdString(HyphensAsHyphenMinus(pdftotext.readAllStandardOutput().toStdString())).simplified();
+    // Its hyphens and spaces as typed, whichever font set them.
+    return QString::fromStdString(TextAsTyped(pdftotext.readAllStandardOutput().toStdString())).simplified();
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "sheet_check/page_text.h"
 #include "sheet_check/colour_page.h"
 #include "sheet_check/sheet_assembly.h"
+#include "sheet_check/sheet_stretch.h"
 
 using namespace quillmere;
 using namespace quillmere::testing;
@@ -36,14 +37,16 @@ namespace {
 constexpr int kDpi = 200;
 
 // The pages in colour, one-dot lines, no smoothing.
-QList<QImage> RasteriseInColour(const QString& pdf, const QString& folder) {
+QList<QImage> RasteriseInColour(const QString& pdf) {
+    // A folder of its own: pages of an earlier document are never read.
+    const QTemporaryDir folder;
     QProcess pdftoppm;
     pdftoppm.start(QStringLiteral("pdftoppm"), {"-r", QString::number(kDpi), "-aa", "no", "-aaVector", "no", "-png",
-                                                pdf, QDir(folder).filePath("page")});
+                                                pdf, folder.filePath("page")});
     pdftoppm.waitForFinished(120000);
     QList<QImage> pages;
-    QStringList names = QDir(folder).entryList({"page-*.png"}, QDir::Files, QDir::Name);
-    for (const QString& name : names) pages.append(QImage(QDir(folder).filePath(name)).convertToFormat(QImage::Format_RGB32));
+    QStringList names = QDir(folder.path()).entryList({"page-*.png"}, QDir::Files, QDir::Name);
+    for (const QString& name : names) pages.append(QImage(folder.filePath(name)).convertToFormat(QImage::Format_RGB32));
     return pages;
 }
 
@@ -85,7 +88,7 @@ private slots:
         SkipBlankSheets(plan, outline.Pieces[0].Cut());
         const std::vector<std::pair<int, int>> printed = plan.PrintedSheets();
         QVERIFY(printed.size() > 4);
-        const QList<QImage> pages = RasteriseInColour(folder_.filePath("big.pdf"), folder_.path());
+        const QList<QImage> pages = RasteriseInColour(folder_.filePath("big.pdf"));
         QCOMPARE(pages.size(), qsizetype(printed.size() + 1));  // the layout first
         std::vector<ColourPage> colourPages;
         for (qsizetype k = 1; k < pages.size(); ++k) colourPages.push_back(ColourPageOf(pages[k]));
@@ -109,6 +112,57 @@ private slots:
                                              .arg(check.Samples)
                                              .arg(check.FirstBreak.X)
                                              .arg(check.FirstBreak.Y)));
+    }
+
+    // A printer's factors belong to its paper as it feeds: --scale-x across
+    // the sheet's short side, --scale-y along its long side. A landscape
+    // sheet's crosses lie that much apart across and down its page, as a
+    // portrait sheet's do the other way round; the file is the document
+    // that --print sends.
+    void TiledSheetsStretchAlongThePapersSides_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<bool>("landscape");
+        QTest::newRow("landscape sheets, 4 12 8") << QStringList{"4", "12", "8"} << true;
+        QTest::newRow("portrait sheets, 4 16 8") << QStringList{"4", "16", "8"} << false;
+    }
+    void TiledSheetsStretchAlongThePapersSides() {
+        QFETCH(QStringList, entries);
+        QFETCH(bool, landscape);
+        constexpr double kAcross = 1.03, kAlong = 0.97;
+        const ProgramRun run = RunPatternProgram(
+            entries + QStringList{"--paper", "letter", "--scale-x", "1.03", "--scale-y", "0.97", "-o", "scaled.pdf"},
+            folder_.path());
+        QUILLMERE_COMPARE_EXIT(run, 0);
+        QVERIFY2(run.Out.contains(landscape ? ", landscape, " : ", portrait, "), qPrintable(run.Out));
+        const TransitionOutcome outcome =
+            ComputeTransition(entries[0].toDouble(), entries[1].toDouble(), entries[2].toDouble());
+        const PatternOutline outline = MakePatternOutline(outcome->Theta, outcome->R1Exact, outcome->R2Exact, 1);
+        SheetOptions options;
+        options.ScaleX = kAcross;
+        options.ScaleY = kAlong;
+        const TiledPattern tiles(outline, PaperInches(Paper::Letter()), options, std::nullopt);
+        const SheetPlan& plan = tiles.Plan();
+        QCOMPARE(plan.Landscape, landscape);
+        const QList<QImage> pages = RasteriseInColour(folder_.filePath("scaled.pdf"));
+        QCOMPARE(pages.size(), qsizetype(plan.PrintedSheets().size() + 1));
+        const double pageAcross = landscape ? kAlong : kAcross;
+        const double pageDown = landscape ? kAcross : kAlong;
+        int measured = 0;
+        for (std::size_t k = 0; k < plan.PrintedSheets().size(); ++k) {
+            const auto [row, column] = plan.PrintedSheets()[k];
+            const SheetStretch stretch =
+                MeasureSheetStretch(plan, row, column, ColourPageOf(pages[qsizetype(k + 1)]), kDpi);
+            QVERIFY2(stretch.CrossesFound, qPrintable(QStringLiteral("sheet %1").arg(k + 1)));
+            if (stretch.Across) {
+                QVERIFY2(std::fabs(*stretch.Across - pageAcross) < 0.003, qPrintable(QString::number(*stretch.Across)));
+                ++measured;
+            }
+            if (stretch.Down) {
+                QVERIFY2(std::fabs(*stretch.Down - pageDown) < 0.003, qPrintable(QString::number(*stretch.Down)));
+                ++measured;
+            }
+        }
+        QVERIFY(measured > 0);
     }
 
     // 40 120 40 on letter: the sheets that hold none of the pattern are not
@@ -138,7 +192,7 @@ private slots:
         pdftotext.start(QStringLiteral("pdftotext"), {folder_.filePath("huge.pdf"), "-"});
         QVERIFY(pdftotext.waitForFinished(60000));
         const QStringList texts =
-            QString::fromStdString(HyphensAsHyphenMinus(pdftotext.readAllStandardOutput().toStdString())).split('\f');
+            QString::fromStdString(TextAsTyped(pdftotext.readAllStandardOutput().toStdString())).split('\f');
         QVERIFY(texts[0].contains(QStringLiteral("Layout of the %1 sheets").arg(printed.size())));
         const QList<QImage> pages = RasterisePdfPages(folder_.filePath("huge.pdf"), 10);
         QCOMPARE(pages.size(), qsizetype(printed.size() + 1));
@@ -172,8 +226,7 @@ private slots:
         std::string why;
         QVERIFY2(WritePdf(pdf, TiledDocument(tiles, QPageSize(QPageSize::Letter)), why), why.c_str());
         pdf.close();
-        QTemporaryDir pageFolder;
-        const QList<QImage> pages = RasteriseInColour(pdf.fileName(), pageFolder.path());
+        const QList<QImage> pages = RasteriseInColour(pdf.fileName());
         QCOMPARE(pages.size(), qsizetype(tiles.PrintedSheets().size() + 1));
 
         const QTransform toDots = QTransform::fromScale(kDpi, kDpi);
@@ -203,7 +256,7 @@ private slots:
         pdftotext.start(QStringLiteral("pdftotext"), {"-l", "1", pdf.fileName(), "-"});
         QVERIFY(pdftotext.waitForFinished(60000));
         const QString map =
-            QString::fromStdString(HyphensAsHyphenMinus(pdftotext.readAllStandardOutput().toStdString())).simplified();
+            QString::fromStdString(TextAsTyped(pdftotext.readAllStandardOutput().toStdString())).simplified();
         for (const char* name : {"cut line, solid black", "fold line, dashed blue",
                                  "trim line of the sheets, grey dash and dot"})
             QVERIFY2(map.contains(QLatin1String(name)), qPrintable(map));
