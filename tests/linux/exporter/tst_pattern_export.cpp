@@ -228,8 +228,9 @@ private slots:
         QFETCH(double, scaleY);
         QFETCH(bool, landscape);
         const ProgramRun run =
-            RunPatternProgram(entries + QStringList{"--marks", "--paper", "letter", "--scale-x", QString::number(scaleX),
-                                                    "--scale-y", QString::number(scaleY), "-o", "marks.pdf"},
+            RunPatternProgram(entries + QStringList{"--marks", "--paper", "letter", "--scale-x",
+                                                    QString::number(scaleX), "--scale-y", QString::number(scaleY),
+                                                    "-o", "marks.pdf"},
                               folder_.path());
         QUILLMERE_COMPARE_EXIT(run, 0);
         QVERIFY2(run.Out.contains(landscape ? ", landscape, " : ", portrait, "), qPrintable(run.Out));
@@ -246,8 +247,9 @@ private slots:
         QVERIFY(HasRunOf(across, 100 / 25.4 * pageAcross * kDpi + 1, 1.5));
         QVERIFY(HasRunOf(down, 4 * pageDown * kDpi + 1, 1.5));
         QVERIFY(HasRunOf(down, 100 / 25.4 * pageDown * kDpi + 1, 1.5));
-        sheet.save(QDir(qEnvironmentVariable("QUILLMERE_TEST_OUTPUT_DIR"))
-                       .filePath(QStringLiteral("exporter-marks-%1-%2-%3.png").arg(entries.join('-')).arg(scaleX).arg(scaleY)));
+        const QString picture =
+            QStringLiteral("exporter-marks-%1-%2-%3.png").arg(entries.join('-')).arg(scaleX).arg(scaleY);
+        sheet.save(QDir(qEnvironmentVariable("QUILLMERE_TEST_OUTPUT_DIR")).filePath(picture));
         if (entries != QStringList{"1", "2", "2"}) return;
         const QString text = PdfText(File("marks.pdf"));
         QVERIFY2(text.contains("D1 1 in D2 2 in L 2 in φ 14.0° θ 87.3° r1 2.06 in r2 4.12 in"), qPrintable(text));

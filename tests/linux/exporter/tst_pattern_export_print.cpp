@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QtMath>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -368,15 +369,16 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("said");
         QTest::newRow("a landscape sheet") << QStringList{"1", "2", "2", "--marks"} << ", landscape, ";
-        QTest::newRow("the calibration sheet, upright") << QStringList{"--calibrate"} << "Calibration sheet with a bar of";
+        QTest::newRow("the calibration sheet, upright")
+            << QStringList{"--calibrate"} << "Calibration sheet with a bar of";
     }
     void PrintedBarsFollowThePapersSides() {
         QFETCH(QStringList, arguments);
         QFETCH(QString, said);
         constexpr double kAcross = 1.05, kAlong = 0.95;
         const qsizetype before = server_.JobFiles("postscript").size();
-        const ProgramRun run = Run(arguments + QStringList{"--print", "--printer", "postscript", "--scale-x",
-                                                           QString::number(kAcross), "--scale-y", QString::number(kAlong)});
+        const ProgramRun run = Run(arguments + QStringList{"--print", "--printer", "postscript", "--scale-x", "1.05",
+                                                           "--scale-y", "0.95"});
         QUILLMERE_COMPARE_EXIT(run, 0);
         QVERIFY2(run.Out.contains(said), qPrintable(run.Out));
         QTRY_COMPARE_WITH_TIMEOUT(server_.JobFiles("postscript").size(), before + 1, 30000);
@@ -398,6 +400,60 @@ private slots:
         for (const double inches : {4.0, 100 / 25.4}) {
             QVERIFY2(HasRunOf(shortSide, inches * kAcross * kRasterDpi + 1, 2), qPrintable(QString::number(inches)));
             QVERIFY2(HasRunOf(longSide, inches * kAlong * kRasterDpi + 1, 2), qPrintable(QString::number(inches)));
+        }
+    }
+
+    // The README's pipe to lp, under a locale whose paper is A4, to a Letter
+    // printer through CUPS's own PDF filter. With the printer named on both
+    // sides the PDF is on its Letter, and prints as --print prints it, at
+    // full size; on the locale's A4, CUPS fits the page to its Letter, and
+    // the pattern comes out smaller.
+    void ThePipeToLpPrintsAtFullSize_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("fullSize");
+        const QString program = PatternProgramPath();
+        QTest::newRow("the printer named on both sides")
+            << "'" + program + "' 1 2 2 --printer postscript -o - | lp -d postscript" << true;
+        QTest::newRow("on the locale's paper") << "'" + program + "' 1 2 2 -o - | lp -d postscript" << false;
+    }
+    void ThePipeToLpPrintsAtFullSize() {
+        QFETCH(QString, command);
+        QFETCH(bool, fullSize);
+        const auto jobBox = [&](const std::function<bool()>& print) {
+            const qsizetype before = server_.JobFiles("postscript").size();
+            if (!print()) return QRect();
+            [&] { QTRY_COMPARE_WITH_TIMEOUT(server_.JobFiles("postscript").size(), before + 1, 30000); }();
+            if (server_.JobFiles("postscript").size() != before + 1) return QRect();
+            const QImage page = RasterisePostScript(server_.JobFiles("postscript").last(), kRasterDpi);
+            [&] { QCOMPARE(page.size(), QSize(int(8.5 * kRasterDpi), 11 * kRasterDpi)); }();
+            return InkBox(page);
+        };
+        const QRect printed =
+            jobBox([&] { return Run({"1", "2", "2", "--print", "--printer", "postscript"}).ExitCode == 0; });
+        QVERIFY(printed.width() > 500 && printed.height() > 500);
+        const QRect piped = jobBox([&] {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("LC_ALL", "C.UTF-8");  // A4
+            QProcess shell;
+            shell.setWorkingDirectory(folder_.path());
+            shell.setProcessEnvironment(environment);
+            shell.start("sh", {"-c", command});
+            const bool done = shell.waitForFinished(60000) && shell.exitCode() == 0;
+            if (!done) qWarning("%s", shell.readAllStandardError().constData());
+            return done;
+        });
+        QVERIFY(!piped.isEmpty());
+        const QString sizes = QStringLiteral("%1 x %2 piped, %3 x %4 printed")
+                                  .arg(piped.width())
+                                  .arg(piped.height())
+                                  .arg(printed.width())
+                                  .arg(printed.height());
+        if (fullSize) {
+            QVERIFY2(std::abs(piped.width() - printed.width()) <= 2 && std::abs(piped.height() - printed.height()) <= 2,
+                     qPrintable(sizes));
+        } else {
+            QVERIFY2(piped.width() < 0.97 * printed.width() && piped.height() < 0.97 * printed.height(),
+                     qPrintable(sizes));
         }
     }
 

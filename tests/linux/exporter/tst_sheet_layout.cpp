@@ -63,7 +63,8 @@ private slots:
         QFETCH(int, rows);
         QFETCH(int, columns);
         const Rect inkBox{{-3, 0.2}, FromQt(ink)};
-        const SheetPlan plan = PlanSheets(inkBox, PaperInches(Paper::Letter()), {scaleX, scaleY, marks, margin, std::nullopt});
+        const SheetPlan plan =
+            PlanSheets(inkBox, PaperInches(Paper::Letter()), {scaleX, scaleY, marks, margin, std::nullopt});
         QCOMPARE(plan.Landscape, landscape);
         QCOMPARE(plan.Rows, rows);
         QCOMPARE(plan.Columns, columns);

@@ -329,7 +329,11 @@ private slots:
         QCOMPARE(portrait.size(), QSize(int(8.5 * kRasterDpi), 11 * kRasterDpi));
         const QRect ink = InkBox(portrait);
         QVERIFY2(UprightPrintableDots().contains(QRectF(ink)),
-                 qPrintable(QStringLiteral("ink %1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+                 qPrintable(QStringLiteral("ink %1,%2 %3x%4")
+                                .arg(ink.x())
+                                .arg(ink.y())
+                                .arg(ink.width())
+                                .arg(ink.height())));
         // Turned back the quarter that the filters turned it.
         const QImage page = portrait.transformed(QTransform().rotate(90));
         CheckPatternPage(page, {kRasterDpi, PrintableDots(), form_->Theta(), Child<QLabel>("lblr1")->text().toDouble(),
