@@ -23,6 +23,7 @@
 #include "linux/sheets/tiled_document.h"
 #include "exporter_run.h"
 #include "core/geometry/transition.h"
+#include "colour_pages.h"
 #include "page_measure.h"
 #include "sheet_check/page_text.h"
 #include "sheet_check/colour_page.h"
@@ -35,41 +36,6 @@ using namespace quillmere::testing;
 namespace {
 
 constexpr int kDpi = 200;
-
-// The pages in colour, one-dot lines, no smoothing.
-QList<QImage> RasteriseInColour(const QString& pdf) {
-    // A folder of its own: pages of an earlier document are never read.
-    const QTemporaryDir folder;
-    QProcess pdftoppm;
-    pdftoppm.start(QStringLiteral("pdftoppm"), {"-r", QString::number(kDpi), "-aa", "no", "-aaVector", "no", "-png",
-                                                pdf, folder.filePath("page")});
-    pdftoppm.waitForFinished(120000);
-    QList<QImage> pages;
-    QStringList names = QDir(folder.path()).entryList({"page-*.png"}, QDir::Files, QDir::Name);
-    for (const QString& name : names) pages.append(QImage(folder.filePath(name)).convertToFormat(QImage::Format_RGB32));
-    return pages;
-}
-
-// A rendered page as the shared assembly check reads it.
-ColourPage ColourPageOf(const QImage& image) {
-    ColourPage page(image.width(), image.height());
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            page.Set(x, y, {std::uint8_t(qRed(pixel)), std::uint8_t(qGreen(pixel)), std::uint8_t(qBlue(pixel))});
-        }
-    return page;
-}
-
-QImage ImageOf(const ColourPage& page) {
-    QImage image(page.Width(), page.Height(), QImage::Format_RGB32);
-    for (int y = 0; y < page.Height(); ++y)
-        for (int x = 0; x < page.Width(); ++x) {
-            const Rgb pixel = page.At(x, y);
-            image.setPixel(x, y, qRgb(pixel.Red, pixel.Green, pixel.Blue));
-        }
-    return image;
-}
 
 }  // namespace
 
@@ -88,7 +54,7 @@ private slots:
         SkipBlankSheets(plan, outline.Pieces[0].Cut());
         const std::vector<std::pair<int, int>> printed = plan.PrintedSheets();
         QVERIFY(printed.size() > 4);
-        const QList<QImage> pages = RasteriseInColour(folder_.filePath("big.pdf"));
+        const QList<QImage> pages = RasterisePdfPagesInColour(folder_.filePath("big.pdf"), kDpi);
         QCOMPARE(pages.size(), qsizetype(printed.size() + 1));  // the layout first
         std::vector<ColourPage> colourPages;
         for (qsizetype k = 1; k < pages.size(); ++k) colourPages.push_back(ColourPageOf(pages[k]));
@@ -143,7 +109,7 @@ private slots:
         const TiledPattern tiles(outline, PaperInches(Paper::Letter()), options, std::nullopt);
         const SheetPlan& plan = tiles.Plan();
         QCOMPARE(plan.Landscape, landscape);
-        const QList<QImage> pages = RasteriseInColour(folder_.filePath("scaled.pdf"));
+        const QList<QImage> pages = RasterisePdfPagesInColour(folder_.filePath("scaled.pdf"), kDpi);
         QCOMPARE(pages.size(), qsizetype(plan.PrintedSheets().size() + 1));
         const double pageAcross = landscape ? kAlong : kAcross;
         const double pageDown = landscape ? kAcross : kAlong;
@@ -226,7 +192,7 @@ private slots:
         std::string why;
         QVERIFY2(WritePdf(pdf, TiledDocument(tiles, QPageSize(QPageSize::Letter)), why), why.c_str());
         pdf.close();
-        const QList<QImage> pages = RasteriseInColour(pdf.fileName());
+        const QList<QImage> pages = RasterisePdfPagesInColour(pdf.fileName(), kDpi);
         QCOMPARE(pages.size(), qsizetype(tiles.PrintedSheets().size() + 1));
 
         const QTransform toDots = QTransform::fromScale(kDpi, kDpi);

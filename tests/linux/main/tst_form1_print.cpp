@@ -23,6 +23,7 @@
 #include "cups_server.h"
 #include "linux/main/form1.h"
 #include "modal_box_reader.h"
+#include "colour_pages.h"
 #include "page_measure.h"
 #include "linux/cups/default_printer.h"
 #include "core/sheets/pattern_outline.h"
@@ -31,6 +32,7 @@
 #include "linux/cups/printer_scale_store.h"
 #include "linux/sheets/paged_document.h"
 #include "linux/sheets/tiled_document.h"
+#include "sheet_check/sheet_stretch.h"
 
 using namespace quillmere;
 using namespace quillmere::testing;
@@ -501,6 +503,51 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(boxes, 1);  // a printed job says nothing more
         VerifyLastJobIs(tiles, pages);
+    }
+
+    // Tiled at the default printer's remembered factors, which belong to its
+    // paper: each landscape sheet's registration crosses lie 0.97 (along
+    // the Letter's long side) times their true distance apart across the
+    // page, and 1.03 (across its short side) down it.
+    void TiledSheetsTakeTheRememberedFactorsAlongThePapersSides() {
+        QTemporaryDir config;
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+        std::string why;
+        QVERIFY(WritePrinterScales(config.filePath("quillmere/printer-scales"),
+                                   {{server_.QueueName().toStdString(), {1.03, 0.97}}}, why));
+        Calculate(4, 16, 8);
+        SheetOptions options;
+        options.MarginInches = CupsServer::kMarginTopPoints / 72;
+        options.ScaleX = 1.03;
+        options.ScaleY = 0.97;
+        const TiledPattern tiles(MakePatternOutline(form_->Theta(), Child<QLabel>("lblr1")->text().toFloat(),
+                                                    Child<QLabel>("lblr2")->text().toFloat(), 1),
+                                 InchesOf(QPageSize(QPageSize::Letter)), options, std::nullopt);
+        QVERIFY(tiles.Plan().Landscape);
+        const qsizetype before = server_.JobFiles().size();
+        Answerer answerer;
+        AnswerQuestions(answerer, true);
+        QTest::mouseClick(Child<QPushButton>("cmdPrint"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(server_.JobFiles().size(), before + 1, kJobTimeoutMs);
+        qunsetenv("XDG_CONFIG_HOME");
+        const QList<QImage> pages = RasterisePdfPagesInColour(server_.JobFiles().last(), kRasterDpi);
+        QCOMPARE(pages.size(), qsizetype(tiles.PrintedSheets().size() + 1));
+        int measured = 0;
+        for (std::size_t k = 0; k < tiles.PrintedSheets().size(); ++k) {
+            const auto [row, column] = tiles.PrintedSheets()[k];
+            const SheetStretch stretch =
+                MeasureSheetStretch(tiles.Plan(), row, column, ColourPageOf(pages[qsizetype(k + 1)]), kRasterDpi);
+            QVERIFY2(stretch.CrossesFound, qPrintable(QStringLiteral("sheet %1").arg(k + 1)));
+            if (stretch.Across) {
+                QVERIFY2(std::abs(*stretch.Across - 0.97) < 0.003, qPrintable(QString::number(*stretch.Across)));
+                ++measured;
+            }
+            if (stretch.Down) {
+                QVERIFY2(std::abs(*stretch.Down - 1.03) < 0.003, qPrintable(QString::number(*stretch.Down)));
+                ++measured;
+            }
+        }
+        QVERIFY(measured > 0);
     }
 
     // A pattern whose glue tab would lie over its start (1, 2, 0.01: theta
