@@ -11,6 +11,8 @@ namespace {
 // Crosses less than an inch apart say too little of a stretch of a few
 // hundredths.
 constexpr double kShortestBaseInches = 1.0;
+// Found within a dot over a few inches.
+constexpr double kStretchTolerance = 0.003;
 
 }  // namespace
 
@@ -45,6 +47,33 @@ SheetStretch MeasureSheetStretch(const SheetPlan& plan, int row, int column, con
             }
         }
     return stretch;
+}
+
+std::string SheetStretchProblems(const SheetPlan& plan, const std::vector<const ColourPage*>& pages, double dpi,
+                                 double across, double down) {
+    const std::vector<std::pair<int, int>> printed = plan.PrintedSheets();
+    if (pages.size() != printed.size())
+        return std::to_string(pages.size()) + " pages for " + std::to_string(printed.size()) + " sheets";
+    std::string problems;
+    int measured = 0;
+    const auto check = [&](std::size_t sheet, const char* way, const std::optional<double>& found, double expected) {
+        if (!found) return;
+        ++measured;
+        if (std::fabs(*found - expected) > kStretchTolerance)
+            problems += "sheet " + std::to_string(sheet + 1) + " stretched " + std::to_string(*found) + " " + way +
+                        ", not " + std::to_string(expected) + "; ";
+    };
+    for (std::size_t k = 0; k < printed.size(); ++k) {
+        const SheetStretch stretch = MeasureSheetStretch(plan, printed[k].first, printed[k].second, *pages[k], dpi);
+        if (!stretch.CrossesFound) {
+            problems += "sheet " + std::to_string(k + 1) + " without its crosses; ";
+            continue;
+        }
+        check(k, "across", stretch.Across, across);
+        check(k, "down", stretch.Down, down);
+    }
+    if (measured == 0 && problems.empty()) return "no two crosses apart on any sheet";
+    return problems;
 }
 
 }  // namespace quillmere::testing

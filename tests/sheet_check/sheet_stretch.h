@@ -7,6 +7,8 @@
 // landscape shows the factor along the paper across its page.
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/sheets/sheet_layout.h"
 #include "sheet_check/colour_page.h"
@@ -23,5 +25,12 @@ struct SheetStretch {
 // The sheet of the plan at (row, column), rendered at the resolution.
 SheetStretch MeasureSheetStretch(const SheetPlan& plan, int row, int column, const ColourPage& page,
                                  double dotsPerInch);
+
+// Every printed sheet of the plan (its pages in the plan's reading order)
+// measured against the stretch expected across and down its page, within
+// 0.003: what differs, or empty when every sheet is stretched so and at
+// least one pair of crosses measured it.
+std::string SheetStretchProblems(const SheetPlan& plan, const std::vector<const ColourPage*>& pages,
+                                 double dotsPerInch, double across, double down);
 
 }  // namespace quillmere::testing

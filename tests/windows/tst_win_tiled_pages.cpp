@@ -81,25 +81,12 @@ TEST_P(WinTiledPages, SheetsLaidByTheirCrossesContinueThePattern) {
 // lie the factor along the paper apart across its page, and the factor
 // across the paper apart down it; a portrait sheet's the other way round.
 TEST_P(WinTiledPages, SheetsAreStretchedAlongThePapersSides) {
-    const TiledPattern& tiles = *expected_->Tiles;
-    const SheetPlan& plan = tiles.Plan();
+    const SheetPlan& plan = expected_->Tiles->Plan();
     const double pageAcross = plan.Landscape ? GetParam().scaleY : GetParam().scaleX;
     const double pageDown = plan.Landscape ? GetParam().scaleX : GetParam().scaleY;
-    int measured = 0;
-    for (std::size_t k = 0; k < tiles.PrintedSheets().size(); ++k) {
-        const auto [row, column] = tiles.PrintedSheets()[k];
-        const SheetStretch stretch = MeasureSheetStretch(plan, row, column, pages_[k + 1], kDpi);
-        ASSERT_TRUE(stretch.CrossesFound) << "sheet " << k + 1;
-        if (stretch.Across) {
-            EXPECT_NEAR(*stretch.Across, pageAcross, 0.003) << "sheet " << k + 1;
-            ++measured;
-        }
-        if (stretch.Down) {
-            EXPECT_NEAR(*stretch.Down, pageDown, 0.003) << "sheet " << k + 1;
-            ++measured;
-        }
-    }
-    EXPECT_GT(measured, 0);
+    std::vector<const ColourPage*> sheets;
+    for (std::size_t k = 1; k < pages_.size(); ++k) sheets.push_back(&pages_[k]);
+    EXPECT_EQ(SheetStretchProblems(plan, sheets, kDpi, pageAcross, pageDown), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(

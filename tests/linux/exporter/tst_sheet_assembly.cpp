@@ -111,24 +111,13 @@ private slots:
         QCOMPARE(plan.Landscape, landscape);
         const QList<QImage> pages = RasterisePdfPagesInColour(folder_.filePath("scaled.pdf"), kDpi);
         QCOMPARE(pages.size(), qsizetype(plan.PrintedSheets().size() + 1));
-        const double pageAcross = landscape ? kAlong : kAcross;
-        const double pageDown = landscape ? kAcross : kAlong;
-        int measured = 0;
-        for (std::size_t k = 0; k < plan.PrintedSheets().size(); ++k) {
-            const auto [row, column] = plan.PrintedSheets()[k];
-            const SheetStretch stretch =
-                MeasureSheetStretch(plan, row, column, ColourPageOf(pages[qsizetype(k + 1)]), kDpi);
-            QVERIFY2(stretch.CrossesFound, qPrintable(QStringLiteral("sheet %1").arg(k + 1)));
-            if (stretch.Across) {
-                QVERIFY2(std::fabs(*stretch.Across - pageAcross) < 0.003, qPrintable(QString::number(*stretch.Across)));
-                ++measured;
-            }
-            if (stretch.Down) {
-                QVERIFY2(std::fabs(*stretch.Down - pageDown) < 0.003, qPrintable(QString::number(*stretch.Down)));
-                ++measured;
-            }
-        }
-        QVERIFY(measured > 0);
+        std::vector<ColourPage> sheets;
+        for (qsizetype k = 1; k < pages.size(); ++k) sheets.push_back(ColourPageOf(pages[k]));
+        std::vector<const ColourPage*> sheetPages;
+        for (const ColourPage& sheet : sheets) sheetPages.push_back(&sheet);
+        const std::string problems = SheetStretchProblems(plan, sheetPages, kDpi, landscape ? kAlong : kAcross,
+                                                          landscape ? kAcross : kAlong);
+        QVERIFY2(problems.empty(), problems.c_str());
     }
 
     // 40 120 40 on letter: the sheets that hold none of the pattern are not

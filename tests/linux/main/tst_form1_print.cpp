@@ -532,22 +532,12 @@ private slots:
         qunsetenv("XDG_CONFIG_HOME");
         const QList<QImage> pages = RasterisePdfPagesInColour(server_.JobFiles().last(), kRasterDpi);
         QCOMPARE(pages.size(), qsizetype(tiles.PrintedSheets().size() + 1));
-        int measured = 0;
-        for (std::size_t k = 0; k < tiles.PrintedSheets().size(); ++k) {
-            const auto [row, column] = tiles.PrintedSheets()[k];
-            const SheetStretch stretch =
-                MeasureSheetStretch(tiles.Plan(), row, column, ColourPageOf(pages[qsizetype(k + 1)]), kRasterDpi);
-            QVERIFY2(stretch.CrossesFound, qPrintable(QStringLiteral("sheet %1").arg(k + 1)));
-            if (stretch.Across) {
-                QVERIFY2(std::abs(*stretch.Across - 0.97) < 0.003, qPrintable(QString::number(*stretch.Across)));
-                ++measured;
-            }
-            if (stretch.Down) {
-                QVERIFY2(std::abs(*stretch.Down - 1.03) < 0.003, qPrintable(QString::number(*stretch.Down)));
-                ++measured;
-            }
-        }
-        QVERIFY(measured > 0);
+        std::vector<ColourPage> sheets;
+        for (qsizetype k = 1; k < pages.size(); ++k) sheets.push_back(ColourPageOf(pages[k]));
+        std::vector<const ColourPage*> sheetPages;
+        for (const ColourPage& sheet : sheets) sheetPages.push_back(&sheet);
+        const std::string problems = SheetStretchProblems(tiles.Plan(), sheetPages, kRasterDpi, 0.97, 1.03);
+        QVERIFY2(problems.empty(), problems.c_str());
     }
 
     // A pattern whose glue tab would lie over its start (1, 2, 0.01: theta
