@@ -4,13 +4,10 @@
 // nothing is written. Every outcome is a refusal with a message and a
 // documented exit status (a command line refused with status 2, before
 // anything is drawn, asked or written), or output within every bound: a
-// request that keeps every rule of the command line; a document of
-// positive, finite pages, at most the most sheets and a map, rows and
-// columns within the cap, every page drawn on a surface that takes finite
-// coordinates only; an SVG without a number that is not one.
-#include <QByteArray>
-#include <QPageSize>
-#include <QString>
+// request that keeps every rule of the command line, whose outline has
+// finite points only and whose sheets draw finite numbers only; a PDF of as many pages as its page tree counts, at
+// most the most sheets and a map, each within the largest page, rows and
+// columns within the cap; an SVG or a DXF without a number that is not one.
 
 #include <cmath>
 #include <regex>
@@ -19,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "finite_surface.h"
 #include "fuzz_checks.h"
 #include "scale_fixtures.h"
 #include "core/geometry/calculation.h"
@@ -27,10 +23,14 @@
 #include "core/printing/drawing_limits.h"
 #include "core/printing/printer_scales.h"
 #include "core/exporter/export_arguments.h"
-#include "linux/exporter/paper.h"
-#include "linux/exporter/pattern_export.h"
+#include "core/documents/pdf_document.h"
+#include "core/exporter/exit_status.h"
+#include "core/exporter/paper_sizes.h"
+#include "core/exporter/pattern_export.h"
 #include "core/sheets/pattern_outline.h"
 #include "core/sheets/sheet_layout.h"
+#include "core/sheets/tiled_pattern.h"
+#include "finite_surface.h"
 
 namespace {
 
@@ -44,9 +44,9 @@ void CheckRequest(const ExportRequest& request) {
     if (request.ScaleY) FUZZ_CHECK(*request.ScaleY >= quillmere::kSmallestScale && *request.ScaleY <= quillmere::kLargestScale);
     FUZZ_CHECK(request.Pieces >= 1 && request.Pieces <= quillmere::kMostPieces);
     if (request.PaperChoice) {
-        const quillmere::Size inches = quillmere::PaperInches(*request.PaperChoice);
+        const quillmere::PaperSize inches = quillmere::PaperSizeInches(*request.PaperChoice);
         FUZZ_CHECK(quillmere::IsPageSide(inches.Width) && quillmere::IsPageSide(inches.Height));
-        FUZZ_CHECK(quillmere::PaperHoldsSheets(inches, quillmere::SheetOptions{}));
+        FUZZ_CHECK(quillmere::PaperHoldsSheets({inches.Width, inches.Height}, quillmere::SheetOptions{}));
     }
     if (request.RollInches) FUZZ_CHECK(quillmere::IsPageSide(*request.RollInches));
     if (request.TabWidth) FUZZ_CHECK(quillmere::IsNumericText(*request.TabWidth));
@@ -91,48 +91,77 @@ void CheckRequest(const ExportRequest& request) {
         for (const quillmere::OutlineChord& chord : piece.Chords)
             FUZZ_CHECK(Finite(chord.Line) && std::isfinite(chord.Length));
     }
+    // Its sheets on the fixture's paper, as the run lays them: every page
+    // drawn with finite numbers only, which a PDF would not show.
+    if (request.RollInches || !(request.Print || request.Format == quillmere::OutputFormat::Pdf)) return;
+    const quillmere::PaperSize paper = quillmere::PaperSizeInches(request.PaperChoice.value_or(quillmere::Paper::A4()));
+    const quillmere::SheetOptions options{request.ScaleX.value_or(1), request.ScaleY.value_or(1), request.Marks,
+                                          quillmere::kSheetMarginInches, std::nullopt};
+    if (!Finite(outline.Bounds.BottomRight()) || !quillmere::PaperHoldsSheets({paper.Width, paper.Height}, options))
+        return;
+    const quillmere::SheetPlan plan = quillmere::PlanSheets(outline.Bounds, {paper.Width, paper.Height}, options);
+    if (plan.Rows > quillmere::kMostSheets || plan.Columns > quillmere::kMostSheets) return;
+    const quillmere::TiledPattern tiles(outline, {paper.Width, paper.Height}, options, quillmere::PatternMarks{});
+    if (tiles.PrintedSheets().size() > quillmere::kMostSheets) return;
+    for (int page = 0; page < tiles.PageCount(); ++page) {
+        quillmere::fuzz::FiniteSurface surface;
+        tiles.PaintPage(surface, quillmere::kPdfDotsPerInch, page);
+        FUZZ_CHECK(surface.Balanced());
+    }
 }
 
 // What the run handed to its services.
 struct Handed {
     int Documents = 0;
-    std::string Svg;
+    std::string Canvas;  // an SVG's or a DXF's text
 };
+
+// The pages of a PDF that the run made: as many as its page tree counts,
+// each of a finite size within the largest page.
+void CheckPdf(std::string_view pdf) {
+    FUZZ_CHECK(pdf.starts_with("%PDF-1.4\n") && pdf.ends_with("%%EOF\n"));
+    static const std::regex count("/Type /Pages /Count ([0-9]+)");
+    const std::string text(pdf);
+    std::smatch match;
+    FUZZ_CHECK(std::regex_search(text, match, count));
+    const double pages = std::stod(match[1]);
+    FUZZ_CHECK(pages >= 1 && pages <= quillmere::kMostSheets + 1);
+    static const std::regex mediaBox("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]");
+    int boxes = 0;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), mediaBox); it != std::sregex_iterator(); ++it) {
+        ++boxes;
+        FUZZ_CHECK(quillmere::IsPageSide(std::stod((*it)[1]) / 72) && quillmere::IsPageSide(std::stod((*it)[2]) / 72));
+    }
+    FUZZ_CHECK(boxes == pages);
+}
 
 quillmere::ExportServices FuzzServices(quillmere::testing::MemoryScaleStore& store, Handed& handed) {
     quillmere::ExportServices services;
-    services.FindQueue = [](const std::string& name, std::string& why) -> std::optional<quillmere::PrintQueue> {
+    services.FindPrinter = [](const std::string& name, const std::optional<quillmere::Paper>&,
+                              std::string& why) -> std::optional<quillmere::ExportPrinter> {
         why = name.empty() ? "there is no default printer" : "there is no printer " + name;
         return std::nullopt;
     };
     services.Scales = &store;
-    services.Print = [](const quillmere::PagedDocument&, const quillmere::PrintQueue&) {
+    services.Print = [](const quillmere::ExportPrinter&, std::string_view, const std::string&) {
         FUZZ_CHECK(!"a print without a printer");
         return quillmere::PrintOutcome{};
     };
-    services.RenderPdf = [&handed](const quillmere::PagedDocument& document, QByteArray& pdf, std::string&) {
-        ++handed.Documents;
-        const QSizeF inches = document.PageSize.size(QPageSize::Inch);
-        FUZZ_CHECK(document.PageSize.isValid());
-        FUZZ_CHECK(quillmere::IsPageSide(inches.width()) && quillmere::IsPageSide(inches.height()));
-        FUZZ_CHECK(document.Pages >= 1 && document.Pages <= quillmere::kMostSheets + 1);
-        for (int page = 0; page < document.Pages; ++page) {
-            quillmere::fuzz::FiniteSurface surface;
-            document.PaintPage(surface, quillmere::kPdfDotsPerInch, page);
-            FUZZ_CHECK(surface.Balanced());
+    services.WriteOutput = [&handed](const std::string& target, std::string_view content, std::string&) {
+        FUZZ_CHECK(!target.empty());
+        if (content.starts_with("%PDF-")) {
+            ++handed.Documents;
+            CheckPdf(content);
+        } else {
+            handed.Canvas = std::string(content);
         }
-        pdf = QByteArray("%PDF-");
-        return true;
-    };
-    services.WriteOutput = [&handed](const QString& target, const QByteArray& content, std::string&) {
-        if (!content.startsWith("%PDF-")) handed.Svg = content.toStdString();
-        FUZZ_CHECK(!target.isEmpty());
         return true;
     };
     services.WaitForJobEnd = [](const std::string&, int, std::chrono::milliseconds) {
         FUZZ_CHECK(!"a wait for a job that was never printed");
         return quillmere::JobEnd{};
     };
+    services.LocalePaper = [] { return quillmere::Paper::A4(); };
     return services;
 }
 
@@ -141,17 +170,17 @@ void CheckRun(const std::vector<std::string>& arguments, const ExportRequest& re
     quillmere::testing::MemoryScaleStore store;
     Handed handed;
     std::ostringstream out, err;
-    const int status = quillmere::RunPatternExport(arguments, FuzzServices(store, handed), out, err);
+    const int status = quillmere::RunPatternExport(arguments, quillmere::ExporterEdition::Linux, FuzzServices(store, handed), out, err);
     FUZZ_CHECK(status == quillmere::kExitDone || status == quillmere::kExitNoPattern ||
                status == quillmere::kExitUsage || status == quillmere::kExitNotWritten);
     if (status != quillmere::kExitDone) {
         FUZZ_CHECK(!err.str().empty());
-        FUZZ_CHECK(handed.Documents == 0 && handed.Svg.empty());
+        FUZZ_CHECK(handed.Documents == 0 && handed.Canvas.empty());
         return;
     }
-    if (!handed.Svg.empty()) {
+    if (!handed.Canvas.empty()) {
         static const std::regex notANumber("nan|inf", std::regex::icase);
-        FUZZ_CHECK(!std::regex_search(handed.Svg, notANumber));
+        FUZZ_CHECK(!std::regex_search(handed.Canvas, notANumber));
     }
     if (request.Calibrate || handed.Documents == 0) return;
     // "12 sheets of letter paper, landscape, 3 rows by 4 columns"
@@ -183,7 +212,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         quillmere::testing::MemoryScaleStore store;
         Handed handed;
         std::ostringstream out, err;
-        FUZZ_CHECK(quillmere::RunPatternExport(arguments, FuzzServices(store, handed), out, err) ==
+        FUZZ_CHECK(quillmere::RunPatternExport(arguments, quillmere::ExporterEdition::Linux, FuzzServices(store, handed), out, err) ==
                    quillmere::kExitUsage);
         FUZZ_CHECK(out.str().empty());
         FUZZ_CHECK(err.str().find(parsed.Error) != std::string::npos);

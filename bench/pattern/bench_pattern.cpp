@@ -1,19 +1,16 @@
 // The exporter's cost per sheet: a pattern of one sheet and one of twelve,
-// each written whole to a PDF in memory, timed per sheet. The cost should
+// each written whole to the core's PDF in memory, timed per sheet. The cost should
 // grow with the sheets and nothing else, so the twelve-sheet pattern's time
 // per sheet over the one-sheet pattern's is the figure (target <= 1.1x).
 // So is that of a pattern 2,000 in long on sheets of 200 in, whose fold
 // crosses every sheet: a dashed line is one stroke, whatever its length.
 
-#include <QBuffer>
-#include <QGuiApplication>
-
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 
-#include "linux/exporter/document_output.h"
-#include "linux/exporter/paper.h"
+#include "core/documents/pdf_document.h"
+#include "core/exporter/paper_sizes.h"
 #include "core/sheets/pattern_outline.h"
 #include "core/sheets/sheet_layout.h"
 #include "core/sheets/sheet_painter.h"
@@ -34,23 +31,22 @@ void WritePatternPdf(benchmark::State& state, double d1, double d2, double lengt
     for (auto _ : state) {
         const TransitionOutcome outcome = ComputeTransition(d1, d2, length);
         const PatternOutline outline = MakePatternOutline(outcome->Theta, outcome->R1Shown, outcome->R2Shown, 1);
-        const SheetPlan plan = PlanSheets(outline.Bounds, PaperInches(paper), {});
+        const PaperSize inches = PaperSizeInches(paper);
+        const SheetPlan plan = PlanSheets(outline.Bounds, {inches.Width, inches.Height}, {});
         const SheetDrawing drawing{plan, outline, nullptr, true};
         PagedDocument document;
-        document.PageSize = PageSizeOf(paper);
+        document.PaperInches = {inches.Width, inches.Height};
         document.Landscape = plan.Landscape;
         document.Pages = plan.SheetCount();
         document.PaintPage = [&](DrawingSurface& surface, double dpi, int page) {
             PaintSheet(surface, dpi, drawing, page / plan.Columns, page % plan.Columns);
         };
-        QBuffer pdf;
-        pdf.open(QIODevice::WriteOnly);
-        std::string why;
-        if (!WritePdf(pdf, document, why) || plan.SheetCount() != expectedSheets) {
+        const std::string pdf = PdfBytes(document);
+        if (pdf.empty() || plan.SheetCount() != expectedSheets) {
             state.SkipWithError("the pattern was not written as planned");
             return;
         }
-        benchmark::DoNotOptimize(pdf.data().size());
+        benchmark::DoNotOptimize(pdf.size());
     }
     state.SetItemsProcessed(state.iterations() * expectedSheets);
 }
@@ -85,8 +81,6 @@ public:
 };
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
     std::vector<char*> args = quillmere::bench::RatioReporter::WithDefaultRepetitions(argc, argv);
     int count = int(args.size());
     benchmark::Initialize(&count, args.data());

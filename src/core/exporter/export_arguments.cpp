@@ -81,9 +81,12 @@ const char* const kUsageText =
     "diameter D2 and length L at full scale, and prints its values.\n"
     "\n"
     "  -o FILE            write FILE: .pdf on sheets of paper, tiled when the pattern\n"
-    "                     needs more than one; .svg on one canvas of the pattern's size;\n"
-    "                     - writes the PDF to standard output, and the values to\n"
-    "                     standard error\n"
+    "                     needs more than one, for any printer or copy shop; .svg on\n"
+    "                     one canvas of the pattern's size, for cutting machines and\n"
+    "                     drawing programs (Cricut, Silhouette, LightBurn, Inkscape);\n"
+    "                     .dxf the same canvas as DXF R12 with true arcs, for laser and\n"
+    "                     CNC software and CAD; - writes the PDF to standard output,\n"
+    "                     and the values to standard error\n"
     "  --print            print the sheets on the default printer\n"
     "  --printer NAME     print on the queue NAME instead; with -o FILE, take its paper\n"
     "  --wait             with --print: wait until the job has ended, at most 120 s\n"
@@ -355,11 +358,15 @@ ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments, 
             request.Format = OutputFormat::Pdf;
         else if (EndsWith(lower, ".svg"))
             request.Format = OutputFormat::Svg;
+        else if (EndsWith(lower, ".dxf"))
+            request.Format = OutputFormat::Dxf;
         else
-            return fail("cannot tell the format of " + *request.OutputFile + ": name it .pdf or .svg");
+            return fail("cannot tell the format of " + *request.OutputFile + ": name it .pdf, .svg or .dxf");
     }
     if (request.RollInches && !request.Print && request.Format == OutputFormat::Svg)
         return fail("--roll lays a sheet of the roll: it needs a PDF or --print, and an SVG is one canvas already");
+    if (request.RollInches && !request.Print && request.Format == OutputFormat::Dxf)
+        return fail("--roll lays a sheet of the roll: it needs a PDF or --print, and a DXF is one canvas already");
     if (request.Calibrate) entries.resize(3);
     request.D1 = entries[0];
     request.D2 = entries[1];

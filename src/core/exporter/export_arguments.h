@@ -15,7 +15,7 @@
 namespace quillmere {
 
 enum class LengthUnit { Inch, Millimetre, Centimetre };
-enum class OutputFormat { Pdf, Svg };
+enum class OutputFormat { Pdf, Svg, Dxf };
 
 struct ExportRequest {
     // D1, D2 and L as typed; all three are given unless calibrating.

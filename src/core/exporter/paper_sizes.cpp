@@ -40,6 +40,13 @@ std::optional<Paper> CustomPaper(const std::string& lower) {
     return Paper{lower, w, h};
 }
 
+// "ansi-b" and "ledger" are tabloid, and named so.
+const Paper& FirstOfItsSize(const Paper& paper) {
+    for (const Paper& first : kPapers)
+        if (first.WidthMm == paper.WidthMm && first.HeightMm == paper.HeightMm) return first;
+    return paper;
+}
+
 }  // namespace
 
 const char* const kPaperNames =
@@ -54,7 +61,7 @@ std::span<const Paper> NamedPapers() { return kPapers; }
 std::optional<Paper> PaperFromName(std::string_view name) {
     const std::string lower = Lower(name);
     for (const Paper& paper : kPapers)
-        if (lower == paper.Name) return paper;
+        if (lower == paper.Name) return FirstOfItsSize(paper);
     return CustomPaper(lower);
 }
 
@@ -65,6 +72,17 @@ Paper PaperForMillimetres(int widthMm, int heightMm) {
     for (const Paper& paper : kPapers)
         if (std::fabs(paper.WidthMm - widthMm) < 1 && std::fabs(paper.HeightMm - heightMm) < 1) return paper;
     return Paper::A4();
+}
+
+Paper PaperForPoints(double widthPoints, double heightPoints) {
+    const double widthMm = widthPoints / 72 * 25.4;
+    const double heightMm = heightPoints / 72 * 25.4;
+    constexpr double kPointMm = 25.4 / 72;
+    for (const Paper& paper : kPapers)
+        if (std::fabs(paper.WidthMm - widthMm) < kPointMm && std::fabs(paper.HeightMm - heightMm) < kPointMm)
+            return paper;
+    const auto inches = [](double points) { return NumberToText(std::round(points / 72 * 100) / 100); };
+    return Paper{inches(widthPoints) + "x" + inches(heightPoints) + "in", widthMm, heightMm};
 }
 
 }  // namespace quillmere

@@ -26,7 +26,7 @@ struct PaperSize {
     double Height = 0;
 };
 
-// A name of the table (any letter case; "ansi-b" and "ledger" name tabloid),
+// A name of the table (any letter case; "ansi-b" and "ledger" give tabloid),
 // or WxH with a unit, in, mm or cm: "24x36in", "610x914mm". Nothing else.
 std::optional<Paper> PaperFromName(std::string_view name);
 // Every name PaperFromName takes, for the message that refuses one.
@@ -39,5 +39,9 @@ std::span<const Paper> NamedPapers();
 // The paper whose portrait size in whole millimetres is the one given, as
 // a locale states it (216 x 279 is letter); A4 for any other size.
 Paper PaperForMillimetres(int widthMm, int heightMm);
+
+// A printer's paper, portrait, in points: the table's paper within a point of
+// it, else one named by its size in inches ("8.5x13in").
+Paper PaperForPoints(double widthPoints, double heightPoints);
 
 }  // namespace quillmere

@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 
+#include "core/printing/job_end.h"
 #include "core/printing/printer.h"
 
 namespace quillmere {
@@ -61,20 +62,6 @@ double WidestMarginInches(const QMarginsF& marginsPoints);
 // The named queue, or the default one when the name is empty; nothing, and
 // why in words a person understands, when there is none to be had.
 std::optional<PrintQueue> FindPrintQueue(const std::string& name, std::string& why);
-
-// How a job accepted by a queue ended, as far as the server tells.
-struct JobEnd {
-    enum class Kind {
-        Completed,
-        HandedOn,     // gone from a server that keeps no job history: its end is not known
-        NotPrinted,   // aborted, or its printer is gone
-        StillQueued,  // waits in a stopped printer, is held, or still prints
-        Cancelled,    // by someone else
-        Unanswered,   // the server stopped answering, or went away: its end is not known
-    };
-    Kind Is = Kind::Completed;
-    std::string Reason;  // what became of it, when it did not complete
-};
 
 // Follows the job until it has completed, was aborted, cancelled or held, or
 // its printer stopped; at most the given time, after which its state is the

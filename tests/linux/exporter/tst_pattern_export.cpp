@@ -138,8 +138,10 @@ private slots:
         const double theta = ComputeTransition(1, 2, 2)->Theta;
         // Above the sheet's label.
         const int labelTop = int((8.5 - kSheetMarginInches - kLabelBandInches) * kDpi);
-        QVERIFY(std::fabs(InkWidthAbove(pages[0], labelTop) -
-                          (ExpectedInkWidthInches(r1Inches, r2Inches, theta) * kDpi + kCutLineDots)) <= 2);
+        const double inkWidth = InkWidthAbove(pages[0], labelTop);
+        const double expectedWidth = ExpectedInkWidthInches(r1Inches, r2Inches, theta) * kDpi + kCutLineDots;
+        QVERIFY2(std::fabs(inkWidth - expectedWidth) <= 2,
+                 qPrintable(QStringLiteral("%1 dots of ink across, %2 expected").arg(inkWidth).arg(expectedWidth)));
         pages[0].save(
             QDir(qEnvironmentVariable("QUILLMERE_TEST_OUTPUT_DIR"))
                 .filePath(QStringLiteral("exporter-one-sheet-%1.png").arg(QTest::currentDataTag()).replace(' ', '-')));
@@ -491,7 +493,7 @@ private slots:
             << QStringList{"1", "2000", "2000", "-o", "p.svg"} << 1
             << "the pattern is too large to draw: its canvas would be ";
         QTest::newRow("unknown ending") << QStringList{"1", "2", "2", "-o", "p.png"} << 2
-                                        << "cannot tell the format of p.png: name it .pdf or .svg";
+                                        << "cannot tell the format of p.png: name it .pdf, .svg or .dxf";
         QTest::newRow("nowhere to go") << QStringList{"1", "2", "2"} << 2 << "-o FILE or --print";
         QTest::newRow("unknown paper") << QStringList{"1", "2", "2", "--paper", "c5", "-o", "p.pdf"} << 2
                                        << "--paper needs letter, legal, tabloid (or ansi-b, ledger), ansi-c, ansi-d, "

@@ -1,0 +1,44 @@
+#pragma once
+
+// What quillmere-pattern asks of the world outside, in either edition: its
+// printers, their remembered scales, the jobs handed to them and the files
+// it writes. A test or a fuzzer puts a fixture in their place.
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/exporter/paper_sizes.h"
+#include "core/exporter/scale_store.h"
+#include "core/printing/job_end.h"
+#include "core/printing/printer.h"
+
+namespace quillmere {
+
+// A printer as the sheets are laid for it: its paper (its own, or the one
+// asked for) and the widest margin it cannot print on there.
+struct ExportPrinter {
+    std::string Name;
+    Paper PaperOnIt;
+    double LargestMarginInches = 0;
+};
+
+struct ExportServices {
+    // The printer named, or the default one for an empty name, with the
+    // paper wanted or else its own; nothing, with why, when there is none.
+    std::function<std::optional<ExportPrinter>(const std::string& name, const std::optional<Paper>& wanted,
+                                               std::string& why)>
+        FindPrinter;
+    ScaleStore* Scales = nullptr;
+    // A finished PDF handed to the printer as one job.
+    std::function<PrintOutcome(const ExportPrinter& printer, std::string_view pdf, const std::string& title)> Print;
+    // A finished file to the name given, or "-" for standard output, written whole.
+    std::function<bool(const std::string& target, std::string_view content, std::string& why)> WriteOutput;
+    std::function<JobEnd(const std::string& printer, int jobId, std::chrono::milliseconds limit)> WaitForJobEnd;
+    // The paper of the user's locale, for a file with no printer named.
+    std::function<Paper()> LocalePaper;
+};
+
+}  // namespace quillmere

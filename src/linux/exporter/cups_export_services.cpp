@@ -1,0 +1,63 @@
+#include "linux/exporter/cups_export_services.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+#include "linux/cups/print_queue.h"
+#include "linux/cups/printer_scale_store.h"
+#include "linux/exporter/paper.h"
+#include "linux/exporter/whole_output.h"
+
+namespace quillmere {
+namespace {
+
+// The queue's own paper, or the locale's when it names none.
+Paper PaperOfQueue(const PrintQueue& queue) {
+    const QSizeF points = queue.PaperPoints();
+    if (points.isEmpty()) return LocalePaper();
+    return PaperForPoints(points.width(), points.height());
+}
+
+ExportPrinter PrinterOf(const PrintQueue& queue, const std::optional<Paper>& wanted) {
+    if (!wanted) return {queue.Name(), PaperOfQueue(queue), WidestMarginInches(queue.MarginsPoints())};
+    const PaperSize inches = PaperSizeInches(*wanted);
+    const QMarginsF margins =
+        queue.MarginsPointsFor(QSizeF(inches.Width * 72, inches.Height * 72)).value_or(queue.MarginsPoints());
+    return {queue.Name(), *wanted, WidestMarginInches(margins)};
+}
+
+}  // namespace
+
+ExportServices CupsExportServices() {
+    static ConfigFolderScaleStore store;
+    // The queue last found, so that its job goes to the queue whose paper
+    // the sheets were laid on without asking the server again.
+    auto found = std::make_shared<std::optional<PrintQueue>>();
+    ExportServices services;
+    services.FindPrinter = [found](const std::string& name, const std::optional<Paper>& wanted,
+                                   std::string& why) -> std::optional<ExportPrinter> {
+        *found = FindPrintQueue(name, why);
+        if (!*found) return std::nullopt;
+        return PrinterOf(**found, wanted);
+    };
+    services.Scales = &store;
+    services.Print = [found](const ExportPrinter& printer, std::string_view pdf, const std::string& title) {
+        if (!*found || (*found)->Name() != printer.Name) {
+            std::string why;
+            *found = FindPrintQueue(printer.Name, why);
+            if (!*found) return PrintOutcome::Failed(why);
+        }
+        return (*found)->SubmitPdf(QByteArray::fromRawData(pdf.data(), qsizetype(pdf.size())), title);
+    };
+    services.WriteOutput = [](const std::string& target, std::string_view content, std::string& why) {
+        return WriteWholeOutput(QString::fromStdString(target),
+                                QByteArray::fromRawData(content.data(), qsizetype(content.size())), why);
+    };
+    services.WaitForJobEnd = WaitForJobEnd;
+    services.LocalePaper = LocalePaper;
+    return services;
+}
+
+}  // namespace quillmere
