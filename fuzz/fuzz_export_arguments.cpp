@@ -49,8 +49,8 @@ void CheckRequest(const ExportRequest& request) {
         FUZZ_CHECK(quillmere::PaperHoldsSheets({inches.Width, inches.Height}, quillmere::SheetOptions{}));
     }
     if (request.RollInches) FUZZ_CHECK(quillmere::IsPageSide(*request.RollInches));
-    if (request.TabWidth) FUZZ_CHECK(quillmere::IsNumericText(*request.TabWidth));
-    if (request.Thickness) FUZZ_CHECK(quillmere::IsNumericText(*request.Thickness));
+    if (request.TabWidth) FUZZ_CHECK(quillmere::IsNumericText(request.TabWidth->Text) && request.TabWidth->Value >= 0);
+    if (request.Thickness) FUZZ_CHECK(quillmere::IsNumericText(request.Thickness->Text) && request.Thickness->Value >= 0);
     if (request.Help || request.Version || request.Scale != ExportRequest::ScaleCommand::None) return;
 
     // A drawing goes to exactly one place.

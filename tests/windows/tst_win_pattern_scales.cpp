@@ -92,7 +92,7 @@ const std::vector<CommandRow> kRefusedRows = {
      "quillmere-pattern: say what to do: --calibrate --print, --remember-scale, --forget-scale or --show-scale\n" +
          std::string(kTry)},
     {"version", {"--version"}, 0, "quillmere-pattern " + std::string(build_info::kDisplayVersion) + "\n", ""},
-    {"help", {"--help"}, 0, kWindowsUsageText, ""},
+    {"help", {"--help"}, 0, UsageText(ExporterEdition::Windows), ""},
 };
 
 void ExpectRun(const CommandRow& row) {

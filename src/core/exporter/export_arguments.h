@@ -1,9 +1,10 @@
 #pragma once
 
-// The command line of quillmere-pattern, in both editions: its options, the
-// refusals of a wrong one and the usage texts. Read by hand, so that a
-// negative entry such as -1 stays an entry. The Windows program takes only
-// the calibration and scale commands; every other option is unknown there.
+// The command line of quillmere-pattern, in both editions: the request it
+// makes, the refusals of a wrong one and the usage texts, over the table of
+// options (export_options.h). Read by hand, so that a negative entry such
+// as -1 stays an entry. The Windows program takes only the calibration and
+// scale commands; every other option is unknown there.
 
 #include <optional>
 #include <string>
@@ -16,6 +17,13 @@ namespace quillmere {
 
 enum class LengthUnit { Inch, Millimetre, Centimetre };
 enum class OutputFormat { Pdf, Svg, Dxf };
+
+// A number as typed, for the texts that repeat it, and as read, once.
+struct TypedNumber {
+    std::string Text;
+    double Value = 0;
+    bool operator==(const TypedNumber&) const = default;
+};
 
 struct ExportRequest {
     // D1, D2 and L as typed; all three are given unless calibrating.
@@ -37,14 +45,14 @@ struct ExportRequest {
     enum class ScaleCommand { None, Remember, Forget, Show };
     ScaleCommand Scale = ScaleCommand::None;
     int Pieces = 1;  // equal gores, each with its own tab
-    // The glue tab's width in the unit of Unit, as typed; the default when not given.
-    std::optional<std::string> TabWidth;
+    // The glue tab's width in the unit of Unit; the default when not given.
+    std::optional<TypedNumber> TabWidth;
     // A roll's width in inches, for one sheet as long as the pattern needs.
     std::optional<double> RollInches;
     std::string RollName;  // as typed
-    // The material's thickness in the unit of Unit, as typed: D1 and D2 are
-    // then the diameters it wraps, and the pattern that of its mid-thickness.
-    std::optional<std::string> Thickness;
+    // The material's thickness in the unit of Unit: D1 and D2 are then the
+    // diameters it wraps, and the pattern that of its mid-thickness.
+    std::optional<TypedNumber> Thickness;
     bool Help = false;
     bool Version = false;
 };
@@ -76,9 +84,8 @@ double InchesPerUnit(LengthUnit unit);
 // The glue tab's width in inches: the one asked for, else a quarter inch.
 double TabInches(const ExportRequest& request);
 
-// What --help prints in each edition.
-extern const char* const kUsageText;
-extern const char* const kWindowsUsageText;
-const char* UsageText(ExporterEdition edition);
+// What --help prints in each edition: the uses, then each option of the
+// edition's with its text, then the notes and exit statuses.
+const std::string& UsageText(ExporterEdition edition);
 
 }  // namespace quillmere

@@ -272,8 +272,8 @@ void ExportRun::WriteValues(const std::string& d1, const std::string& d2, const 
     }
     out_ << size << "\n";
     if (request_.Thickness)
-        out_ << "Drawn for material " << *request_.Thickness << " " << UnitName(request_.Unit)
-             << " thick, at its mid-thickness: D1 and D2 are the diameters it wraps plus " << *request_.Thickness
+        out_ << "Drawn for material " << request_.Thickness->Text << " " << UnitName(request_.Unit)
+             << " thick, at its mid-thickness: D1 and D2 are the diameters it wraps plus " << request_.Thickness->Text
              << " " << UnitName(request_.Unit) << "\n";
 }
 
@@ -333,7 +333,7 @@ int ExportRun::Pattern() {
         return Refuse(kExitNoPattern, *refusal);
     if (request_.TabWidth) {
         if (const std::optional<std::string> refusal =
-                TabWidthRefusal(TabInches(request_), r2, *request_.TabWidth, UnitName(request_.Unit),
+                TabWidthRefusal(TabInches(request_), r2, request_.TabWidth->Text, UnitName(request_.Unit),
                                 1 / InchesPerUnit(request_.Unit)))
             return Refuse(kExitUsage, *refusal);
     }
