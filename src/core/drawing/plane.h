@@ -27,6 +27,12 @@ struct Size {
     Size Turned() const { return {Height, Width}; }
 };
 
+// The strips between a box and a larger one's edges, as a printer's unprintable edges of a paper.
+struct Margins {
+    double Left = 0, Top = 0, Right = 0, Bottom = 0;
+    bool operator==(const Margins&) const = default;
+};
+
 // A box from its top-left corner; an empty box (no width or no height)
 // still has its place.
 struct Rect {

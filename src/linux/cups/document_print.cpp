@@ -9,7 +9,9 @@ PrintOutcome PrintDocument(const PagedDocument& document, const PrintQueue& queu
     pdf.open(QIODevice::WriteOnly);
     std::string why;
     if (!WritePdf(pdf, document, why)) return PrintOutcome::Failed(why);
-    return queue.SubmitPdf(pdf.data(), document.Title.toStdString());
+    const QByteArray& bytes = pdf.data();
+    return queue.SubmitPdf(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                           document.Title.toStdString());
 }
 
 PrintOutcome PrintDocument(const PagedDocument& document, const std::string& queueName) {

@@ -33,7 +33,7 @@ std::optional<PrintOutcome> PrintOnQueue(PrintQueue queue, float theta, std::str
     const PrinterScale scale = ScaleOfQueue(ReadPrinterScales(PrinterScaleFile()), queue.Name());
     // Landscape, as Print lays its page.
     const PrinterSheet sheet{
-        FromQt(PrintablePoints(paper, queue.MarginsPoints(), PageOrientation::Landscape).size() / kPointsPerInch),
+        FromQt(PrintablePoints(paper, ToQt(queue.MarginsPoints()), PageOrientation::Landscape).size() / kPointsPerInch),
         PaperName(paper), InchesOf(paper), WidestMarginInches(queue.MarginsPoints())};
     const TilingDecision decision = DecideTiling(PrintTilingRequest(theta, r1Text, r2Text, pieces, sheet, scale));
     return PrintAsDecided(

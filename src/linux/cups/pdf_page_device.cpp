@@ -8,6 +8,7 @@
 #include "core/forms/form1_texts.h"
 
 #include "linux/sheets/paged_document.h"
+#include "linux/sheets/qt_plane.h"
 
 namespace quillmere {
 
@@ -74,24 +75,26 @@ QRectF PrintablePoints(const QPageSize& paper, const QMarginsF& marginsPoints, P
 }
 
 QPageSize PageSizeOfQueue(const PrintQueue& queue) {
-    if (queue.PaperPoints().isEmpty()) {
+    const QSizeF points = ToQt(queue.PaperPoints());
+    if (points.isEmpty()) {
         return QPageSize(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
                                                                                            : QPageSize::A4);
     }
-    return QPageSize(queue.PaperPoints(), QPageSize::Point, QString(), QPageSize::FuzzyMatch);
+    return QPageSize(points, QPageSize::Point, QString(), QPageSize::FuzzyMatch);
 }
 
 std::optional<PdfPageDevice::Paper> DefaultQueuePageDevice::PreparePaper(std::string& why) {
     queue_ = given_ ? std::move(given_) : FindPrintQueue(std::string(), why);
     given_.reset();
     if (!queue_) return std::nullopt;
-    return Paper{PageSizeOfQueue(*queue_), queue_->MarginsPoints(),
+    return Paper{PageSizeOfQueue(*queue_), ToQt(queue_->MarginsPoints()),
                  ScaleOfQueue(ReadPrinterScales(PrinterScaleFile()), queue_->Name()), stretchAnchorBelowTopInches_};
 }
 
 PrintOutcome DefaultQueuePageDevice::Deliver(const QByteArray& pdf) {
     if (!queue_) return PrintOutcome::Failed(std::string(kNoDefaultPrinterReason));
-    PrintOutcome outcome = queue_->SubmitPdf(pdf, "Transition pattern");
+    const std::string_view bytes(pdf.constData(), static_cast<std::size_t>(pdf.size()));
+    PrintOutcome outcome = queue_->SubmitPdf(bytes, "Transition pattern");
     queue_.reset();
     return outcome;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <thread>
 
@@ -165,7 +166,7 @@ const char* OptionOf(const cups_dest_t* dest, const char* name) {
     return Cups().cupsGetOption(name, dest->num_options, dest->options);
 }
 
-QMarginsF MarginsOf(const cups_size_t& size) {
+Margins MarginsOf(const cups_size_t& size) {
     return {PointsOfHundredthsOfMm(size.left), PointsOfHundredthsOfMm(size.top), PointsOfHundredthsOfMm(size.right),
             PointsOfHundredthsOfMm(size.bottom)};
 }
@@ -225,8 +226,8 @@ struct PrintQueue::Handle {
     std::string name;
     cups_dest_t* dest = nullptr;
     cups_dinfo_t* info = nullptr;
-    QSizeF paper;
-    QMarginsF margins;
+    Size paper;
+    Margins margins;
 
     ~Handle() {
         if (info) Cups().cupsFreeDestInfo(info);
@@ -241,13 +242,13 @@ PrintQueue& PrintQueue::operator=(PrintQueue&&) noexcept = default;
 PrintQueue::~PrintQueue() = default;
 
 const std::string& PrintQueue::Name() const { return handle_->name; }
-QSizeF PrintQueue::PaperPoints() const { return handle_->paper; }
-QMarginsF PrintQueue::MarginsPoints() const { return handle_->margins; }
+Size PrintQueue::PaperPoints() const { return handle_->paper; }
+Margins PrintQueue::MarginsPoints() const { return handle_->margins; }
 
-std::optional<QMarginsF> PrintQueue::MarginsPointsFor(QSizeF paperPoints) const {
+std::optional<Margins> PrintQueue::MarginsPointsFor(Size paperPoints) const {
     cups_size_t size{};
-    const double width = std::round(paperPoints.width() * 2540.0 / 72.0);
-    const double length = std::round(paperPoints.height() * 2540.0 / 72.0);
+    const double width = std::round(paperPoints.Width * 2540.0 / 72.0);
+    const double length = std::round(paperPoints.Height * 2540.0 / 72.0);
     // libcups takes hundredths of a millimetre as an int: no queue knows a
     // paper beyond that, nor one of no size.
     constexpr double kLargestHundredths = std::numeric_limits<int>::max();
@@ -264,7 +265,7 @@ bool PrintQueue::Paused() const {
     return state && std::atoi(state) == IPP_PSTATE_STOPPED;
 }
 
-PrintOutcome PrintQueue::SubmitPdf(const QByteArray& pdf, const std::string& title) const {
+PrintOutcome PrintQueue::SubmitPdf(std::string_view pdf, const std::string& title) const {
     const Connection& server = *handle_->server;
     http_t* http = handle_->Http();
     cups_dest_t* dest = handle_->dest;
@@ -275,7 +276,7 @@ PrintOutcome PrintQueue::SubmitPdf(const QByteArray& pdf, const std::string& tit
 
     const bool sent = Cups().cupsStartDestDocument(http, dest, info, jobId, title.c_str(), CUPS_FORMAT_PDF, 0,
                                                    nullptr, 1) == HTTP_STATUS_CONTINUE &&
-                      Cups().cupsWriteRequestData(http, pdf.constData(), static_cast<size_t>(pdf.size())) ==
+                      Cups().cupsWriteRequestData(http, pdf.data(), pdf.size()) ==
                           HTTP_STATUS_CONTINUE;
     status = server.Silent() ? IPP_STATUS_ERROR_SERVICE_UNAVAILABLE : Cups().cupsFinishDestDocument(http, dest, info);
     if (!sent || Failed(status)) {
@@ -294,9 +295,9 @@ PrintOutcome PrintQueue::SubmitPdf(const QByteArray& pdf, const std::string& tit
     return outcome;
 }
 
-double WidestMarginInches(const QMarginsF& marginsPoints) {
-    const QMarginsF& m = marginsPoints;
-    return std::max({m.left(), m.top(), m.right(), m.bottom()}) / 72;
+double WidestMarginInches(const Margins& marginsPoints) {
+    const Margins& m = marginsPoints;
+    return std::max({m.Left, m.Top, m.Right, m.Bottom}) / 72;
 }
 
 std::optional<PrintQueue> FindPrintQueue(const std::string& name, std::string& why) {
@@ -327,7 +328,7 @@ std::optional<PrintQueue> FindPrintQueue(const std::string& name, std::string& w
                                                     CUPS_MEDIA_FLAGS_DEFAULT, &size)) ||
         Cups().cupsGetDestMediaDefault(handle->Http(), handle->dest, handle->info, CUPS_MEDIA_FLAGS_DEFAULT, &size);
     if (found && size.width > 0 && size.length > 0) {
-        handle->paper = QSizeF(PointsOfHundredthsOfMm(size.width), PointsOfHundredthsOfMm(size.length));
+        handle->paper = {PointsOfHundredthsOfMm(size.width), PointsOfHundredthsOfMm(size.length)};
         handle->margins = MarginsOf(size);
     }
     return PrintQueue(std::move(handle));

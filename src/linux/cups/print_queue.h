@@ -10,15 +10,13 @@
 //   queue.SubmitPdf(pdf, t)   -> Printed as job 42, Waiting (the queue is paused),
 //                                or NotPrinted: "the printer Office is not accepting jobs"
 
-#include <QByteArray>
-#include <QMarginsF>
-#include <QSizeF>
-
 #include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "core/drawing/plane.h"
 #include "core/printing/job_end.h"
 #include "core/printing/printer.h"
 
@@ -31,19 +29,19 @@ public:
     ~PrintQueue();
 
     const std::string& Name() const;
-    // The queue's default paper, portrait, in points; empty when the queue
+    // The queue's default paper, portrait, in points; {0, 0} when the queue
     // names none (a queue without a driver).
-    QSizeF PaperPoints() const;
+    Size PaperPoints() const;
     // The margins it cannot print on, on that paper, portrait.
-    QMarginsF MarginsPoints() const;
+    Margins MarginsPoints() const;
     // The margins on paper of another size, portrait; nothing when the queue
     // does not know that paper.
-    std::optional<QMarginsF> MarginsPointsFor(QSizeF paperPoints) const;
+    std::optional<Margins> MarginsPointsFor(Size paperPoints) const;
     // Stopped by its administrator: jobs are accepted, and wait.
     bool Paused() const;
 
     // Hands the PDF to the queue as one job.
-    PrintOutcome SubmitPdf(const QByteArray& pdf, const std::string& title) const;
+    PrintOutcome SubmitPdf(std::string_view pdf, const std::string& title) const;
 
     struct Handle;
     // The connection to the print server that the queue's requests share.
@@ -57,7 +55,7 @@ private:
 };
 
 // The widest of the margins, given in points, in inches.
-double WidestMarginInches(const QMarginsF& marginsPoints);
+double WidestMarginInches(const Margins& marginsPoints);
 
 // The named queue, or the default one when the name is empty; nothing, and
 // why in words a person understands, when there is none to be had.

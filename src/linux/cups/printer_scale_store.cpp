@@ -1,10 +1,7 @@
 #include "linux/cups/printer_scale_store.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
-
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -14,6 +11,8 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "linux/files/whole_file.h"
 
 namespace quillmere {
 namespace {
@@ -34,41 +33,66 @@ private:
     int fd_;
 };
 
+// The folder a file's name puts it in: "." for a bare name.
+std::string FolderOf(const std::string& file) {
+    const std::size_t slash = file.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : file.substr(0, slash);
+}
+
 // Made with every missing parent, or why not.
-bool MakeFolder(const QString& folder, std::string& why) {
+bool MakeFolder(const std::string& folder, std::string& why) {
     std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()), error);
+    std::filesystem::create_directories(std::filesystem::path(folder), error);
     if (!error) return true;
-    why = "cannot make the folder " + folder.toStdString() + ": " + error.message();
+    why = "cannot make the folder " + folder + ": " + error.message();
     return false;
 }
 
-bool WriteText(const QString& file, const std::string& text, std::string& why) {
-    QSaveFile output(file);
-    // flush() reports a write that failed; commit() alone may not.
-    if (output.open(QIODevice::WriteOnly) &&
-        output.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
-        output.flush() && output.commit()) {
-        return true;
+// $HOME, tidied as a path: no doubled or trailing slashes, no "." or ".."
+// steps; the root folder when it is not set.
+std::string HomeFolder() {
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) return "/";
+    std::string tidy = std::filesystem::path(home).lexically_normal().string();
+    while (tidy.size() > 1 && tidy.back() == '/') tidy.pop_back();
+    return tidy.empty() ? "." : tidy;
+}
+
+// At most the size limit and one byte more, which tells a file that is too
+// large; false, with errno set, when a read fails.
+bool ReadUpToLimit(int fd, std::string& text) {
+    const std::size_t wanted = kLargestScaleText + 1;
+    text.assign(wanted, '\0');
+    std::size_t taken = 0;
+    while (taken < wanted) {
+        const ssize_t got = ::read(fd, text.data() + taken, wanted - taken);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return false;
+        if (got == 0) break;
+        taken += static_cast<std::size_t>(got);
     }
-    why = "cannot write " + file.toStdString() + ": " + output.errorString().toStdString();
-    return false;
+    text.resize(taken);
+    return true;
 }
 
 }  // namespace
 
-QString PrinterScaleFile() {
+std::string PrinterScaleFile() {
     // A relative XDG_CONFIG_HOME is invalid and ignored, as the XDG rules say.
-    const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
-    const QString config = !xdg.isEmpty() && QDir::isAbsolutePath(xdg) ? xdg : QDir::homePath() + "/.config";
-    return QDir(config).filePath(QStringLiteral("quillmere/printer-scales"));
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    const std::string home = HomeFolder();
+    std::string config = xdg && xdg[0] == '/' ? std::string(xdg) : (home == "/" ? "" : home) + "/.config";
+    if (config.size() > 1 && config.back() == '/') config.pop_back();
+    if (config.back() != '/') config += '/';
+    return config + "quillmere/printer-scales";
 }
 
-ScaleFileText ReadPrinterScaleText(const QString& file) {
+ScaleFileText ReadPrinterScaleText(const std::string& file) {
     ScaleFileText read;
     // O_NONBLOCK: opening a FIFO or a device must not wait; what is not a
     // regular file is refused before it is read.
-    const Descriptor input(::open(QFile::encodeName(file).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const Descriptor input(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (input.Get() < 0) {
         if (errno != ENOENT) read.Problem = "cannot be read: " + Reason(errno);
         return read;
@@ -82,20 +106,13 @@ ScaleFileText ReadPrinterScaleText(const QString& file) {
         read.Problem = S_ISDIR(status.st_mode) ? "cannot be read: it is a folder" : "cannot be read: it is not a regular file";
         return read;
     }
-    // One byte more than is taken tells a file that is too large. Qt reads
-    // from the descriptor that was checked, so the file cannot be swapped
-    // for a FIFO in between.
-    QFile stream;
-    if (!stream.open(input.Get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
-        read.Problem = "cannot be read: " + stream.errorString().toStdString();
+    // Read from the descriptor that was checked, so that the file cannot be
+    // swapped for a FIFO in between.
+    if (!ReadUpToLimit(input.Get(), read.Text)) {
+        read.Problem = "cannot be read: " + Reason(errno);
+        read.Text.clear();
         return read;
     }
-    const QByteArray bytes = stream.read(static_cast<qint64>(kLargestScaleText) + 1);
-    if (stream.error() != QFileDevice::NoError) {
-        read.Problem = "cannot be read: " + stream.errorString().toStdString();
-        return read;
-    }
-    read.Text.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     const std::string problem = ScaleTextProblem(read.Text);
     if (!problem.empty()) {
         read.Problem = "refused: " + problem;
@@ -104,7 +121,7 @@ ScaleFileText ReadPrinterScaleText(const QString& file) {
     return read;
 }
 
-RememberedScales ReadPrinterScales(const QString& file) {
+RememberedScales ReadPrinterScales(const std::string& file) {
     const ScaleFileText read = ReadPrinterScaleText(file);
     if (!read.Problem.empty()) {
         RememberedScales unreadable;
@@ -114,45 +131,45 @@ RememberedScales ReadPrinterScales(const QString& file) {
     return ParsePrinterScales(read.Text);
 }
 
-bool WritePrinterScales(const QString& file, const std::map<std::string, PrinterScale>& scales, std::string& why) {
+bool WritePrinterScales(const std::string& file, const std::map<std::string, PrinterScale>& scales, std::string& why) {
     for (const auto& entry : scales) {
         why = PrinterNameProblem(entry.first);
         if (!why.empty()) return false;
     }
-    if (!MakeFolder(QFileInfo(file).path(), why)) return false;
-    return WriteText(file, PrinterScalesText(scales), why);
+    if (!MakeFolder(FolderOf(file), why)) return false;
+    return ReplaceWhole(file, PrinterScalesText(scales), why);
 }
 
-ScaleChange ChangePrinterScale(const QString& file, const std::string& queue,
+ScaleChange ChangePrinterScale(const std::string& file, const std::string& queue,
                                const std::optional<PrinterScale>& scale) {
     ScaleChange change;
     change.Why = PrinterNameProblem(queue);
     if (!change.Why.empty()) return change;
-    if (!MakeFolder(QFileInfo(file).path(), change.Why)) return change;
+    if (!MakeFolder(FolderOf(file), change.Why)) return change;
 
     // The lock is a file of its own: the store itself is replaced by each
     // write, and a lock on the replaced file would guard nothing.
-    const QString lockName = file + QStringLiteral(".lock");
-    const Descriptor lock(::open(QFile::encodeName(lockName).constData(), O_RDWR | O_CREAT | O_NOCTTY | O_CLOEXEC, 0600));
+    const std::string lockName = file + ".lock";
+    const Descriptor lock(::open(lockName.c_str(), O_RDWR | O_CREAT | O_NOCTTY | O_CLOEXEC, 0600));
     if (lock.Get() < 0) {
-        change.Why = "cannot lock " + lockName.toStdString() + ": " + Reason(errno);
+        change.Why = "cannot lock " + lockName + ": " + Reason(errno);
         return change;
     }
     int locked;
     while ((locked = ::flock(lock.Get(), LOCK_EX)) != 0 && errno == EINTR) {
     }
     if (locked != 0) {
-        change.Why = "cannot lock " + lockName.toStdString() + ": " + Reason(errno);
+        change.Why = "cannot lock " + lockName + ": " + Reason(errno);
         return change;
     }
 
-    ScaleTextChange result = ChangeOfScaleText(ReadPrinterScaleText(file), file.toStdString(), queue, scale);
+    ScaleTextChange result = ChangeOfScaleText(ReadPrinterScaleText(file), file, queue, scale);
     change = std::move(result.Report);
-    if (result.NewText) change.Done = WriteText(file, *result.NewText, change.Why);
+    if (result.NewText) change.Done = ReplaceWhole(file, *result.NewText, change.Why);
     return change;
 }
 
-std::string ConfigFolderScaleStore::Location() const { return PrinterScaleFile().toStdString(); }
+std::string ConfigFolderScaleStore::Location() const { return PrinterScaleFile(); }
 
 ScaleFileText ConfigFolderScaleStore::ReadText() const { return ReadPrinterScaleText(PrinterScaleFile()); }
 

@@ -11,8 +11,6 @@
 // it (printer-scales.lock), so that runs side by side lose none of their
 // changes; lines it does not change stay as the user left them.
 
-#include <QString>
-
 #include <map>
 #include <optional>
 #include <string>
@@ -25,23 +23,23 @@ namespace quillmere {
 
 // The file in the user's configuration folder: $XDG_CONFIG_HOME when it is an
 // absolute path, else ~/.config, as the XDG rules say.
-QString PrinterScaleFile();
+std::string PrinterScaleFile();
 
 // The file's text, or why it cannot be taken (see ScaleFileText).
-ScaleFileText ReadPrinterScaleText(const QString& file);
+ScaleFileText ReadPrinterScaleText(const std::string& file);
 
 // The remembered scales; a file that cannot be taken remembers nothing, with
 // its problem as the only one.
-RememberedScales ReadPrinterScales(const QString& file);
+RememberedScales ReadPrinterScales(const std::string& file);
 
 // Written whole under a temporary name, then put in place; nothing is written
 // when a name would not read back as itself.
-bool WritePrinterScales(const QString& file, const std::map<std::string, PrinterScale>& scales, std::string& why);
+bool WritePrinterScales(const std::string& file, const std::map<std::string, PrinterScale>& scales, std::string& why);
 
 // Remembers the queue's factors, or forgets them when there are none, under
 // the lock; every other line stays. Nothing is changed when the file cannot
 // be taken whole.
-ScaleChange ChangePrinterScale(const QString& file, const std::string& queue,
+ScaleChange ChangePrinterScale(const std::string& file, const std::string& queue,
                                const std::optional<PrinterScale>& scale);
 
 // The store of the file above, as the scale commands and the prints see it.

@@ -1,13 +1,10 @@
 #include "linux/exporter/cups_export_services.h"
 
-#include <QByteArray>
-#include <QString>
-
 #include <memory>
 
 #include "linux/cups/print_queue.h"
 #include "linux/cups/printer_scale_store.h"
-#include "linux/exporter/paper.h"
+#include "linux/exporter/locale_paper.h"
 #include "linux/exporter/whole_output.h"
 
 namespace quillmere {
@@ -15,16 +12,16 @@ namespace {
 
 // The queue's own paper, or the locale's when it names none.
 Paper PaperOfQueue(const PrintQueue& queue) {
-    const QSizeF points = queue.PaperPoints();
-    if (points.isEmpty()) return LocalePaper();
-    return PaperForPoints(points.width(), points.height());
+    const Size points = queue.PaperPoints();
+    if (!(points.Width > 0 && points.Height > 0)) return LocalePaper();
+    return PaperForPoints(points.Width, points.Height);
 }
 
 ExportPrinter PrinterOf(const PrintQueue& queue, const std::optional<Paper>& wanted) {
     if (!wanted) return {queue.Name(), PaperOfQueue(queue), WidestMarginInches(queue.MarginsPoints())};
     const PaperSize inches = PaperSizeInches(*wanted);
-    const QMarginsF margins =
-        queue.MarginsPointsFor(QSizeF(inches.Width * 72, inches.Height * 72)).value_or(queue.MarginsPoints());
+    const Margins margins =
+        queue.MarginsPointsFor(Size{inches.Width * 72, inches.Height * 72}).value_or(queue.MarginsPoints());
     return {queue.Name(), *wanted, WidestMarginInches(margins)};
 }
 
@@ -49,12 +46,9 @@ ExportServices CupsExportServices() {
             *found = FindPrintQueue(printer.Name, why);
             if (!*found) return PrintOutcome::Failed(why);
         }
-        return (*found)->SubmitPdf(QByteArray::fromRawData(pdf.data(), qsizetype(pdf.size())), title);
+        return (*found)->SubmitPdf(pdf, title);
     };
-    services.WriteOutput = [](const std::string& target, std::string_view content, std::string& why) {
-        return WriteWholeOutput(QString::fromStdString(target),
-                                QByteArray::fromRawData(content.data(), qsizetype(content.size())), why);
-    };
+    services.WriteOutput = WriteWholeOutput;
     services.WaitForJobEnd = WaitForJobEnd;
     services.LocalePaper = LocalePaper;
     return services;

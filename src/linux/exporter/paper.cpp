@@ -2,10 +2,7 @@
 
 #include <QSizeF>
 
-#include <langinfo.h>
-
-#include <clocale>
-#include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace quillmere {
@@ -47,21 +44,6 @@ QPageSize PageSizeOf(const Paper& paper) {
     // Points keep a size in inches exact; millimetres would round it.
     const QSizeF points(paper.WidthMm / 25.4 * 72, paper.HeightMm / 25.4 * 72);
     return QPageSize(points, QPageSize::Point, QString::fromStdString(paper.Name), QPageSize::ExactMatch);
-}
-
-std::optional<std::string> PaperNameOf(const QPageSize& size) {
-    for (const Paper& paper : NamedPapers())
-        if (const std::optional<QPageSize::PageSizeId> id = IdOf(paper); id && size.isEquivalentTo(QPageSize(*id)))
-            return paper.Name;
-    return std::nullopt;
-}
-
-Paper LocalePaper() {
-    // Only the paper category: numbers and messages stay in the C locale.
-    if (!std::setlocale(LC_PAPER, "")) return Paper::A4();
-    const auto width = static_cast<int>(reinterpret_cast<std::intptr_t>(nl_langinfo(_NL_PAPER_WIDTH)));
-    const auto height = static_cast<int>(reinterpret_cast<std::intptr_t>(nl_langinfo(_NL_PAPER_HEIGHT)));
-    return PaperForMillimetres(width, height);
 }
 
 }  // namespace quillmere

@@ -5,17 +5,19 @@
 // byte is on disk; "-" is standard output; anything else that exists and is
 // not a regular file (a FIFO, a device, a symlink to one) is written into
 // as it is, never replaced by a file.
-
-#include <QByteArray>
-#include <QString>
+//
+//   WriteWholeOutput("p.pdf", pdf, why)  -> true
+//   WriteWholeOutput("-", pdf, why)      -> false on a full disk,
+//       "cannot write standard output: No space left on device"
 
 #include <string>
+#include <string_view>
 
 #include "core/exporter/export_arguments.h"  // kStandardOutputName
 
 namespace quillmere {
 
 // False, with the reason naming the target, when any byte failed.
-bool WriteWholeOutput(const QString& target, const QByteArray& content, std::string& why);
+bool WriteWholeOutput(const std::string& target, std::string_view content, std::string& why);
 
 }  // namespace quillmere

@@ -4,6 +4,7 @@
 // back, where the Linux edition hands them to QPainter or reads Qt's sizes.
 
 #include <QLineF>
+#include <QMarginsF>
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
@@ -19,6 +20,7 @@ inline QPointF ToQt(Point point) { return {point.X, point.Y}; }
 inline QSizeF ToQt(Size size) { return {size.Width, size.Height}; }
 inline QRectF ToQt(const Rect& box) { return {ToQt(box.TopLeft), ToQt(box.Extent)}; }
 inline QLineF ToQt(const Line& line) { return {ToQt(line.From), ToQt(line.To)}; }
+inline QMarginsF ToQt(const Margins& m) { return {m.Left, m.Top, m.Right, m.Bottom}; }
 // Qt's matrix is the transpose of ours: x' = m11 x + m21 y + dx.
 inline QTransform ToQt(const Transform& t) { return {t.XX, t.YX, t.XY, t.YY, t.DX, t.DY}; }
 QPainterPath ToQt(const FigurePath& path);

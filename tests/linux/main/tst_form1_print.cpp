@@ -30,6 +30,7 @@
 #include "core/sheets/tiled_pattern.h"
 #include "linux/cups/print_queue.h"
 #include "linux/cups/printer_scale_store.h"
+#include "linux/sheets/qt_plane.h"
 #include "linux/sheets/paged_document.h"
 #include "linux/sheets/tiled_document.h"
 #include "sheet_check/sheet_stretch.h"
@@ -274,7 +275,7 @@ private slots:
 
         const QString file = config.filePath("quillmere/printer-scales");
         std::string why;
-        QVERIFY(WritePrinterScales(file, {{server_.QueueName().toStdString(), {1.03, 0.96}}}, why));
+        QVERIFY(WritePrinterScales(file.toStdString(), {{server_.QueueName().toStdString(), {1.03, 0.96}}}, why));
         const QImage stretched = RasterisePdf(PrintAndWaitForJob(), kRasterDpi);
         const QRect box = InkBox(stretched);
         // The factors belong to the paper: across the landscape page runs
@@ -297,7 +298,7 @@ private slots:
         QVERIFY(RasterisePdf(PrintAndWaitForJob(), kRasterDpi) == plain);
         QVERIFY(QFile::remove(file));
 
-        QVERIFY(WritePrinterScales(file, {}, why));
+        QVERIFY(WritePrinterScales(file.toStdString(), {}, why));
         QVERIFY(RasterisePdf(PrintAndWaitForJob(), kRasterDpi) == plain);
         qunsetenv("XDG_CONFIG_HOME");
     }
@@ -314,7 +315,7 @@ private slots:
         std::string why;
         const std::optional<PrintQueue> queue = FindPrintQueue("postscript", why);
         QVERIFY2(queue, why.c_str());
-        QCOMPARE(queue->PaperPoints(), QSizeF(612, 792));
+        QCOMPARE(ToQt(queue->PaperPoints()), QSizeF(612, 792));
         QTemporaryDir config;
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
         Calculate(1, 2, 2);
@@ -342,7 +343,8 @@ private slots:
                                 Child<QLabel>("lblr2")->text().toDouble()},
                          QStringLiteral("cups-postscript-job-1-2-2"));
 
-        QVERIFY(WritePrinterScales(config.filePath("quillmere/printer-scales"), {{"postscript", {1.05, 0.95}}}, why));
+        QVERIFY(WritePrinterScales(config.filePath("quillmere/printer-scales").toStdString(),
+                                   {{"postscript", {1.05, 0.95}}}, why));
         const QImage stretched = printAndRender();
         QVERIFY(!stretched.isNull());
         const QRect box = InkBox(stretched);
@@ -513,7 +515,7 @@ private slots:
         QTemporaryDir config;
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
         std::string why;
-        QVERIFY(WritePrinterScales(config.filePath("quillmere/printer-scales"),
+        QVERIFY(WritePrinterScales(config.filePath("quillmere/printer-scales").toStdString(),
                                    {{server_.QueueName().toStdString(), {1.03, 0.97}}}, why));
         Calculate(4, 16, 8);
         SheetOptions options;

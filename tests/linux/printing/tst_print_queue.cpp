@@ -9,6 +9,7 @@
 #include "cups_server.h"
 #include "linux/cups/document_print.h"
 #include "linux/cups/print_queue.h"
+#include "linux/sheets/qt_plane.h"
 
 using namespace quillmere;
 using namespace quillmere::testing;
@@ -50,16 +51,17 @@ private slots:
         const std::optional<PrintQueue> queue = FindPrintQueue({}, why);
         QVERIFY2(queue, why.c_str());
         QCOMPARE(QString::fromStdString(queue->Name()), server_.QueueName());
-        QCOMPARE(queue->PaperPoints(), QSizeF(CupsServer::kPaperWidthPoints, CupsServer::kPaperHeightPoints));
-        QCOMPARE(queue->MarginsPoints(), QMarginsF(CupsServer::kMarginLeftPoints, CupsServer::kMarginTopPoints,
-                                                   CupsServer::kMarginRightPoints, CupsServer::kMarginBottomPoints));
+        QCOMPARE(ToQt(queue->PaperPoints()), QSizeF(CupsServer::kPaperWidthPoints, CupsServer::kPaperHeightPoints));
+        QCOMPARE(ToQt(queue->MarginsPoints()),
+                 QMarginsF(CupsServer::kMarginLeftPoints, CupsServer::kMarginTopPoints, CupsServer::kMarginRightPoints,
+                           CupsServer::kMarginBottomPoints));
         // The driver's A4 has its own printable area.
-        QCOMPARE(queue->MarginsPointsFor(QSizeF(595, 842)), std::optional(QMarginsF(18, 54, 36, 36)));
-        QCOMPARE(queue->MarginsPointsFor(QSizeF(100, 100)), std::nullopt);
+        QCOMPARE(queue->MarginsPointsFor(Size{595, 842}), std::optional(Margins{18, 54, 36, 36}));
+        QCOMPARE(queue->MarginsPointsFor(Size{100, 100}), std::nullopt);
         // Sizes beyond libcups's int of hundredths of a millimetre: no paper
         // the queue knows, and no overflow on the way (2e7 in is 5e10 of them).
-        QCOMPARE(queue->MarginsPointsFor(QSizeF(2e7 * 72, 10 * 72)), std::nullopt);
-        QCOMPARE(queue->MarginsPointsFor(QSizeF(0, 842)), std::nullopt);
+        QCOMPARE(queue->MarginsPointsFor(Size{2e7 * 72, 10 * 72}), std::nullopt);
+        QCOMPARE(queue->MarginsPointsFor(Size{0, 842}), std::nullopt);
         QVERIFY(!queue->Paused());
     }
 

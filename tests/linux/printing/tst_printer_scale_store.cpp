@@ -29,8 +29,8 @@ private slots:
         const QString file = folder.filePath("config/quillmere/printer-scales");
         const std::map<std::string, PrinterScale> scales{{"Office", {1.0123456789, 0.97}}, {"Hall", {2, 0.5}}};
         std::string why;
-        QVERIFY2(WritePrinterScales(file, scales, why), why.c_str());
-        const RememberedScales back = ReadPrinterScales(file);
+        QVERIFY2(WritePrinterScales(file.toStdString(), scales, why), why.c_str());
+        const RememberedScales back = ReadPrinterScales(file.toStdString());
         QVERIFY(back.Problems.empty());
         QCOMPARE(back.Scales, scales);
     }
@@ -40,8 +40,8 @@ private slots:
         const QString file = folder.filePath("printer-scales");
         const std::map<std::string, PrinterScale> scales{{"Office Laser 2", {1.01, 0.99}}, {"Hall", {2, 0.5}}};
         std::string why;
-        QVERIFY2(WritePrinterScales(file, scales, why), why.c_str());
-        const RememberedScales back = ReadPrinterScales(file);
+        QVERIFY2(WritePrinterScales(file.toStdString(), scales, why), why.c_str());
+        const RememberedScales back = ReadPrinterScales(file.toStdString());
         QVERIFY(back.Problems.empty());
         QCOMPARE(back.Scales, scales);
     }
@@ -61,18 +61,18 @@ private slots:
         QTemporaryDir folder;
         const QString file = folder.filePath("printer-scales");
         std::string said;
-        QVERIFY2(WritePrinterScales(file, {{"Office", {1.01, 1}}}, said), said.c_str());
-        QVERIFY(!WritePrinterScales(file, {{"Hall", {1, 1}}, {name.toStdString(), {1.02, 1}}}, said));
+        QVERIFY2(WritePrinterScales(file.toStdString(), {{"Office", {1.01, 1}}}, said), said.c_str());
+        QVERIFY(!WritePrinterScales(file.toStdString(), {{"Hall", {1, 1}}, {name.toStdString(), {1.02, 1}}}, said));
         QCOMPARE(QString::fromStdString(said), why);
-        const RememberedScales back = ReadPrinterScales(file);
+        const RememberedScales back = ReadPrinterScales(file.toStdString());
         QCOMPARE(back.Scales, (std::map<std::string, PrinterScale>{{"Office", {1.01, 1}}}));
     }
 
     void AMissingFileIsNoProblemAnUnreadableOneIs() {
         QTemporaryDir folder;
-        QVERIFY(ReadPrinterScales(folder.filePath("none")).Problems.empty());
+        QVERIFY(ReadPrinterScales(folder.filePath("none").toStdString()).Problems.empty());
         // A folder where the file should be cannot be read as one.
-        const RememberedScales unreadable = ReadPrinterScales(folder.path());
+        const RememberedScales unreadable = ReadPrinterScales(folder.path().toStdString());
         QVERIFY(unreadable.Scales.empty());
         QCOMPARE(unreadable.Problems.size(), std::size_t(1));
     }
@@ -84,12 +84,12 @@ private slots:
         const QByteArray before = "# mine\r\nOffice 1,012 0,994\r\ngood 1.01 1.01\r\nLab 1.01 0.99 # recalibrated\r\n";
         QVERIFY(QDir().mkpath(folder.filePath("quillmere")));
         WriteFile(file, before);
-        ScaleChange change = ChangePrinterScale(file, "Hall", PrinterScale{1.02, 0.98});
+        ScaleChange change = ChangePrinterScale(file.toStdString(), "Hall", PrinterScale{1.02, 0.98});
         QVERIFY2(change.Done, change.Why.c_str());
         QVERIFY(!change.WasRemembered);
         QCOMPARE(change.Ignored.size(), std::size_t(2));
         QCOMPARE(ReadFile(file), before + "Hall 1.02 0.98\r\n");
-        change = ChangePrinterScale(file, "GOOD", std::nullopt);
+        change = ChangePrinterScale(file.toStdString(), "GOOD", std::nullopt);
         QVERIFY2(change.Done, change.Why.c_str());
         QVERIFY(change.WasRemembered);
         QCOMPARE(ReadFile(file),
@@ -105,12 +105,13 @@ private slots:
         std::vector<std::thread> threads;
         for (int i = 0; i < kQueues; ++i) {
             threads.emplace_back([&, i] {
-                changes[i] = ChangePrinterScale(file, "q" + std::to_string(i + 1), PrinterScale{1.01, 0.99});
+                changes[i] =
+                    ChangePrinterScale(file.toStdString(), "q" + std::to_string(i + 1), PrinterScale{1.01, 0.99});
             });
         }
         for (std::thread& thread : threads) thread.join();
         for (const ScaleChange& change : changes) QVERIFY2(change.Done, change.Why.c_str());
-        const RememberedScales back = ReadPrinterScales(file);
+        const RememberedScales back = ReadPrinterScales(file.toStdString());
         QVERIFY(back.Problems.empty());
         QCOMPARE(back.Scales.size(), std::size_t(kQueues));
     }
@@ -138,13 +139,13 @@ private slots:
         if (kind == "long line") WriteFile(file, "Hall 1 1\n" + QByteArray(2000, 'a') + "\n");
         QElapsedTimer timer;
         timer.start();
-        const ScaleFileText read = ReadPrinterScaleText(file);
+        const ScaleFileText read = ReadPrinterScaleText(file.toStdString());
         QCOMPARE(QString::fromStdString(read.Problem), problem);
         QVERIFY(read.Text.empty());
         QVERIFY(timer.elapsed() < 5000);
-        QCOMPARE(ReadPrinterScales(file).Problems, std::vector<std::string>{problem.toStdString()});
+        QCOMPARE(ReadPrinterScales(file.toStdString()).Problems, std::vector<std::string>{problem.toStdString()});
         if (kind == "device") return;
-        const ScaleChange change = ChangePrinterScale(file, "Hall", PrinterScale{1, 1});
+        const ScaleChange change = ChangePrinterScale(file.toStdString(), "Hall", PrinterScale{1, 1});
         QVERIFY(!change.Done);
         QCOMPARE(QString::fromStdString(change.Why),
                  "the printer scales in " + file + " " + problem + "; nothing was changed");
@@ -157,7 +158,7 @@ private slots:
         const QString file = folder.filePath("printer-scales");
         WriteFile(file, "Office 1.01 1\n");
         QVERIFY(QFile::setPermissions(file, QFile::WriteOwner));
-        const ScaleChange change = ChangePrinterScale(file, "Hall", PrinterScale{1, 1});
+        const ScaleChange change = ChangePrinterScale(file.toStdString(), "Hall", PrinterScale{1, 1});
         QVERIFY(!change.Done);
         QCOMPARE(QString::fromStdString(change.Why),
                  "the printer scales in " + file + " cannot be read: Permission denied; nothing was changed");
@@ -170,12 +171,12 @@ private slots:
         QTemporaryDir folder;
         WriteFile(folder.filePath("config"), "");
         const QString file = folder.filePath("config/quillmere/printer-scales");
-        const ScaleChange change = ChangePrinterScale(file, "Hall", PrinterScale{1, 1});
+        const ScaleChange change = ChangePrinterScale(file.toStdString(), "Hall", PrinterScale{1, 1});
         QVERIFY(!change.Done);
         QCOMPARE(QString::fromStdString(change.Why),
                  "cannot make the folder " + folder.filePath("config/quillmere") + ": Not a directory");
         std::string why;
-        QVERIFY(!WritePrinterScales(file, {{"Hall", {1, 1}}}, why));
+        QVERIFY(!WritePrinterScales(file.toStdString(), {{"Hall", {1, 1}}}, why));
         QCOMPARE(QString::fromStdString(why), QString::fromStdString(change.Why));
     }
 
@@ -193,7 +194,7 @@ private slots:
         const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
         const bool had = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", xdg);
-        const QString file = PrinterScaleFile();
+        const QString file = QString::fromStdString(PrinterScaleFile());
         if (had) qputenv("XDG_CONFIG_HOME", saved);
         else qunsetenv("XDG_CONFIG_HOME");
         QCOMPARE(file, QString(folder).replace("HOME", QDir::homePath()) + "/quillmere/printer-scales");
