@@ -1,13 +1,16 @@
-// The exporter's cost per sheet: a pattern of one sheet and one of twelve,
-// each written whole to the core's PDF in memory, timed per sheet. The cost should
-// grow with the sheets and nothing else, so the twelve-sheet pattern's time
-// per sheet over the one-sheet pattern's is the figure (target <= 1.1x).
+// The exporter's cost per sheet: a pattern of one sheet, one of twelve and
+// one of a hundred, each written whole to the core's PDF in memory, timed per
+// sheet. The cost should grow with the sheets and nothing else, so the
+// twelve- and the hundred-sheet patterns' times per sheet over the one-sheet
+// pattern's are the figures (target <= 1.1x).
 // So is that of a pattern 2,000 in long on sheets of 200 in, whose fold
 // crosses every sheet: a dashed line is one stroke, whatever its length.
 
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <cstdlib>
+#include <string>
 
 #include "core/documents/pdf_document.h"
 #include "core/exporter/paper_sizes.h"
@@ -23,11 +26,30 @@ using namespace quillmere;
 
 // 1 2 2000 on sheets of 200 in: one column of them.
 constexpr int kLongFoldSheets = 11;
+// 1 5 342 on letter: a strip 50 rows by 2 columns long, every sheet holding
+// some of it, so that the exporter prints all of them.
+constexpr int kHundredSheets = 100;
+
+// The sheets that the exporter prints of the pattern: those that hold some
+// of it.
+std::size_t PrintedSheets(double d1, double d2, double length, const Paper& paper) {
+    const TransitionOutcome outcome = ComputeTransition(d1, d2, length);
+    const PatternOutline outline = MakePatternOutline(outcome->Theta, outcome->R1Shown, outcome->R2Shown, 1);
+    const PaperSize inches = PaperSizeInches(paper);
+    SheetPlan plan = PlanSheets(outline.Bounds, {inches.Width, inches.Height}, {});
+    SkipBlankSheets(plan, outline.Pieces.front().Cut());
+    return plan.PrintedSheets().size();
+}
 
 // Writes the pattern of D1, D2, L on letter sheets; the sheets per run are
 // reported as the items, so that the time per item is the time per sheet.
+// Every sheet written is one that the exporter prints, none left blank.
 void WritePatternPdf(benchmark::State& state, double d1, double d2, double length, int expectedSheets,
                      const Paper& paper = Paper::Letter()) {
+    if (PrintedSheets(d1, d2, length, paper) != std::size_t(expectedSheets)) {
+        state.SkipWithError("the pattern does not print on as many sheets as planned");
+        return;
+    }
     for (auto _ : state) {
         const TransitionOutcome outcome = ComputeTransition(d1, d2, length);
         const PatternOutline outline = MakePatternOutline(outcome->Theta, outcome->R1Shown, outcome->R2Shown, 1);
@@ -53,6 +75,7 @@ void WritePatternPdf(benchmark::State& state, double d1, double d2, double lengt
 
 void BM_OneSheetPattern(benchmark::State& state) { WritePatternPdf(state, 1, 2, 2, 1); }
 void BM_TwelveSheetPattern(benchmark::State& state) { WritePatternPdf(state, 1, 20, 16, 12); }
+void BM_HundredSheetPattern(benchmark::State& state) { WritePatternPdf(state, 1, 5, 342, kHundredSheets); }
 void BM_LongFoldPattern(benchmark::State& state) {
     WritePatternPdf(state, 1, 2, 2000, kLongFoldSheets, Paper{"200x200in", 200 * 25.4, 200 * 25.4});
 }
@@ -61,6 +84,7 @@ void BM_LongFoldPattern(benchmark::State& state) {
 
 BENCHMARK(BM_OneSheetPattern)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TwelveSheetPattern)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HundredSheetPattern)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongFoldPattern)->Unit(benchmark::kMillisecond);
 
 // The ratio is of times per sheet: a run of several sheets has its time
@@ -70,9 +94,11 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         std::vector<Run> perSheet = runs;
         for (Run& run : perSheet) {
-            const int sheets = run.run_name.function_name == "BM_TwelveSheetPattern" ? 12
-                               : run.run_name.function_name == "BM_LongFoldPattern" ? kLongFoldSheets
-                                                                                    : 1;
+            const std::string& name = run.run_name.function_name;
+            const int sheets = name == "BM_TwelveSheetPattern"    ? 12
+                               : name == "BM_HundredSheetPattern" ? kHundredSheets
+                               : name == "BM_LongFoldPattern"     ? kLongFoldSheets
+                                                                  : 1;
             run.real_accumulated_time /= sheets;
             run.cpu_accumulated_time /= sheets;
         }
@@ -85,9 +111,11 @@ int main(int argc, char** argv) {
     int count = int(args.size());
     benchmark::Initialize(&count, args.data());
     PerSheetReporter reporter;
-    std::printf("Times of the twelve-sheet and the long-fold patterns below are per sheet.\n");
+    std::printf("Times of the twelve-sheet, the hundred-sheet and the long-fold patterns below are per sheet.\n");
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios({{"BM_TwelveSheetPattern", "BM_OneSheetPattern"}, {"BM_LongFoldPattern", "BM_OneSheetPattern"}},
+    reporter.PrintRatios({{"BM_TwelveSheetPattern", "BM_OneSheetPattern"},
+                          {"BM_HundredSheetPattern", "BM_OneSheetPattern"},
+                          {"BM_LongFoldPattern", "BM_OneSheetPattern"}},
                          1.1);
     benchmark::Shutdown();
     return 0;
