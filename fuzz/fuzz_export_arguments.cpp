@@ -143,7 +143,7 @@ quillmere::ExportServices FuzzServices(quillmere::testing::MemoryScaleStore& sto
         return std::nullopt;
     };
     services.Scales = &store;
-    services.Print = [](const quillmere::ExportPrinter&, std::string_view, const std::string&) {
+    services.Print = [](const quillmere::ExportPrinter&, const quillmere::PagedDocument&) {
         FUZZ_CHECK(!"a print without a printer");
         return quillmere::PrintOutcome{};
     };

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/documents/paged_document.h"
 #include "core/exporter/paper_sizes.h"
 #include "core/exporter/scale_store.h"
 #include "core/printing/job_end.h"
@@ -32,8 +33,9 @@ struct ExportServices {
                                                std::string& why)>
         FindPrinter;
     ScaleStore* Scales = nullptr;
-    // A finished PDF handed to the printer as one job.
-    std::function<PrintOutcome(const ExportPrinter& printer, std::string_view pdf, const std::string& title)> Print;
+    // The document handed to the printer as one job: the core's PDF to a
+    // print server that takes PDF, its pages drawn on a printer that draws.
+    std::function<PrintOutcome(const ExportPrinter& printer, const PagedDocument& document)> Print;
     // A finished file to the name given, or "-" for standard output, written whole.
     std::function<bool(const std::string& target, std::string_view content, std::string& why)> WriteOutput;
     std::function<JobEnd(const std::string& printer, int jobId, std::chrono::milliseconds limit)> WaitForJobEnd;

@@ -129,12 +129,12 @@ std::string WhereAndScale(const std::string& where, const RunScale& scale) {
 // Delivers the document; false when nothing was delivered, which is then said.
 bool ExportRun::DeliverOrReport(const PagedDocument& document, const Destination& destination, const char* what,
                                 PrintOutcome& outcome) {
-    const std::string pdf = PdfBytes(document);
     std::string why;
     if (request_.Print)
-        outcome = services_.Print(*destination.Printer, pdf, document.Title);
+        outcome = services_.Print(*destination.Printer, document);
     else
-        outcome = services_.WriteOutput(*request_.OutputFile, pdf, why) ? PrintOutcome{} : PrintOutcome::Failed(why);
+        outcome = services_.WriteOutput(*request_.OutputFile, PdfBytes(document), why) ? PrintOutcome{}
+                                                                                      : PrintOutcome::Failed(why);
     if (!outcome) {
         Refuse(kExitNotWritten, NotPrintedText(request_, what) + outcome.Reason);
         return false;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/documents/pdf_document.h"
 #include "linux/cups/print_queue.h"
 #include "linux/cups/printer_scale_store.h"
 #include "linux/exporter/locale_paper.h"
@@ -40,13 +41,14 @@ ExportServices CupsExportServices() {
         return PrinterOf(**found, wanted);
     };
     services.Scales = &store;
-    services.Print = [found](const ExportPrinter& printer, std::string_view pdf, const std::string& title) {
+    // CUPS takes the core's PDF as it is.
+    services.Print = [found](const ExportPrinter& printer, const PagedDocument& document) {
         if (!*found || (*found)->Name() != printer.Name) {
             std::string why;
             *found = FindPrintQueue(printer.Name, why);
             if (!*found) return PrintOutcome::Failed(why);
         }
-        return (*found)->SubmitPdf(pdf, title);
+        return (*found)->SubmitPdf(PdfBytes(document), document.Title);
     };
     services.WriteOutput = WriteWholeOutput;
     services.WaitForJobEnd = WaitForJobEnd;

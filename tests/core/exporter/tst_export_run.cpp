@@ -7,6 +7,7 @@
 
 #include <sstream>
 
+#include "core/documents/pdf_document.h"
 #include "core/exporter/exit_status.h"
 #include "core/exporter/pattern_export.h"
 #include "row_name.h"
@@ -49,8 +50,8 @@ struct Fixture {
             return std::nullopt;
         };
         services.Scales = &Store;
-        services.Print = [this](const ExportPrinter& printer, std::string_view pdf, const std::string& title) {
-            Prints.push_back({printer.Name, std::string(pdf), title});
+        services.Print = [this](const ExportPrinter& printer, const PagedDocument& document) {
+            Prints.push_back({printer.Name, PdfBytes(document), document.Title});
             PrintOutcome outcome;
             outcome.Queue = printer.Name;
             outcome.JobId = 7;
