@@ -18,15 +18,8 @@ public:
         FUZZ_CHECK(std::isfinite(pen.WidthDots) && pen.WidthDots >= 0);
         for (double dash : pen.DashDots) FUZZ_CHECK(std::isfinite(dash) && dash > 0);
     }
-    void StrokePath(const FigurePath& path) override {
-        for (const PathElement& element : path.Elements()) {
-            Check(element.To);
-            if (element.Is == PathElement::Kind::Cubic) {
-                Check(element.Control1);
-                Check(element.Control2);
-            }
-        }
-    }
+    void StrokePath(const FigurePath& path) override { Check(path); }
+    void FillPath(const FigurePath& path, const Colour&) override { Check(path); }
     void StrokeLine(const Line& line) override {
         Check(line.From);
         Check(line.To);
@@ -52,6 +45,15 @@ public:
 
 private:
     static void Check(Point point) { FUZZ_CHECK(std::isfinite(point.X) && std::isfinite(point.Y)); }
+    static void Check(const FigurePath& path) {
+        for (const PathElement& element : path.Elements()) {
+            Check(element.To);
+            if (element.Is == PathElement::Kind::Cubic) {
+                Check(element.Control1);
+                Check(element.Control2);
+            }
+        }
+    }
 
     double points_ = 8;
     int depth_ = 0;

@@ -178,30 +178,16 @@ public:
     void StrokePath(const FigurePath& path) override {
         if (path.IsEmpty()) return;
         UseStrokingPen();
-        for (const PathElement& element : path.Elements()) {
-            switch (element.Is) {
-            case PathElement::Kind::Move:
-                AppendPoint(element.To);
-                out_ += " m\n";
-                break;
-            case PathElement::Kind::Line:
-                AppendPoint(element.To);
-                out_ += " l\n";
-                break;
-            case PathElement::Kind::Cubic:
-                AppendPoint(element.Control1);
-                out_ += ' ';
-                AppendPoint(element.Control2);
-                out_ += ' ';
-                AppendPoint(element.To);
-                out_ += " c\n";
-                break;
-            case PathElement::Kind::Close:
-                out_ += "h\n";
-                break;
-            }
-        }
+        AppendPath(path);
         out_ += "S\n";
+    }
+
+    void FillPath(const FigurePath& path, const Colour& colour) override {
+        if (path.IsEmpty()) return;
+        UseFillColour(colour);
+        AppendPath(path);
+        // Odd-even, as Qt and GDI fill.
+        out_ += "f*\n";
     }
 
     void StrokeLine(const Line& line) override {
@@ -227,11 +213,8 @@ public:
 
     void DrawTextAt(Point baseline, std::string_view text) override {
         if (text.empty()) return;
-        if (state_.Fill != state_.Wanted.Ink) {
-            AppendColour(state_.Wanted.Ink);
-            out_ += " rg\n";
-            state_.Fill = state_.Wanted.Ink;
-        }
+        // Glyphs are filled: the pen's colour as the fill colour.
+        UseFillColour(state_.Wanted.Ink);
         out_ += "BT\n";
         AppendPoint(baseline);
         out_ += " Td\n";
@@ -316,6 +299,40 @@ private:
             }
             out_ += "] 0 d\n";
             state_.Dash = pen.DashDots;
+        }
+    }
+
+    // Texts and fills share the stream's one fill colour.
+    void UseFillColour(const Colour& colour) {
+        if (state_.Fill == colour) return;
+        AppendColour(colour);
+        out_ += " rg\n";
+        state_.Fill = colour;
+    }
+
+    void AppendPath(const FigurePath& path) {
+        for (const PathElement& element : path.Elements()) {
+            switch (element.Is) {
+            case PathElement::Kind::Move:
+                AppendPoint(element.To);
+                out_ += " m\n";
+                break;
+            case PathElement::Kind::Line:
+                AppendPoint(element.To);
+                out_ += " l\n";
+                break;
+            case PathElement::Kind::Cubic:
+                AppendPoint(element.Control1);
+                out_ += ' ';
+                AppendPoint(element.Control2);
+                out_ += ' ';
+                AppendPoint(element.To);
+                out_ += " c\n";
+                break;
+            case PathElement::Kind::Close:
+                out_ += "h\n";
+                break;
+            }
         }
     }
 

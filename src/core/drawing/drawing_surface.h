@@ -44,6 +44,10 @@ public:
     virtual void SetPen(const Pen& pen) = 0;
     virtual void StrokePath(const FigurePath& path) = 0;
     virtual void StrokeLine(const Line& line) = 0;
+    // Covers the inside of the path's figures in the colour, each figure
+    // taken as closed, a point inside when a ray from it crosses the path an
+    // odd number of times; the pen is neither used nor changed.
+    virtual void FillPath(const FigurePath& path, const Colour& colour) = 0;
 
     // The surface's sans-serif face at the size, in points.
     virtual void SetFontPoints(double points) = 0;

@@ -1,5 +1,6 @@
 #include "linux/sheets/painter_surface.h"
 
+#include <QBrush>
 #include <QFontMetricsF>
 #include <QPen>
 #include <QString>
@@ -46,6 +47,11 @@ void PainterSurface::SetPen(const Pen& pen) { painter_.setPen(ToQtPen(pen)); }
 void PainterSurface::StrokePath(const FigurePath& path) { painter_.drawPath(ToQt(path)); }
 
 void PainterSurface::StrokeLine(const Line& line) { painter_.drawLine(ToQt(line)); }
+
+// Qt's paths fill odd-even; fillPath leaves the pen and brush as they are.
+void PainterSurface::FillPath(const FigurePath& path, const Colour& colour) {
+    painter_.fillPath(ToQt(path), QBrush(QColor(colour.Red, colour.Green, colour.Blue)));
+}
 
 void PainterSurface::SetFontPoints(double points) {
     QFont font(QStringLiteral("DejaVu Sans"));

@@ -22,6 +22,7 @@ public:
     void SetPen(const Pen& pen) override;
     void StrokePath(const FigurePath& path) override;
     void StrokeLine(const Line& line) override;
+    void FillPath(const FigurePath& path, const Colour& colour) override;
     void SetFontPoints(double points) override;
     FontMetrics Metrics() const override;
     double Advance(std::string_view text) const override;

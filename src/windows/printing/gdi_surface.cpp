@@ -72,8 +72,7 @@ void GdiSurface::SetPen(const Pen& pen) {
     SetTextColor(dc_, ColourOf(pen.Ink));
 }
 
-void GdiSurface::StrokePath(const FigurePath& path) {
-    if (path.IsEmpty()) return;
+void GdiSurface::TracePath(const FigurePath& path) {
     BeginPath(dc_);
     for (const PathElement& element : path.Elements()) {
         switch (element.Is) {
@@ -96,9 +95,28 @@ void GdiSurface::StrokePath(const FigurePath& path) {
         }
     }
     EndPath(dc_);
+}
+
+void GdiSurface::StrokePath(const FigurePath& path) {
+    if (path.IsEmpty()) return;
+    TracePath(path);
     // One stroke of the whole path: a dashed pen's pattern runs on through
     // its corners and pieces.
     ::StrokePath(dc_);
+}
+
+// The context fills odd-even (ALTERNATE) unless told otherwise; the brush
+// goes back out before it is deleted, so that the pen and brush in force
+// are the surface's own again.
+void GdiSurface::FillPath(const FigurePath& path, const Colour& colour) {
+    if (path.IsEmpty()) return;
+    HBRUSH brush = CreateSolidBrush(ColourOf(colour));
+    if (!brush) return;
+    const HGDIOBJ kept = SelectObject(dc_, brush);
+    TracePath(path);
+    ::FillPath(dc_);
+    SelectObject(dc_, kept);
+    DeleteObject(brush);
 }
 
 void GdiSurface::StrokeLine(const Line& line) {

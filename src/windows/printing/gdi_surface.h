@@ -30,6 +30,7 @@ public:
     void SetPen(const Pen& pen) override;
     void StrokePath(const FigurePath& path) override;
     void StrokeLine(const Line& line) override;
+    void FillPath(const FigurePath& path, const Colour& colour) override;
 
     void SetFontPoints(double points) override;
     FontMetrics Metrics() const override;
@@ -42,6 +43,8 @@ public:
 
 private:
     POINT Device(Point paper) const;
+    // The path as the context's current path.
+    void TracePath(const FigurePath& path);
     HPEN PenFor(const Pen& pen);
     HFONT FontFor(double points);
 

@@ -180,6 +180,36 @@ INSTANTIATE_TEST_SUITE_P(
                        s.StrokePath(path);
                    },
                    "0 0 0 RG\n0 w\n[] 0 d\n0 792 m\n10 792 l\n10 787 5 782 0 782 c\nh\nS\n"},
+        ContentRow{"a fill in its own colour leaves the pen alone",
+                   [](DrawingSurface& s) {
+                       FigurePath path({0, 0});
+                       path.LineTo({10, 0});
+                       path.LineTo({0, 10});
+                       s.SetPen(kRed);
+                       s.FillPath(path, {0, 0, 255});
+                       s.StrokeLine({{0, 0}, {10, 0}});
+                   },
+                   "0 0 1 rg\n0 792 m\n10 792 l\n0 782 l\nf*\n1 0 0 RG\n2 w\n[] 0 d\n0 792 m 10 792 l S\n"},
+        ContentRow{"text after a fill sets its own colour, unless the fill left it in force",
+                   [](DrawingSurface& s) {
+                       s.SetPen(kRed);
+                       s.SetFontPoints(10);
+                       s.DrawTextAt({0, 0}, "a");
+                       s.FillPath(FigurePath({0, 0}), {255, 255, 255});
+                       s.DrawTextAt({0, 10}, "b");
+                       s.FillPath(FigurePath({0, 0}), {255, 0, 0});
+                       s.DrawTextAt({0, 20}, "c");
+                   },
+                   "1 0 0 rg\nBT\n0 792 Td\n/F1 10 Tf\n(a) Tj\nET\n1 1 1 rg\n0 792 m\nf*\n"
+                   "1 0 0 rg\nBT\n0 782 Td\n(b) Tj\nET\n0 792 m\nf*\nBT\n0 772 Td\n(c) Tj\nET\n"},
+        ContentRow{"a fill within a save leaves no colour in force after it",
+                   [](DrawingSurface& s) {
+                       s.Save();
+                       s.FillPath(FigurePath({0, 0}), {0, 0, 0});
+                       s.Restore();
+                       s.DrawTextAt({0, 0}, "a");
+                   },
+                   "q\n0 0 0 rg\n0 792 m\nf*\nQ\n0 0 0 rg\nBT\n0 792 Td\n/F1 12 Tf\n(a) Tj\nET\n"},
         ContentRow{"every save is given back at the end of the page and no restore is unpaired",
                    [](DrawingSurface& s) {
                        s.Restore();

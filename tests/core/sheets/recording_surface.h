@@ -1,7 +1,8 @@
 #pragma once
 
-// A drawing surface that keeps what is drawn on it: each stroke and text
-// with the pen, font and clip in force, and whether saves and restores pair.
+// A drawing surface that keeps what is drawn on it: each stroke, fill and
+// text with the pen, font and clip in force, and whether saves and restores
+// pair.
 
 #include <optional>
 #include <string>
@@ -19,6 +20,12 @@ public:
         FigurePath Path;  // a line as a path of one segment
         std::optional<Rect> Clip;
     };
+    struct Fill {
+        Colour With;
+        FigurePath Path;
+        std::optional<Rect> Clip;
+        std::size_t StrokesBefore = 0;  // where it lies among the strokes
+    };
     struct Text {
         Point Baseline;
         std::string Words;
@@ -27,6 +34,7 @@ public:
     };
 
     std::vector<Stroke> Strokes;
+    std::vector<Fill> Fills;
     std::vector<Text> Texts;
     int Depth = 0;
     bool RestoredUnsaved = false;
@@ -40,6 +48,9 @@ public:
         FigurePath path(line.From);
         path.LineTo(line.To);
         StrokePath(path);
+    }
+    void FillPath(const FigurePath& path, const Colour& colour) override {
+        Fills.push_back({colour, path, state_.Clip, Strokes.size()});
     }
     void SetFontPoints(double points) override { state_.Points = points; }
     FontMetrics Metrics() const override {
