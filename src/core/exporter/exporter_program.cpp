@@ -27,9 +27,4 @@ std::optional<int> RunUndrawnCommand(const ParsedArguments& parsed, ExporterEdit
     return std::nullopt;
 }
 
-int RefuseUndrawnCalibration(std::ostream& err) {
-    err << kExporterName << ": the calibration sheet was not printed: this program cannot draw it yet\n";
-    return kExitNotWritten;
-}
-
 }  // namespace quillmere

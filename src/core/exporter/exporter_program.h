@@ -19,7 +19,4 @@ inline constexpr const char* kExporterName = "quillmere-pattern";
 std::optional<int> RunUndrawnCommand(const ParsedArguments& parsed, ExporterEdition edition, ScaleStore& store,
                                      const PrinterLookup& printers, std::ostream& out, std::ostream& err);
 
-// Said by an edition that cannot draw the calibration sheet on its printer.
-int RefuseUndrawnCalibration(std::ostream& err);
-
 }  // namespace quillmere

@@ -14,7 +14,8 @@ using detail::RoundToSingle;
 constexpr double kPiForDegrees = 3.14159;
 constexpr double kTwoPi = 6.28318;
 constexpr float kDegreesPerHalfTurn = 180.0f;
-constexpr float kHalf = 2.0f;
+// What the sector angle is divided by for its half, in single precision.
+constexpr float kHalvingDivisor = 2.0f;
 
 std::string DegreesText(float radians) {
     return FormatFixed((static_cast<double>(radians) * kDegreesPerHalfTurn) / kPiForDegrees, FixedPattern::OneDecimal,
@@ -56,7 +57,7 @@ TransitionOutcome ComputeTransition(double D1, double D2, double L) {
     // The size follows the radii as shown, not as computed.
     r.R1Shown = ParseLeadingNumber(r.R1Text);
     r.R2Shown = ParseLeadingNumber(r.R2Text);
-    const double half_theta = static_cast<double>(r.Theta) / kHalf;
+    const double half_theta = static_cast<double>(r.Theta) / kHalvingDivisor;
     const double cos_half_theta = std::cos(half_theta);
     std::optional<float> width;
     std::optional<float> height;

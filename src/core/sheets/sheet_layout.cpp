@@ -154,11 +154,6 @@ bool PaperHoldsSheets(Size portraitPaper, const SheetOptions& options) {
     return true;
 }
 
-double SheetsNeeded(Rect inkBounds, Size portraitPaper, const SheetOptions& options) {
-    const Size landscape = portraitPaper.Turned();
-    return std::min(Needed(inkBounds, portraitPaper, false, options), Needed(inkBounds, landscape, true, options));
-}
-
 Size SheetBorders(const SheetOptions& options) {
     const Size large{1000, 1000};
     const Rect frame = AreasOn(large, options.Marks, options.MarginInches).Frame;

@@ -104,7 +104,4 @@ void SkipBlankSheets(SheetPlan& plan, const FigurePath& shape);
 // inside the margins and the bands, in both orientations.
 bool PaperHoldsSheets(Size portraitPaper, const SheetOptions& options);
 
-// The number of sheets the plan needs, without the int limit.
-double SheetsNeeded(Rect inkBounds, Size portraitPaper, const SheetOptions& options);
-
 }  // namespace quillmere
