@@ -150,7 +150,11 @@ std::string PrinterScalesText(const std::map<std::string, PrinterScale>& scales)
 
 std::string PrinterNameProblem(std::string_view name) {
     if (name.empty()) return "a printer needs a name";
-    const std::string quoted = "\"" + std::string(name) + "\"";
+    // Appended piece by piece: GCC 12 at -O3 takes "x" + std::string(...)
+    // for overlapping copies (-Wrestrict).
+    std::string quoted = "\"";
+    quoted += name;
+    quoted += '"';
     if (name.find('\n') != std::string_view::npos) return "the printer name " + quoted + " holds a line break";
     if (kBlanks.find(name.front()) != std::string_view::npos || kBlanks.find(name.back()) != std::string_view::npos)
         return "the printer name " + quoted + " starts or ends with a blank";
@@ -171,9 +175,17 @@ std::optional<PrinterScale> RememberedScaleOf(const RememberedScales& remembered
 std::string RememberedScaleText(std::string_view queue, std::optional<double> across, std::optional<double> down) {
     std::string text = "at the remembered scale of " + ShownText(queue) + ":";
     // The factors belong to the paper as it feeds, not to the page on it.
-    if (across) text += " " + NumberToText(*across) + " across the paper";
+    if (across) {
+        text += ' ';
+        text += NumberToText(*across);
+        text += " across the paper";
+    }
     if (across && down) text += ",";
-    if (down) text += " " + NumberToText(*down) + (across ? " along it" : " along the paper");
+    if (down) {
+        text += ' ';
+        text += NumberToText(*down);
+        text += across ? " along it" : " along the paper";
+    }
     return text;
 }
 
