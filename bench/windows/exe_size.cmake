@@ -1,8 +1,9 @@
 cmake_minimum_required(VERSION 3.25)
-# cmake -DEXE=<quillmere.exe> -DSTRIP=<strip> -DCOPY=<path> -P exe_size.cmake
+# cmake -DEXE=<quillmere.exe> -DSTRIP=<strip> -DCOPY=<path> [-DBUDGET=<bytes>] -P exe_size.cmake
 #
-# The size of quillmere.exe stripped, against its budget of 2 MB: a stripped
-# copy is measured and the ratio printed; the program itself is left as built.
+# The size of quillmere.exe stripped, against its budget (2 MB unless given):
+# a stripped copy is measured and the ratio printed, and a program over its
+# budget fails; the program itself is left as built.
 foreach(variable EXE STRIP COPY)
     if(NOT DEFINED ${variable})
         message(FATAL_ERROR "${variable} is not set")
@@ -13,7 +14,11 @@ if(NOT result EQUAL 0)
     message(FATAL_ERROR "${STRIP} failed on ${EXE}")
 endif()
 file(SIZE ${COPY} bytes)
-set(budget 2097152)
+if(DEFINED BUDGET)
+    set(budget ${BUDGET})
+else()
+    set(budget 2097152)
+endif()
 math(EXPR permille "${bytes} * 1000 / ${budget}")
 math(EXPR whole "${permille} / 1000")
 math(EXPR fraction "${permille} % 1000")
@@ -24,4 +29,7 @@ elseif(digits EQUAL 2)
     set(fraction "0${fraction}")
 endif()
 message("quillmere.exe stripped: ${bytes} bytes")
-message("Ratio against the budget of 2 MB (${budget} bytes, target <= 1.00x): ${whole}.${fraction}x")
+message("Ratio against the budget of ${budget} bytes (target <= 1.00x): ${whole}.${fraction}x")
+if(bytes GREATER budget)
+    message(FATAL_ERROR "quillmere.exe is over its budget")
+endif()

@@ -11,6 +11,9 @@
 
 namespace quillmere {
 
+// The print queue's name of the job, in both editions, as for the tiles.
+inline constexpr const char* kPatternJobTitle = "Transition pattern";
+
 // The outer arc's top lies this far below the printable area's top.
 inline constexpr double kPatternGapAboveInches = 0.1;
 // The tan of the glue tab's angle times r1 + r2.

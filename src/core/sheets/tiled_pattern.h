@@ -10,6 +10,7 @@
 
 #include "core/drawing/drawing_surface.h"
 #include "core/drawing/plane.h"
+#include "core/printing/pattern_print.h"
 #include "core/sheets/pattern_outline.h"
 #include "core/sheets/sheet_layout.h"
 #include "core/sheets/sheet_painter.h"
@@ -19,7 +20,7 @@ namespace quillmere {
 class TiledPattern {
 public:
     // The document's title, as a PDF viewer or a print queue shows it.
-    static constexpr const char* kTitle = "Transition pattern";
+    static constexpr const char* kTitle = kPatternJobTitle;
 
     // The paper in inches, portrait.
     TiledPattern(PatternOutline outline, Size portraitPaperInches, const SheetOptions& options,

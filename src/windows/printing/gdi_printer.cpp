@@ -69,7 +69,8 @@ DrawingSurface* GdiPrintTarget::Begin(std::string& why) {
     }
     DOCINFOW document{};
     document.cbSize = sizeof document;
-    document.lpszDocName = L"Quillmere pattern";
+    const std::wstring title = Widen(kPatternJobTitle);
+    document.lpszDocName = title.c_str();
     jobId_ = StartDocW(dc_, &document);
     if (jobId_ <= 0) {
         why = SystemText(GetLastError());
