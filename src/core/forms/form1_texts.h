@@ -13,6 +13,10 @@ namespace quillmere {
 // Why nothing was printed when the system names no default printer.
 inline constexpr std::string_view kNoDefaultPrinterReason = "there is no default printer";
 
+// Said, on its own line, by a window started where there is no display.
+inline constexpr std::string_view kNoDisplayText =
+    "quillmere: there is no display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set";
+
 // ("Office", 7) -> "The pattern was sent to the printer Office as job 7. The
 // printer is paused: the pattern prints when the printer is resumed."
 std::string PrintWaitingMessage(std::string_view queue, int jobId);

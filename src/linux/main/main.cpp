@@ -4,13 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "core/forms/form1_texts.h"
+#include "linux/main/display_check.h"
 #include "linux/main/form1.h"
 #include "linux/main/information_options.h"
 #include "linux/toolkit/application_info.h"
 #include "linux/toolkit/window_frame.h"
 
 int main(int argc, char** argv) {
-    if (const auto status = quillmere::AnswerInformationOption({argv + 1, argv + argc}, std::cout)) return *status;
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (const auto status = quillmere::AnswerInformationOption(arguments, std::cout)) return *status;
+    if (quillmere::LacksDisplay(quillmere::ProcessDisplayEnvironment(), arguments)) {
+        std::cerr << quillmere::kNoDisplayText << "\n";
+        return 1;
+    }
     QApplication app(argc, argv);
     quillmere::toolkit::ApplyApplicationInfo();
     quillmere::Form1 form;

@@ -13,11 +13,13 @@ struct Run {
 // Runs a program as on a machine with no display at all: no X or Wayland
 // display named, and Qt told to use X, the platform that a desktop session
 // would pick.
-Run RunWithoutDisplay(const QString& program, const QStringList& arguments) {
+Run RunWithoutDisplay(const QString& program, const QStringList& arguments,
+                      const QString& platform = QStringLiteral("xcb")) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    if (platform.isEmpty()) environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    else environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
@@ -63,6 +65,24 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out.section(QLatin1Char('\n'), 0, 0), firstLine);
         QCOMPARE(run.err, QString());
+    }
+
+    // The window itself, started with no display, says so in one line and
+    // fails, whichever desktop platform Qt would take.
+    void theWindowWithoutADisplaySaysSo_data() {
+        QTest::addColumn<QString>("platform");
+        QTest::newRow("X") << "xcb";
+        QTest::newRow("Qt's default") << "";
+        QTest::newRow("Wayland, then X") << "wayland;xcb";
+    }
+    void theWindowWithoutADisplaySaysSo() {
+        QFETCH(QString, platform);
+        const Run run = RunWithoutDisplay(QStringLiteral(QUILLMERE_PROGRAM), {}, platform);
+        QVERIFY2(run.finished, qPrintable(run.err));
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out, QString());
+        QCOMPARE(run.err, QStringLiteral("quillmere: there is no display to show the window on: neither DISPLAY nor "
+                                         "WAYLAND_DISPLAY is set\n"));
     }
 };
 
