@@ -4,11 +4,18 @@
 # core: the same tables give the same digits on every edition.
 include_guard(GLOBAL)
 
+# An installed GoogleTest first; else Debian's sources, built here.
 if(NOT TARGET gtest_main)
-    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-    set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
-    # GoogleTest's own code is not held to our warnings.
-    add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+    find_package(GTest CONFIG QUIET)
+    if(GTest_FOUND)
+        add_library(gtest_main INTERFACE)
+        target_link_libraries(gtest_main INTERFACE GTest::gtest_main)
+    else()
+        set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+        set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+        # GoogleTest's own code is not held to our warnings.
+        add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+    endif()
 endif()
 include(GoogleTest)
 
