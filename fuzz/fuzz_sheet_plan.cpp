@@ -26,7 +26,7 @@
 #include "core/sheets/pattern_outline.h"
 #include "core/sheets/sheet_layout.h"
 #include "core/sheets/tiled_pattern.h"
-#include "linux/sheets/tiled_document.h"
+#include "linux/sheets/qt_plane.h"
 
 namespace {
 

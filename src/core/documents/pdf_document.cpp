@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -360,16 +361,17 @@ private:
 // content the one after it.
 enum Object : int { kCatalog = 1, kPages, kInfo, kResources, kHelvetica, kSymbol, kFirstPage };
 
-class PdfFile {
-public:
-    explicit PdfFile(int objects) : offsets_(std::size_t(objects), 0) {
-        out_.reserve(16 * 1024);
-        out_ += "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
-    }
+int PageObject(int page) { return kFirstPage + 2 * page; }
 
+// Numbered objects written one after another, each one's offset kept from
+// the start of the text.
+class ObjectText {
+public:
     std::string& Out() { return out_; }
+    const std::vector<std::size_t>& Offsets() const { return offsets_; }
 
     void Begin(int object) {
+        if (offsets_.size() <= std::size_t(object)) offsets_.resize(std::size_t(object) + 1, 0);
         offsets_[std::size_t(object)] = out_.size();
         AppendDigits(out_, unsigned(object));
         out_ += " 0 obj\n";
@@ -406,33 +408,152 @@ public:
         End();
     }
 
-    std::string Finish() {
-        const std::size_t xref = out_.size();
-        out_ += "xref\n0 ";
-        AppendDigits(out_, offsets_.size());
-        out_ += "\n0000000000 65535 f \n";
-        for (std::size_t object = 1; object < offsets_.size(); ++object) {
-            AppendPadded(out_, offsets_[object], 10);
-            out_ += " 00000 n \n";
-        }
-        out_ += "trailer\n<< /Size ";
-        AppendDigits(out_, offsets_.size());
-        out_ += " /Root ";
-        Reference(kCatalog);
-        out_ += " /Info ";
-        Reference(kInfo);
-        out_ += " >>\nstartxref\n";
-        AppendDigits(out_, xref);
-        out_ += "\n%%EOF\n";
-        return std::move(out_);
-    }
-
 private:
     std::string out_;
     std::vector<std::size_t> offsets_;
 };
 
+// The objects that come before the pages, once their number is known.
+void WriteHead(ObjectText& head, std::string_view title, int pages) {
+    std::string& out = head.Out();
+    out += "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
+
+    head.Begin(kCatalog);
+    out += "<< /Type /Catalog /Pages ";
+    head.Reference(kPages);
+    out += " /ViewerPreferences << /PrintScaling /None >> >>";
+    head.End();
+
+    head.Begin(kPages);
+    out += "<< /Type /Pages /Count ";
+    AppendDigits(out, unsigned(pages));
+    out += " /Kids [";
+    for (int page = 0; page < pages; ++page) {
+        out += page % 8 == 0 ? "\n" : " ";
+        head.Reference(PageObject(page));
+    }
+    out += "\n] >>";
+    head.End();
+
+    head.Begin(kInfo);
+    out += "<< /Title ";
+    AppendTextString(out, title);
+    out += " /Producer (Quillmere) >>";
+    head.End();
+
+    head.Begin(kResources);
+    out += "<< /ProcSet [/PDF /Text] /Font << /F1 ";
+    head.Reference(kHelvetica);
+    out += " /F2 ";
+    head.Reference(kSymbol);
+    out += " >> >>";
+    head.End();
+
+    head.Begin(kHelvetica);
+    out += "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>";
+    head.End();
+    // Symbol's own encoding is its built-in one.
+    head.Begin(kSymbol);
+    out += "<< /Type /Font /Subtype /Type1 /BaseFont /Symbol >>";
+    head.End();
+}
+
 }  // namespace
+
+// The pages are written as they come, numbered from the start; the objects
+// before them, which count the pages, are written at the end and the pages'
+// offsets moved past them.
+struct PdfWriter::Pages {
+    std::string Title;
+    ObjectText Body;
+    int Count = 0;
+    std::optional<ObjectText::Stream> Content;
+    std::optional<ContentSurface> Surface;
+};
+
+PdfWriter::PdfWriter(std::string title) : pages_(std::make_unique<Pages>()) {
+    pages_->Title = std::move(title);
+    pages_->Body.Out().reserve(16 * 1024);
+}
+
+PdfWriter::~PdfWriter() = default;
+
+int PdfWriter::PageCount() const { return pages_->Count; }
+
+DrawingSurface& PdfWriter::BeginPage(Size pageInches) {
+    EndPage();
+    ObjectText& body = pages_->Body;
+    std::string& out = body.Out();
+    const int object = PageObject(pages_->Count);
+    const double width = pageInches.Width * 72;
+    const double height = pageInches.Height * 72;
+    body.Begin(object);
+    out += "<< /Type /Page /Parent ";
+    body.Reference(kPages);
+    out += " /MediaBox [0 0 ";
+    AppendNumber(out, width);
+    out += ' ';
+    AppendNumber(out, height);
+    out += "] /Resources ";
+    body.Reference(kResources);
+    out += " /Contents ";
+    body.Reference(object + 1);
+    out += " >>";
+    body.End();
+    pages_->Content = body.BeginStream(object + 1);
+    pages_->Surface.emplace(out, height);
+    ++pages_->Count;
+    return *pages_->Surface;
+}
+
+void PdfWriter::EndPage() {
+    if (!pages_->Surface) return;
+    pages_->Surface->Finish();
+    pages_->Surface.reset();
+    pages_->Body.EndStream(*pages_->Content);
+    pages_->Content.reset();
+}
+
+void PdfWriter::Reserve(std::size_t bytes) { pages_->Body.Out().reserve(bytes); }
+
+std::size_t PdfWriter::BytesSoFar() const { return pages_->Body.Out().size(); }
+
+std::string PdfWriter::Finish() {
+    EndPage();
+    ObjectText head;
+    WriteHead(head, pages_->Title, pages_->Count);
+    const std::string& body = pages_->Body.Out();
+    std::vector<std::size_t> offsets = head.Offsets();
+    offsets.resize(std::size_t(PageObject(pages_->Count)), 0);
+    const std::vector<std::size_t>& pageOffsets = pages_->Body.Offsets();
+    for (std::size_t object = std::size_t(kFirstPage); object < pageOffsets.size(); ++object)
+        offsets[object] = head.Out().size() + pageOffsets[object];
+
+    std::string out = std::move(head.Out());
+    out.reserve(out.size() + body.size() + offsets.size() * 20 + 128);
+    out += body;
+    const std::size_t xref = out.size();
+    out += "xref\n0 ";
+    AppendDigits(out, offsets.size());
+    out += "\n0000000000 65535 f \n";
+    for (std::size_t object = 1; object < offsets.size(); ++object) {
+        AppendPadded(out, offsets[object], 10);
+        out += " 00000 n \n";
+    }
+    out += "trailer\n<< /Size ";
+    AppendDigits(out, offsets.size());
+    out += " /Root ";
+    AppendDigits(out, unsigned(kCatalog));
+    out += " 0 R /Info ";
+    AppendDigits(out, unsigned(kInfo));
+    out += " 0 R >>\nstartxref\n";
+    AppendDigits(out, xref);
+    out += "\n%%EOF\n";
+    std::string title = std::move(pages_->Title);
+    pages_ = std::make_unique<Pages>();
+    pages_->Title = std::move(title);
+    return out;
+}
 
 std::string PdfNumber(double value) {
     std::string text;
@@ -442,83 +563,21 @@ std::string PdfNumber(double value) {
 
 std::string PdfBytes(const PagedDocument& document) {
     const int pages = std::max(0, document.Pages);
-    PdfFile file(kFirstPage + 2 * pages);
-    std::string& out = file.Out();
-    auto pageObject = [](int page) { return kFirstPage + 2 * page; };
-
-    file.Begin(kCatalog);
-    out += "<< /Type /Catalog /Pages ";
-    file.Reference(kPages);
-    out += " /ViewerPreferences << /PrintScaling /None >> >>";
-    file.End();
-
-    file.Begin(kPages);
-    out += "<< /Type /Pages /Count ";
-    AppendDigits(out, unsigned(pages));
-    out += " /Kids [";
-    for (int page = 0; page < pages; ++page) {
-        out += page % 8 == 0 ? "\n" : " ";
-        file.Reference(pageObject(page));
-    }
-    out += "\n] >>";
-    file.End();
-
-    file.Begin(kInfo);
-    out += "<< /Title ";
-    AppendTextString(out, document.Title);
-    out += " /Producer (Quillmere) >>";
-    file.End();
-
-    file.Begin(kResources);
-    out += "<< /ProcSet [/PDF /Text] /Font << /F1 ";
-    file.Reference(kHelvetica);
-    out += " /F2 ";
-    file.Reference(kSymbol);
-    out += " >> >>";
-    file.End();
-
-    file.Begin(kHelvetica);
-    out += "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>";
-    file.End();
-    // Symbol's own encoding is its built-in one.
-    file.Begin(kSymbol);
-    out += "<< /Type /Font /Subtype /Type1 /BaseFont /Symbol >>";
-    file.End();
-
+    PdfWriter writer(document.Title);
     // A landscape page is laid wide in its MediaBox, as Qt's PDF writer lays
     // it, so that a print queue turns it onto the paper as it turns any
     // other landscape PDF.
     const Size inches = document.PageInches();
-    const double width = inches.Width * 72;
-    const double height = inches.Height * 72;
     for (int page = 0; page < pages; ++page) {
-        const std::size_t pageStart = out.size();
-        file.Begin(pageObject(page));
-        out += "<< /Type /Page /Parent ";
-        file.Reference(kPages);
-        out += " /MediaBox [0 0 ";
-        AppendNumber(out, width);
-        out += ' ';
-        AppendNumber(out, height);
-        out += "] /Resources ";
-        file.Reference(kResources);
-        out += " /Contents ";
-        file.Reference(pageObject(page) + 1);
-        out += " >>";
-        file.End();
-
-        const PdfFile::Stream content = file.BeginStream(pageObject(page) + 1);
-        ContentSurface surface(out, height);
+        DrawingSurface& surface = writer.BeginPage(inches);
         if (document.PaintPage) document.PaintPage(surface, kPdfDotsPerInch, page);
-        surface.Finish();
-        file.EndStream(content);
+        writer.EndPage();
         // The pages of a document are much alike: room for the rest at
         // once, on the first page's measure.
         if (page == 0 && pages > 1)
-            out.reserve(out.size() + (out.size() - pageStart) * std::size_t(pages - 1) * 9 / 8 +
-                        std::size_t(pages) * 20 + 256);
+            writer.Reserve(writer.BytesSoFar() * std::size_t(pages) * 9 / 8 + std::size_t(pages) * 20 + 256);
     }
-    return file.Finish();
+    return writer.Finish();
 }
 
 }  // namespace quillmere

@@ -17,6 +17,8 @@
 // ascent 0.931 em and descent 0.225 em (its font box), lines 1.156 em
 // apart; its font is 12 points until the page sets one.
 
+#include <cstddef>
+#include <memory>
 #include <string>
 
 #include "core/documents/paged_document.h"
@@ -27,6 +29,38 @@ namespace quillmere {
 inline constexpr double kPdfDotsPerInch = 72;
 
 std::string PdfBytes(const PagedDocument& document);
+
+// The same file drawn page by page by a caller that learns of each page as
+// it comes, as a printer's job does; PdfBytes is written over it, so that a
+// document gives the same bytes either way.
+//
+//   PdfWriter pdf("Transition pattern");
+//   Draw(pdf.BeginPage({11, 8.5}));  // in points from the page's top-left
+//   pdf.Finish()  -> one page whose /MediaBox is [0 0 792 612]
+class PdfWriter {
+public:
+    explicit PdfWriter(std::string title);
+    PdfWriter(const PdfWriter&) = delete;
+    PdfWriter& operator=(const PdfWriter&) = delete;
+    ~PdfWriter();
+
+    // Starts the next page, its size as it lies, ending the one before: the
+    // surface to draw it on until EndPage, in points.
+    DrawingSurface& BeginPage(Size pageInches);
+    // Ends the page begun, if any.
+    void EndPage();
+    int PageCount() const;
+    // Room for a file of about this size, and the size so far.
+    void Reserve(std::size_t bytes);
+    std::size_t BytesSoFar() const;
+    // The file of the pages so far, the one begun ended; the writer starts
+    // afresh on another file of the same title.
+    std::string Finish();
+
+private:
+    struct Pages;
+    std::unique_ptr<Pages> pages_;
+};
 
 // A number as the file holds it: rounded to a thousandth, trailing zeros
 // trimmed, never "-0"; 0 for what is not finite.

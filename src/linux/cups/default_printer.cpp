@@ -1,22 +1,22 @@
 #include "linux/cups/default_printer.h"
 
-#include "linux/printing/painter_printer.h"
 #include "core/printing/pattern_print.h"
-#include "linux/cups/pdf_page_device.h"
+#include "core/printing/surface_printer.h"
+#include "linux/cups/pdf_print_target.h"
 
 namespace quillmere {
 
 namespace {
 
-DefaultQueuePageDevice& DefaultQueueDevice() {
-    static DefaultQueuePageDevice device(kPatternGapAboveInches);
-    return device;
+DefaultQueuePdfTarget& DefaultQueueTarget() {
+    static DefaultQueuePdfTarget target(kPatternGapAboveInches);
+    return target;
 }
 
 }  // namespace
 
 Printer& DefaultPrinter() {
-    static PainterPrinter printer(DefaultQueueDevice());
+    static SurfacePrinter printer(DefaultQueueTarget());
     return printer;
 }
 
@@ -26,7 +26,7 @@ PrintOutcome PrintPatternOnDefaultPrinter(float theta, std::string_view r1Text, 
 
 PrintOutcome PrintPatternOnDefaultQueue(PrintQueue queue, float theta, std::string_view r1Text,
                                         std::string_view r2Text) {
-    DefaultQueueDevice().UseQueue(std::move(queue));
+    DefaultQueueTarget().UseQueue(std::move(queue));
     return PrintPattern(DefaultPrinter(), theta, r1Text, r2Text);
 }
 

@@ -5,7 +5,7 @@
 #include "core/documents/pdf_document.h"
 #include "linux/cups/print_queue.h"
 #include "linux/cups/printer_scale_store.h"
-#include "linux/exporter/locale_paper.h"
+#include "linux/cups/locale_paper.h"
 #include "linux/exporter/whole_output.h"
 
 namespace quillmere {

@@ -1,7 +1,7 @@
 #pragma once
 
 // The drawing surface over a QPainter whose device units are dots from the
-// paper's corner: a PDF page, a CUPS job's page, an image. Pens are
+// paper's corner: a PDF page, an image. Pens are
 // Qt's with flat caps and mitred joins, a hairline Qt's cosmetic pen, a
 // dashed pen Qt's own dash pattern, so that a dashed line is one stroke.
 

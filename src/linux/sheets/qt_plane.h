@@ -1,10 +1,11 @@
 #pragma once
 
 // The core's points, boxes, lines, transforms and figure paths as Qt's, and
-// back, where the Linux edition hands them to QPainter or reads Qt's sizes.
+// back, where tests and fuzzers hand them to QPainter or read Qt's sizes.
 
 #include <QLineF>
 #include <QMarginsF>
+#include <QPageSize>
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
@@ -28,5 +29,8 @@ QPainterPath ToQt(const FigurePath& path);
 inline Point FromQt(QPointF point) { return {point.x(), point.y()}; }
 inline Size FromQt(QSizeF size) { return {size.width(), size.height()}; }
 inline Rect FromQt(const QRectF& box) { return {FromQt(box.topLeft()), FromQt(box.size())}; }
+
+// A paper, portrait, in inches as Qt gives them, as the sheet plan takes it.
+inline Size InchesOf(const QPageSize& paper) { return FromQt(paper.size(QPageSize::Inch)); }
 
 }  // namespace quillmere

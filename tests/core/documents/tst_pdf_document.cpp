@@ -278,6 +278,12 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberRow{"not a number", std::nan(""), "0"}, NumberRow{"infinite", HUGE_VAL, "0"}),
     quillmere::testing::RowName<NumberRow>);
 
+TEST(PdfDocument, NoPagesDrawnIsTheFileOfNoPages) {
+    const PagedDocument none{{8.5, 11}, false, 0, "Transition pattern", {}};
+    EXPECT_EQ(PdfWriter("Transition pattern").Finish(), PdfBytes(none));
+    EXPECT_EQ(Occurrences(PdfBytes(none), "/Count 0 /Kids [\n] >>"), 1u);
+}
+
 TEST(PdfDocument, NumbersOneUlpApartAreTheSameBytes) {
     for (double value : {504.71328, 0.31372549019607843, -228.7444, 72.0 * 8.27}) {
         EXPECT_EQ(PdfNumber(value), PdfNumber(std::nextafter(value, HUGE_VAL))) << value;
@@ -403,6 +409,20 @@ TEST_P(RealPdf, HasAnExactCrossReferenceAndStreamLengths) {
 }
 
 TEST_P(RealPdf, IsTheSameBytesEveryTime) { EXPECT_EQ(PdfBytes(GetParam().Document), PdfBytes(GetParam().Document)); }
+
+// A caller that learns of each page as it comes, as a printer's job does,
+// gets the file that the whole document gives: each page begun ends the
+// one before, the file ends the last, and the writer can write it again.
+TEST_P(RealPdf, IsTheSameBytesDrawnPageByPage) {
+    const PagedDocument& document = GetParam().Document;
+    PdfWriter writer(document.Title);
+    for (int round = 0; round < 2; ++round) {
+        for (int page = 0; page < document.Pages; ++page)
+            document.PaintPage(writer.BeginPage(document.PageInches()), kPdfDotsPerInch, page);
+        EXPECT_EQ(writer.PageCount(), document.Pages);
+        EXPECT_EQ(writer.Finish(), PdfBytes(document)) << "round " << round;
+    }
+}
 
 INSTANTIATE_TEST_SUITE_P(PdfDocument, RealPdf, ::testing::ValuesIn(RealDocuments()),
                          quillmere::testing::RowName<quillmere::testing::RealDocument>);

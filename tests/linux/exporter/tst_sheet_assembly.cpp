@@ -18,9 +18,8 @@
 #include "core/sheets/pattern_outline.h"
 #include "core/sheets/sheet_layout.h"
 #include "core/sheets/tiled_pattern.h"
-#include "linux/sheets/paged_document.h"
+#include "core/documents/pdf_document.h"
 #include "linux/sheets/qt_plane.h"
-#include "linux/sheets/tiled_document.h"
 #include "exporter_run.h"
 #include "core/geometry/transition.h"
 #include "colour_pages.h"
@@ -178,8 +177,12 @@ private slots:
         const SheetPlan& plan = tiles.Plan();
         QFile pdf(folder_.filePath("lines.pdf"));
         QVERIFY(pdf.open(QIODevice::WriteOnly));
-        std::string why;
-        QVERIFY2(WritePdf(pdf, TiledDocument(tiles, QPageSize(QPageSize::Letter)), why), why.c_str());
+        const PagedDocument document{InchesOf(QPageSize(QPageSize::Letter)), plan.Landscape, tiles.PageCount(),
+                                     TiledPattern::kTitle, [&tiles](DrawingSurface& surface, double dpi, int page) {
+                                         tiles.PaintPage(surface, dpi, page);
+                                     }};
+        const std::string bytes = PdfBytes(document);
+        QCOMPARE(pdf.write(bytes.data(), qint64(bytes.size())), qint64(bytes.size()));
         pdf.close();
         const QList<QImage> pages = RasterisePdfPagesInColour(pdf.fileName(), kDpi);
         QCOMPARE(pages.size(), qsizetype(tiles.PrintedSheets().size() + 1));

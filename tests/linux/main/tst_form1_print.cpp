@@ -30,9 +30,8 @@
 #include "core/sheets/tiled_pattern.h"
 #include "linux/cups/print_queue.h"
 #include "linux/cups/printer_scale_store.h"
+#include "core/documents/pdf_document.h"
 #include "linux/sheets/qt_plane.h"
-#include "linux/sheets/paged_document.h"
-#include "linux/sheets/tiled_document.h"
 #include "sheet_check/sheet_stretch.h"
 
 using namespace quillmere;
@@ -101,15 +100,20 @@ private:
         QTest::mouseClick(Child<QPushButton>("Command1"), Qt::LeftButton);
     }
     // The queue's last job has the pages of the tiling code's document, as
-    // its PDF writes them, rasterised alike.
+    // the core's PDF writes them, rasterised alike.
     void VerifyLastJobIs(const TiledPattern& tiles, int pages) const {
         const QString job = server_.JobFiles().last();
         QCOMPARE(PdfPageCount(job), pages);
         QTemporaryDir folder;
         QFile expected(folder.filePath("expected.pdf"));
         QVERIFY(expected.open(QIODevice::WriteOnly));
-        std::string why;
-        QVERIFY2(WritePdf(expected, TiledDocument(tiles, QPageSize(QPageSize::Letter)), why), why.c_str());
+        const PagedDocument document{InchesOf(QPageSize(QPageSize::Letter)), tiles.Plan().Landscape,
+                                     tiles.PageCount(), TiledPattern::kTitle,
+                                     [&tiles](DrawingSurface& surface, double dpi, int page) {
+                                         tiles.PaintPage(surface, dpi, page);
+                                     }};
+        const std::string bytes = PdfBytes(document);
+        QCOMPARE(expected.write(bytes.data(), qint64(bytes.size())), qint64(bytes.size()));
         expected.close();
         const QList<QImage> printed = RasterisePdfPages(job, 50);
         const QList<QImage> written = RasterisePdfPages(expected.fileName(), 50);

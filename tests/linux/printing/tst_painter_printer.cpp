@@ -1,15 +1,16 @@
-// The printer interface over QPainter: the drawing rules of Circle checked on
-// an image page, the scale modes, and the failures of a page device.
+// The core's printer model drawn through QPainter: the drawing rules of
+// Circle checked on an image page, the scale modes, and the failures of a
+// print target.
 
 #include <QPainter>
 #include <QTest>
 
 #include <cmath>
 
+#include "image_print_target.h"
 #include "page_measure.h"
-#include "linux/printing/image_page_device.h"
-#include "linux/printing/painter_printer.h"
 #include "core/printing/pattern_print.h"
+#include "core/printing/surface_printer.h"
 
 using namespace quillmere;
 using namespace quillmere::testing;
@@ -46,22 +47,24 @@ std::optional<float> Angle(const QVariant& value) {
     return value.isValid() ? std::optional<float>(value.toFloat()) : std::nullopt;
 }
 
-// A page device that fails at a chosen step.
-class FailingPageDevice final : public PageDevice {
+// A print target that fails at a chosen step.
+class FailingTarget final : public PrintTarget {
 public:
     enum class Step { Prepare, Begin, End };
-    explicit FailingPageDevice(Step step) : step_(step) {}
-    std::optional<PrintablePage> PreparePage(PageOrientation, std::string& why) override {
+    explicit FailingTarget(Step step) : step_(step) {}
+    std::optional<TargetPage> PreparePage(bool, std::string& why) override {
         if (step_ == Step::Prepare) return why = "there is no default printer", std::nullopt;
-        return PrintablePage{kDpi, kDpi, QRectF(0, 0, 1100, 850), QTransform()};
+        return TargetPage{kDpi, kDpi, {{0, 0}, {1100, 850}}, Transform()};
     }
-    bool Begin(QPainter& painter, std::string& why) override {
-        if (step_ == Step::Begin) return why = "the printer could not start the job", false;
+    DrawingSurface* Begin(std::string& why) override {
+        if (step_ == Step::Begin) return why = "the printer could not start the job", nullptr;
         ++begun;
-        return painter.begin(&image_);
+        if (!painter_.begin(&image_)) return nullptr;
+        return &surface_.emplace(painter_);
     }
-    PrintOutcome End(QPainter& painter) override {
-        painter.end();
+    PrintOutcome End() override {
+        surface_.reset();
+        painter_.end();
         if (step_ == Step::End) return PrintOutcome::Failed("the printer could not finish the job");
         return {};
     }
@@ -70,11 +73,13 @@ public:
 private:
     Step step_;
     QImage image_{1100, 850, QImage::Format_RGB32};
+    QPainter painter_;
+    std::optional<PainterSurface> surface_;
 };
 
 }  // namespace
 
-class PainterPrinterTest : public QObject {
+class SurfacePrinterImageTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -112,8 +117,8 @@ private slots:
         QFETCH(QList<double>, inkAt);
         QFETCH(QList<double>, blankAt);
         QFETCH(QList<double>, radiusLines);
-        ImagePageDevice device(kDpi, kPaper, kMargins);
-        PainterPrinter printer(device);
+        ImagePrintTarget device(kDpi, kPaper, kMargins);
+        SurfacePrinter printer(device);
         printer.SetScaleMode(kScaleModeInches);
         printer.Circle(CircleAt(kCentre, kCentre, kRadius, {}, Angle(start), Angle(end)));
         QVERIFY(printer.EndDoc());
@@ -155,8 +160,8 @@ private slots:
         QFETCH(int, fillStyle);
         QFETCH(bool, closed);
         QFETCH(bool, inkInside);
-        ImagePageDevice device(kDpi, kPaper, kMargins);
-        PainterPrinter printer(device);
+        ImagePrintTarget device(kDpi, kPaper, kMargins);
+        SurfacePrinter printer(device);
         printer.SetScaleMode(kScaleModeInches);
         printer.SetFillStyle(kFillStyleSolid);
         printer.SetFillColor(kColorBlack);
@@ -183,8 +188,8 @@ private slots:
     }
 
     void ColourAndAspect() {
-        ImagePageDevice device(kDpi, kPaper, kMargins);
-        PainterPrinter printer(device);
+        ImagePrintTarget device(kDpi, kPaper, kMargins);
+        SurfacePrinter printer(device);
         printer.SetScaleMode(kScaleModeInches);
         printer.Circle(CircleAt(kCentre, kCentre, kRadius, 0x0000FF, {}, {}, 0.5f));
         QVERIFY(printer.EndDoc());
@@ -218,8 +223,8 @@ private slots:
         QFETCH(int, mode);
         QFETCH(int, orientation);
         QFETCH(double, unitsPerInch);
-        ImagePageDevice device(kDpi, kPaper, kMargins);
-        PainterPrinter printer(device);
+        ImagePrintTarget device(kDpi, kPaper, kMargins);
+        SurfacePrinter printer(device);
         printer.SetScaleMode(std::int16_t(mode));
         printer.SetOrientation(std::int16_t(orientation));
         const bool landscape = orientation == kOrientationLandscape;
@@ -244,16 +249,16 @@ private slots:
         QTest::addColumn<int>("step");
         QTest::addColumn<QString>("reason");
         QTest::addColumn<int>("begun");
-        QTest::newRow("no page") << int(FailingPageDevice::Step::Prepare) << "there is no default printer" << 0;
-        QTest::newRow("cannot start") << int(FailingPageDevice::Step::Begin) << "the printer could not start the job" << 0;
-        QTest::newRow("cannot finish") << int(FailingPageDevice::Step::End) << "the printer could not finish the job" << 1;
+        QTest::newRow("no page") << int(FailingTarget::Step::Prepare) << "there is no default printer" << 0;
+        QTest::newRow("cannot start") << int(FailingTarget::Step::Begin) << "the printer could not start the job" << 0;
+        QTest::newRow("cannot finish") << int(FailingTarget::Step::End) << "the printer could not finish the job" << 1;
     }
     void DeviceFailures() {
         QFETCH(int, step);
         QFETCH(QString, reason);
         QFETCH(int, begun);
-        FailingPageDevice device{FailingPageDevice::Step(step)};
-        PainterPrinter printer(device);
+        FailingTarget device{FailingTarget::Step(step)};
+        SurfacePrinter printer(device);
         printer.SetFillColor(0x00FF00);
         const PrintOutcome outcome = PrintPattern(printer, 1.523895f, "2.06", "4.12");
         QVERIFY(!outcome);
@@ -266,5 +271,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PainterPrinterTest)
+QTEST_MAIN(SurfacePrinterImageTest)
 #include "tst_painter_printer.moc"

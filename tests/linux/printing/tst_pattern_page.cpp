@@ -1,5 +1,5 @@
 // The printed pattern measured on real pages: an image at a known resolution
-// and a PDF made by QPdfWriter, rasterised by poppler.
+// and the core's PDF as the default queue gets it, rasterised by poppler.
 
 #include <QFile>
 #include <QPageSize>
@@ -8,11 +8,12 @@
 #include <QTest>
 
 #include "core/geometry/transition.h"
+#include "image_print_target.h"
 #include "page_measure.h"
-#include "linux/printing/image_page_device.h"
-#include "linux/printing/painter_printer.h"
 #include "core/printing/pattern_print.h"
-#include "linux/cups/pdf_page_device.h"
+#include "core/printing/surface_printer.h"
+#include "linux/cups/pdf_print_target.h"
+#include "linux/sheets/qt_plane.h"
 
 using namespace quillmere;
 using namespace quillmere::testing;
@@ -37,6 +38,27 @@ Calculated Calculate(double d1, double d2, double l) {
     return {outcome->Theta, QString::fromStdString(outcome->R1Text), QString::fromStdString(outcome->R2Text)};
 }
 
+// The queue's PDF written to a file instead, on the given paper with no
+// margins.
+class PdfFileTarget final : public PdfPrintTarget {
+public:
+    PdfFileTarget(QString fileName, const QPageSize& paper)
+        : fileName_(std::move(fileName)), paperPoints_(FromQt(paper.size(QPageSize::Point))) {}
+
+protected:
+    std::optional<Paper> PreparePaper(std::string&) override { return Paper{paperPoints_, {}, {}, 0}; }
+    PrintOutcome Deliver(const std::string& pdf) override {
+        QFile file(fileName_);
+        if (file.open(QIODevice::WriteOnly) && file.write(pdf.data(), qint64(pdf.size())) == qint64(pdf.size()))
+            return {};
+        return PrintOutcome::Failed("the file " + fileName_.toStdString() + " could not be written");
+    }
+
+private:
+    QString fileName_;
+    Size paperPoints_;
+};
+
 }  // namespace
 
 class PatternPageTest : public QObject {
@@ -59,8 +81,8 @@ private slots:
         QFETCH(double, d2);
         QFETCH(double, length);
         const Calculated c = Calculate(d1, d2, length);
-        ImagePageDevice device(kImageDpi, kLetterInches, kPortraitMargins);
-        PainterPrinter printer(device);
+        ImagePrintTarget device(kImageDpi, kLetterInches, kPortraitMargins);
+        SurfacePrinter printer(device);
         QVERIFY(PrintPattern(printer, c.Theta, c.R1.toStdString(), c.R2.toStdString()));
         QCOMPARE(device.DocumentCount(), 1);
         const QImage page = device.LastPage();
@@ -70,8 +92,8 @@ private slots:
     }
 
     void TwoPrintsGiveTheSamePage() {
-        ImagePageDevice device(kImageDpi, kLetterInches, kPortraitMargins);
-        PainterPrinter printer(device);
+        ImagePrintTarget device(kImageDpi, kLetterInches, kPortraitMargins);
+        SurfacePrinter printer(device);
         printer.SetScaleMode(kScaleModePoints);
         printer.SetFillColor(0x0000FF);
         printer.SetFillStyle(kFillStyleDiagonalCross);
@@ -86,7 +108,8 @@ private slots:
         QCOMPARE(printer.FillStyle(), kFillStyleDiagonalCross);
     }
 
-    // The same drawing through the PDF device: one landscape A4 page,
+    // The same drawing through the core's PDF: one landscape A4 page (in
+    // Qt's whole points),
     // vector and small, measured after rasterising.
     void PatternInAPdf_data() {
         QTest::addColumn<double>("d1");
@@ -102,8 +125,8 @@ private slots:
         const Calculated c = Calculate(d1, d2, length);
         QTemporaryDir folder;
         const QString file = folder.filePath("pattern.pdf");
-        PdfFilePageDevice device(file, QPageSize(QPageSize::A4));
-        PainterPrinter printer(device);
+        PdfFileTarget device(file, QPageSize(QPageSize::A4));
+        SurfacePrinter printer(device);
         QVERIFY(PrintPattern(printer, c.Theta, c.R1.toStdString(), c.R2.toStdString()));
 
         const QString info = PdfInfo(file);

@@ -1,13 +1,11 @@
 // Jobs handed to CUPS queues of a server of the test's own, and what CUPS
 // answered: taken, refused, waiting in a paused queue, aborted later.
 
-#include <QBuffer>
-#include <QPainter>
 #include <QRegularExpression>
 #include <QTest>
 
 #include "cups_server.h"
-#include "linux/cups/document_print.h"
+#include "core/documents/pdf_document.h"
 #include "linux/cups/print_queue.h"
 #include "linux/sheets/qt_plane.h"
 
@@ -24,10 +22,19 @@ constexpr int kJobTimeoutMs = 30000;
 
 PagedDocument OneLine() {
     PagedDocument document;
-    document.PageSize = QPageSize(QPageSize::Letter);
-    document.Title = QStringLiteral("Transition pattern");
+    document.PaperInches = {8.5, 11};
+    document.Title = "Transition pattern";
     document.PaintPage = [](DrawingSurface& surface, double dpi, int) { surface.StrokeLine({{dpi, dpi}, {2 * dpi, dpi}}); };
     return document;
+}
+
+// The document's PDF as one job on the named queue, as the window's Print
+// hands over its tiles.
+PrintOutcome PrintDocument(const PagedDocument& document, const std::string& queueName) {
+    std::string why;
+    const std::optional<PrintQueue> queue = FindPrintQueue(queueName, why);
+    if (!queue) return PrintOutcome::Failed(why);
+    return queue->SubmitPdf(PdfBytes(document), document.Title);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "linux/exporter/locale_paper.h"
+#include "linux/cups/locale_paper.h"
 
 #include <langinfo.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // The paper that the user's locale names (LC_PAPER), for a file written
-// with no printer named:
+// with no printer named and for a print queue that names no paper:
 //
 //   LC_PAPER=en_US.UTF-8 -> letter
 //   LC_PAPER=de_DE.UTF-8 -> a4
