@@ -39,6 +39,14 @@ Pen Hairline(std::uint32_t color) { return Pen{ColourOfRgbValue(color), 0, {}}; 
 
 }  // namespace
 
+Transform StretchAbout(const Rect& printableDots, double dotsPerInchDown, double anchorBelowTopInches,
+                       PrinterScale onPage) {
+    const Point anchor{printableDots.Centre().X, printableDots.Top() + anchorBelowTopInches * dotsPerInchDown};
+    return Transform::Translation(-anchor.X, -anchor.Y)
+        .Then(Transform::Scaling(onPage.X, onPage.Y))
+        .Then(Transform::Translation(anchor.X, anchor.Y));
+}
+
 double UnitsPerInchAcross(std::int16_t scaleMode, const TargetPage& page) {
     switch (scaleMode) {
         case kScaleModePoints: return 72;

@@ -18,6 +18,7 @@
 
 #include "core/drawing/drawing_surface.h"
 #include "core/drawing/plane.h"
+#include "core/printing/printer_scales.h"
 #include "core/printing/stored_settings_printer.h"
 
 namespace quillmere {
@@ -31,6 +32,12 @@ struct TargetPage {
     // off scale is corrected by the inverse of its error.
     Transform Stretch;
 };
+
+// A printer's factors on the page as it lies (ScaleOnPage) as the stretch
+// of a page: about the middle of the printable area's top, the given
+// distance below it, so that the pattern's top stays where it is placed.
+Transform StretchAbout(const Rect& printableDots, double dotsPerInchDown, double anchorBelowTopInches,
+                       PrinterScale onPage);
 
 class PrintTarget {
 public:

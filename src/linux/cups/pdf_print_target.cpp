@@ -18,19 +18,15 @@ std::optional<TargetPage> PdfPrintTarget::PreparePage(bool landscape, std::strin
     page.DotsPerInchY = kPdfDotsPerInch;
     // At 72 dots per inch the page's dots are its points.
     page.PrintableDots = PrintablePoints(paper_->Points, paper_->MarginsPoints, landscape);
-    const Point anchor{page.PrintableDots.Centre().X,
-                       page.PrintableDots.Top() + paper_->StretchAnchorBelowTopInches * kPdfDotsPerInch};
     // The factors belong to the paper; a landscape page lies turned on it.
-    const PrinterScale scale = ScaleOnPage(paper_->Scale, landscape);
-    page.Stretch = Transform::Translation(-anchor.X, -anchor.Y)
-                       .Then(Transform::Scaling(scale.X, scale.Y))
-                       .Then(Transform::Translation(anchor.X, anchor.Y));
+    page.Stretch = StretchAbout(page.PrintableDots, kPdfDotsPerInch, paper_->StretchAnchorBelowTopInches,
+                                ScaleOnPage(paper_->Scale, landscape));
     return page;
 }
 
 DrawingSurface* PdfPrintTarget::Begin(std::string& why) {
     if (!paper_) {
-        why = "there is no printer";
+        why = std::string(kNoDefaultPrinterReason);
         return nullptr;
     }
     writer_.emplace(kPatternJobTitle);

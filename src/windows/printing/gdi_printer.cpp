@@ -54,11 +54,7 @@ std::optional<TargetPage> GdiPrintTarget::PreparePage(bool landscape, std::strin
     // turned; a file that cannot be read changes no print.
     const PrinterScale scale =
         ScaleOnPage(ScaleOfQueue(ReadRememberedScales(LocalScaleStore()), Narrow(name_)), landscape);
-    const Point anchor{page.PrintableDots.Centre().X,
-                       page.PrintableDots.Top() + kPatternGapAboveInches * page.DotsPerInchY};
-    page.Stretch = Transform::Translation(-anchor.X, -anchor.Y)
-                       .Then(Transform::Scaling(scale.X, scale.Y))
-                       .Then(Transform::Translation(anchor.X, anchor.Y));
+    page.Stretch = StretchAbout(page.PrintableDots, page.DotsPerInchY, kPatternGapAboveInches, scale);
     return page;
 }
 

@@ -518,3 +518,22 @@ TEST(SurfacePrinter, PrintsThePatternOfTheWorkedExample) {
     EXPECT_EQ(printer.FillStyle(), kFillStyleTransparent);
     EXPECT_EQ(printer.FillColor(), kColorBlack);
 }
+
+namespace {
+
+// The printer's factors stretch the page about the middle of the printable
+// area's top, the pattern's gap below it: that point stays, the rest moves
+// away from it by the factors.
+TEST(StretchAbout, KeepsTheAnchorAndStretchesByTheFactors) {
+    const Rect printable{{36, 18}, {720, 576}};
+    const Transform stretch = StretchAbout(printable, 72, 0.1, PrinterScale{1.02, 0.98});
+    const Point anchor{396, 25.2};
+    const Point kept = stretch.Map(anchor);
+    EXPECT_NEAR(kept.X, anchor.X, 1e-9);
+    EXPECT_NEAR(kept.Y, anchor.Y, 1e-9);
+    const Point moved = stretch.Map(anchor + Point{100, 100});
+    EXPECT_NEAR(moved.X, anchor.X + 102, 1e-9);
+    EXPECT_NEAR(moved.Y, anchor.Y + 98, 1e-9);
+}
+
+}  // namespace
