@@ -6,6 +6,7 @@
 #include <limits>
 #include <thread>
 
+#include "core/exporter/printer_lookup.h"
 #include "core/forms/form1_texts.h"
 #include "core/printing/print_server_texts.h"
 #include "linux/cups/cups_library.h"
@@ -309,7 +310,7 @@ std::optional<PrintQueue> FindPrintQueue(const std::string& name, std::string& w
     if (!handle->dest) {
         why = server.Silent() ? std::string(kServerDoesNotAnswerReason)
               : name.empty()  ? std::string(kNoDefaultPrinterReason)
-                              : "there is no printer " + name;
+                              : NoSuchPrinterText(name);
         return std::nullopt;
     }
     handle->name = handle->dest->name;
