@@ -6,6 +6,7 @@
 #include <QTest>
 #include <memory>
 
+#include "form_driver.h"
 #include "linux/main/form1.h"
 #include "modal_box_reader.h"
 #include "linux/toolkit/picture_box.h"
@@ -29,23 +30,13 @@ private:
 
     template <typename T>
     T* Child(const char* name) const {
-        T* child = form_->findChild<T*>(QString::fromLatin1(name));
-        if (!child) qFatal("Form1 has no control %s", name);
-        return child;
+        return quillmere::testing::ControlOf<T>(*form_, name);
     }
     QLineEdit* Box(const char* name) const { return Child<QLineEdit>(name); }
     QLabel* Label(const char* name) const { return Child<QLabel>(name); }
     QPushButton* Button(const char* name) const { return Child<QPushButton>(name); }
 
-    // Types into a box as a person would: click into it, select what is
-    // there, type over it.
-    void Type(const char* boxName, const QString& text) const {
-        QLineEdit* box = Box(boxName);
-        QTest::mouseClick(box, Qt::LeftButton);
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(box, Qt::Key_Delete);
-        QTest::keyClicks(box, text);
-    }
+    void Type(const char* boxName, const QString& text) const { quillmere::testing::TypeInto(Box(boxName), text); }
     void Enter(const QString& d1, const QString& d2, const QString& l) const {
         Type("txtD1", d1);
         Type("txtD2", d2);

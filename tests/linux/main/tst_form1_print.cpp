@@ -20,6 +20,7 @@
 
 #include <sys/stat.h>
 
+#include "form_driver.h"
 #include "cups_server.h"
 #include "linux/main/form1.h"
 #include "modal_box_reader.h"
@@ -82,16 +83,10 @@ private:
 
     template <typename T>
     T* Child(const char* name) const {
-        T* child = form_->findChild<T*>(QString::fromLatin1(name));
-        if (!child) qFatal("Form1 has no control %s", name);
-        return child;
+        return quillmere::testing::ControlOf<T>(*form_, name);
     }
     void Type(const char* boxName, const QString& text) const {
-        QLineEdit* box = Child<QLineEdit>(boxName);
-        QTest::mouseClick(box, Qt::LeftButton);
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(box, Qt::Key_Delete);
-        QTest::keyClicks(box, text);
+        quillmere::testing::TypeInto(Child<QLineEdit>(boxName), text);
     }
     void Calculate(double d1, double d2, double l) const {
         Type("txtD1", QString::number(d1));
