@@ -20,6 +20,39 @@
 
 using namespace quillmere;
 
+namespace {
+
+// Nobody's ids, the ordinary user that every Debian system has.
+constexpr uid_t kNobody = 65534;
+constexpr gid_t kNogroup = 65534;
+
+// For the superuser, the effective user becomes nobody, who is given the
+// paths, until Restore (or the end of the scope); for anyone else, nothing
+// changes.
+class AsOrdinaryUser {
+public:
+    explicit AsOrdinaryUser(const QStringList& paths) {
+        if (::geteuid() != 0) return;
+        for (const QString& path : paths)
+            if (::chown(QFile::encodeName(path).constData(), kNobody, kNogroup) != 0) ready_ = false;
+        dropped_ = ready_ && ::setegid(kNogroup) == 0 && ::seteuid(kNobody) == 0;
+        ready_ = ready_ && dropped_;
+    }
+    ~AsOrdinaryUser() { Restore(); }
+    bool Ready() const { return ready_; }
+    void Restore() const {
+        if (dropped_ && ::geteuid() != 0) {
+            if (::seteuid(0) != 0 || ::setegid(0) != 0) qFatal("cannot become the superuser again");
+        }
+    }
+
+private:
+    bool ready_ = true;
+    bool dropped_ = false;
+};
+
+}  // namespace
+
 class PrinterScaleStoreTest : public QObject {
     Q_OBJECT
 
@@ -153,12 +186,16 @@ private slots:
     }
 
     void AnUnreadableFileChangesNothing() {
-        if (::geteuid() == 0) QSKIP("the superuser reads a file of any mode");
         QTemporaryDir folder;
         const QString file = folder.filePath("printer-scales");
         WriteFile(file, "Office 1.01 1\n");
         QVERIFY(QFile::setPermissions(file, QFile::WriteOwner));
+        // The superuser reads a file of any mode: run as an ordinary user,
+        // who owns the folder and the file, for the change.
+        const AsOrdinaryUser user({folder.path(), file});
+        QVERIFY(user.Ready());
         const ScaleChange change = ChangePrinterScale(file.toStdString(), "Hall", PrinterScale{1, 1});
+        user.Restore();
         QVERIFY(!change.Done);
         QCOMPARE(QString::fromStdString(change.Why),
                  "the printer scales in " + file + " cannot be read: Permission denied; nothing was changed");
