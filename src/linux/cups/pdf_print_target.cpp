@@ -56,11 +56,14 @@ Rect PrintablePoints(Size paperPoints, const Margins& marginsPoints, bool landsc
             {paper.Width - margins.Left - margins.Right, paper.Height - margins.Top - margins.Bottom}};
 }
 
-Size PaperPointsOfQueue(const PrintQueue& queue) {
+Paper PaperOfQueue(const PrintQueue& queue) {
     const Size points = queue.PaperPoints();
-    const Paper paper = points.Width > 0 && points.Height > 0 ? PaperForPoints(points.Width, points.Height)
-                                                              : LocalePaper();
-    const PaperSize inches = PaperSizeInches(paper);
+    if (!(points.Width > 0 && points.Height > 0)) return LocalePaper();
+    return PaperForPoints(points.Width, points.Height);
+}
+
+Size PaperPointsOfQueue(const PrintQueue& queue) {
+    const PaperSize inches = PaperSizeInches(PaperOfQueue(queue));
     return {inches.Width * 72, inches.Height * 72};
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/documents/pdf_document.h"
+#include "core/exporter/paper_sizes.h"
 #include "core/printing/printer_scales.h"
 #include "core/printing/surface_printer.h"
 #include "linux/cups/print_queue.h"
@@ -72,8 +73,10 @@ private:
 // points from its corner, inside margins given for it upright.
 Rect PrintablePoints(Size paperPoints, const Margins& marginsPoints, bool landscape);
 
-// The paper of a queue, portrait, in points: the exporter's paper it
-// matches, or one of its own; the locale's paper when the queue names none.
+// The paper of a queue, portrait: the exporter's paper it matches, or one
+// of its own; the locale's paper when the queue names none.
+Paper PaperOfQueue(const PrintQueue& queue);
+// The same in points.
 Size PaperPointsOfQueue(const PrintQueue& queue);
 
 }  // namespace quillmere

@@ -6,17 +6,11 @@
 #include "linux/cups/print_queue.h"
 #include "linux/cups/printer_scale_store.h"
 #include "linux/cups/locale_paper.h"
+#include "linux/cups/pdf_print_target.h"
 #include "linux/exporter/whole_output.h"
 
 namespace quillmere {
 namespace {
-
-// The queue's own paper, or the locale's when it names none.
-Paper PaperOfQueue(const PrintQueue& queue) {
-    const Size points = queue.PaperPoints();
-    if (!(points.Width > 0 && points.Height > 0)) return LocalePaper();
-    return PaperForPoints(points.Width, points.Height);
-}
 
 ExportPrinter PrinterOf(const PrintQueue& queue, const std::optional<Paper>& wanted) {
     if (!wanted) return {queue.Name(), PaperOfQueue(queue), WidestMarginInches(queue.MarginsPoints())};
