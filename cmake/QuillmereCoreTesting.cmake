@@ -26,9 +26,11 @@ if(CMAKE_CROSSCOMPILING AND WIN32)
     find_program(QUILLMERE_WINEBOOT wineboot REQUIRED)
     find_program(QUILLMERE_WINESERVER wineserver REQUIRED)
     # The windows' tests draw on a virtual display of their own, which must
-    # be up before the prefix boots.
-    set(QUILLMERE_XVFB_DISPLAY 173 CACHE STRING "The X display number of the windows' tests")
-    set(QUILLMERE_TEST_DISPLAY ":${QUILLMERE_XVFB_DISPLAY}" CACHE INTERNAL "The windows' tests' display")
+    # be up before the prefix boots. Its number is chosen when it starts and
+    # kept in this file; a test asks for it by setting DISPLAY to any value,
+    # which the emulator replaces (cmake/on-test-display.sh).
+    set(QUILLMERE_TEST_DISPLAY_FILE ${CMAKE_BINARY_DIR}/test-state/display CACHE INTERNAL "The windows' tests' display number")
+    set(QUILLMERE_TEST_DISPLAY "the-tests-own" CACHE INTERNAL "DISPLAY of a test that draws windows")
     set(xvfb_script ${CMAKE_CURRENT_LIST_DIR}/QuillmereXvfb.cmake)
     # A CUPS server of the tests' own with a capturing default queue: Wine
     # lists the printers once, when the prefix boots.
@@ -37,13 +39,12 @@ if(CMAKE_CROSSCOMPILING AND WIN32)
     set(wine_prefix_script ${CMAKE_CURRENT_LIST_DIR}/QuillmereWinePrefix.cmake)
     foreach(action start stop)
         add_test(NAME xvfb_${action}
-                 COMMAND ${CMAKE_COMMAND} -DACTION=${action} -DDISPLAY_NUMBER=${QUILLMERE_XVFB_DISPLAY}
-                         -DSTATE_DIR=${CMAKE_BINARY_DIR}/test-state -P ${xvfb_script})
+                 COMMAND ${CMAKE_COMMAND} -DACTION=${action} -DSTATE_DIR=${CMAKE_BINARY_DIR}/test-state -P ${xvfb_script})
         add_test(NAME cups_${action} COMMAND sh ${cups_script} ${action} ${QUILLMERE_TEST_CUPS_DIR})
         add_test(NAME wine_prefix_${action}
                  COMMAND ${CMAKE_COMMAND} -DACTION=${action} -DWINEPREFIX=${QUILLMERE_WINEPREFIX}
                          -DWINEBOOT=${QUILLMERE_WINEBOOT} -DWINESERVER=${QUILLMERE_WINESERVER}
-                         -DDISPLAY=${QUILLMERE_TEST_DISPLAY} -DCUPS_SERVER=${QUILLMERE_TEST_CUPS_DIR}/sock
+                         -DDISPLAY_FILE=${QUILLMERE_TEST_DISPLAY_FILE} -DCUPS_SERVER=${QUILLMERE_TEST_CUPS_DIR}/sock
                          -P ${wine_prefix_script})
     endforeach()
     set_tests_properties(xvfb_start PROPERTIES FIXTURES_SETUP xvfb TIMEOUT 30)

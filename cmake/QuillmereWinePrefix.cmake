@@ -1,4 +1,4 @@
-# cmake -DACTION=start|stop -DWINEPREFIX=<dir> -DWINEBOOT=<path> -DWINESERVER=<path> [-DDISPLAY=:n]
+# cmake -DACTION=start|stop -DWINEPREFIX=<dir> -DWINEBOOT=<path> -DWINESERVER=<path> [-DDISPLAY_FILE=<file>]
 #       [-DCUPS_SERVER=<socket>]
 #       -P QuillmereWinePrefix.cmake
 #
@@ -19,12 +19,13 @@ endforeach()
 set(ENV{WINEPREFIX} "${WINEPREFIX}")
 set(ENV{WINEDEBUG} "-all")
 # Headless, whatever display the caller has, unless the caller names the
-# virtual display that the windows' tests use: Wine's desktop process, which
-# wineboot starts, then draws there.
+# file that holds the number of the windows' tests' virtual display: Wine's
+# desktop process, which wineboot starts, then draws there.
 unset(ENV{DISPLAY})
 unset(ENV{WAYLAND_DISPLAY})
-if(DEFINED DISPLAY)
-    set(ENV{DISPLAY} "${DISPLAY}")
+if(DEFINED DISPLAY_FILE)
+    file(STRINGS "${DISPLAY_FILE}" display_number LIMIT_COUNT 1)
+    set(ENV{DISPLAY} ":${display_number}")
 endif()
 # The tests' own CUPS server, whose queues become the prefix's printers.
 if(DEFINED CUPS_SERVER)

@@ -26,7 +26,7 @@ foreach(action start stop)
     add_test(NAME setup_wine_prefix_${action}
              COMMAND ${CMAKE_COMMAND} -DACTION=${action} -DWINEPREFIX=${setup_prefix}
                      -DWINEBOOT=${QUILLMERE_WINEBOOT} -DWINESERVER=${QUILLMERE_WINESERVER}
-                     -DDISPLAY=${QUILLMERE_TEST_DISPLAY} -P ${PROJECT_SOURCE_DIR}/cmake/QuillmereWinePrefix.cmake)
+                     -DDISPLAY_FILE=${QUILLMERE_TEST_DISPLAY_FILE} -P ${PROJECT_SOURCE_DIR}/cmake/QuillmereWinePrefix.cmake)
 endforeach()
 set_tests_properties(setup_wine_prefix_start PROPERTIES
     FIXTURES_SETUP setup_wine FIXTURES_REQUIRED "xvfb;setup_prefix_clear" TIMEOUT 240)
