@@ -33,7 +33,7 @@ TEST(WinCalibrationPrint, OnePageOnTheDefaultPrinterWithItsBarsNamed) {
     std::smatch bars;
     ASSERT_TRUE(std::regex_search(run.Out, bars,
                                   std::regex("^Calibration sheet with a bar of ([0-9]+) mm across and one of "
-                                             "([0-9]+) mm down, on A4 paper, to printer capture")))
+                                             "([0-9]+) mm down, on a4 paper, to printer capture")))
         << run.Out;
 
     const std::filesystem::path job = NextJob(jobs, before);

@@ -76,23 +76,15 @@ const std::vector<CommandRow> kRefusedRows = {
      "quillmere-pattern: --remember-scale needs both --scale-x and --scale-y\n" + std::string(kTry)},
     {"show for one printer", {"--show-scale", "--printer", "capture"}, 2, "",
      "quillmere-pattern: --show-scale lists every printer: it takes no --printer\n" + std::string(kTry)},
-    {"an output file is unknown", {"-o", "pattern.pdf"}, 2, "",
-     "quillmere-pattern: unknown option -o\n" + std::string(kTry)},
-    {"paper is unknown", {"--calibrate", "--print", "--paper", "a4"}, 2, "",
-     "quillmere-pattern: unknown option --paper\n" + std::string(kTry)},
     {"wait is unknown", {"--calibrate", "--print", "--wait"}, 2, "",
      "quillmere-pattern: unknown option --wait\n" + std::string(kTry)},
-    {"short help is unknown", {"-h"}, 2, "", "quillmere-pattern: unknown option -h\n" + std::string(kTry)},
-    {"entries draw nothing here", {"1", "2", "2"}, 2, "",
-     "quillmere-pattern: say what to do: --calibrate --print, --remember-scale, --forget-scale or --show-scale\n" +
-         std::string(kTry)},
-    {"calibrate without print", {"--calibrate"}, 2, "",
-     "quillmere-pattern: say where the calibration sheet goes: --print\n" + std::string(kTry)},
-    {"nothing at all", {}, 2, "",
-     "quillmere-pattern: say what to do: --calibrate --print, --remember-scale, --forget-scale or --show-scale\n" +
-         std::string(kTry)},
+    {"calibrate without where", {"--calibrate"}, 2, "",
+     "quillmere-pattern: say where the pattern goes: -o FILE or --print\n" + std::string(kTry)},
+    {"nothing at all", {}, 2, "", "quillmere-pattern: D1, D2 and L are needed: D1 is missing\n" + std::string(kTry)},
     {"version", {"--version"}, 0, "quillmere-pattern " + std::string(build_info::kDisplayVersion) + "\n", ""},
     {"help", {"--help"}, 0, UsageText(ExporterEdition::Windows), ""},
+    {"short help", {"-h"}, 0, UsageText(ExporterEdition::Windows), ""},
+    {"help as cmd.exe asks for it", {"/?"}, 0, UsageText(ExporterEdition::Windows), ""},
 };
 
 void ExpectRun(const CommandRow& row) {
@@ -126,7 +118,8 @@ TEST_P(WinPatternRefusal, SaysWhatAndEndsWithItsStatus) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, WinPatternRefusal, ::testing::ValuesIn(kRefusedRows), RowName<CommandRow>);
 
-// The options that --help lists, each one once, are the Windows program's.
+// The options that --help lists, each one once, are the Windows program's:
+// the Linux program's but --wait.
 TEST(WinPatternScales, HelpListsTheWindowsOptionsAlone) {
     const ProgramRun run = RunPattern({"--help"});
     std::set<std::string> listed;
@@ -135,11 +128,14 @@ TEST(WinPatternScales, HelpListsTheWindowsOptionsAlone) {
         if (line.rfind("  -", 0) != 0) continue;
         listed.insert(line.substr(2, line.find(' ', 2) - 2));
     }
-    EXPECT_EQ(listed, (std::set<std::string>{"--calibrate", "--print", "--printer", "--remember-scale", "--scale-x",
-                                             "--scale-y", "--forget-scale", "--show-scale", "--help", "--version"}));
-    for (const char* usage : {"--calibrate --print [--printer NAME]",
+    EXPECT_EQ(listed, (std::set<std::string>{"-o", "--print", "--printer", "--paper", "--roll", "--unit", "--pieces",
+                                             "--thickness", "--tab", "--marks", "--calibrate", "--scale-x",
+                                             "--scale-y", "--remember-scale", "--forget-scale", "--show-scale", "-h,",
+                                             "--version"}));
+    for (const char* usage : {"D1 D2 L (-o FILE | --print) [options]", "--calibrate (-o FILE | --print)",
                               "--remember-scale --scale-x F --scale-y F [--printer NAME]",
-                              "--forget-scale [--printer NAME]", "--show-scale"})
+                              "--forget-scale [--printer NAME]", "--show-scale",
+                              "--wait, which follows a printed job to its end, is the Linux program's alone."})
         EXPECT_NE(run.Out.find(usage), std::string::npos) << usage;
 }
 

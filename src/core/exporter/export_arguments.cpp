@@ -22,20 +22,8 @@ bool EndsWith(const std::string& text, const std::string& ending) {
     return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
 }
 
-constexpr const char* kWindowsUses =
-    "Usage: quillmere-pattern --calibrate --print [--printer NAME]\n"
-    "       quillmere-pattern --remember-scale --scale-x F --scale-y F [--printer NAME]\n"
-    "       quillmere-pattern --forget-scale [--printer NAME] | --show-scale\n"
-    "\n"
-    "Measures and remembers a printer's scale, for every later print of Quillmere\n"
-    "on it.\n"
-    "\n";
-
-constexpr const char* kWindowsNotes =
-    "Exit status: 0 done; 2 a wrong command line; 3 the sheet was not printed, or\n"
-    "the remembered factors could not be read or written.\n";
-
-constexpr const char* kLinuxUses =
+// Alike in both editions.
+constexpr const char* kUses =
     "Usage: quillmere-pattern D1 D2 L (-o FILE | --print) [options]\n"
     "       quillmere-pattern --calibrate (-o FILE | --print) [--paper P] [--scale-x F] [--scale-y F]\n"
     "       quillmere-pattern --remember-scale --scale-x F --scale-y F [--printer NAME]\n"
@@ -45,11 +33,21 @@ constexpr const char* kLinuxUses =
     "diameter D2 and length L at full scale, and prints its values.\n"
     "\n";
 
-constexpr const char* kLinuxNotes =
+constexpr const char* kEntryNotes =
     "D1, D2 and L are numbers of at least 0, with a period as the decimal point;\n"
     "the smaller diameter is taken as D1 whichever comes first. A page is at most\n"
     "200 in on a side, and a roll's sheet is not cut in lengths.\n"
+    "\n";
+
+constexpr const char* kWindowsNotes =
+    "--wait, which follows a printed job to its end, is the Linux program's alone.\n"
     "\n"
+    "Exit status: 0 done; 1 the entries give no pattern; 2 a wrong command line, a\n"
+    "page beyond 200 in or a tab too wide; 3 the file could not be written, or the\n"
+    "pattern was not printed, or the remembered factors could not be read or\n"
+    "written.\n";
+
+constexpr const char* kLinuxNotes =
     "Exit status: 0 done (with --wait: printed, or handed on to a print server\n"
     "that keeps no job history, as said); 1 the entries give no pattern; 2 a wrong\n"
     "command line, a page beyond 200 in or a tab too wide; 3 the file could not be\n"
@@ -63,13 +61,13 @@ constexpr std::size_t kHelpColumn = 21;
 
 std::string BuildUsageText(ExporterEdition edition) {
     const bool windows = edition == ExporterEdition::Windows;
-    std::string text = windows ? kWindowsUses : kLinuxUses;
+    std::string text = kUses;
     for (const ExportOption& option : ExportOptions()) {
         if (windows && !option.IsOnWindows()) continue;
         std::string line = "  ";
-        line += windows ? option.LongLabel() : option.Label;
+        line += option.Label;
         line.resize(std::max(line.size() + 1, kHelpColumn), ' ');
-        std::string_view help = windows ? option.WindowsHelp : option.Help;
+        std::string_view help = option.HelpIn(edition);
         for (std::size_t end; (end = help.find('\n')) != std::string_view::npos; help.remove_prefix(end + 1)) {
             text += line;
             text += help.substr(0, end);
@@ -81,6 +79,7 @@ std::string BuildUsageText(ExporterEdition edition) {
         text += '\n';
     }
     text += "\n";
+    text += kEntryNotes;
     text += windows ? kWindowsNotes : kLinuxNotes;
     return text;
 }
@@ -145,6 +144,11 @@ ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments, 
 
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
+        // A Windows program's help, as cmd.exe's own commands take it.
+        if (windows && !optionsEnded && argument == "/?") {
+            request.Help = true;
+            continue;
+        }
         const bool isOption = !optionsEnded && argument.size() > 1 && argument[0] == '-' &&
                               (argument[1] == '-' || argument == "-o" || argument == "-h");
         if (!isOption) {
@@ -186,14 +190,6 @@ ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments, 
             return fail("the factors go with --remember-scale only");
         if (request.Scale == ExportRequest::ScaleCommand::Show && !request.PrinterName.empty())
             return fail("--show-scale lists every printer: it takes no --printer");
-        return {request, {}};
-    }
-    if (windows) {
-        if (!request.Calibrate)
-            return fail("say what to do: --calibrate --print, --remember-scale, --forget-scale or --show-scale");
-        if (!entries.empty()) return fail("--calibrate draws its own sheet and takes no D1, D2 and L");
-        if (!request.Print) return fail("say where the calibration sheet goes: --print");
-        request.D1 = request.D2 = request.L = std::string();
         return {request, {}};
     }
     if (request.Calibrate) {

@@ -3,8 +3,8 @@
 // The command line of quillmere-pattern, in both editions: the request it
 // makes, the refusals of a wrong one and the usage texts, over the table of
 // options (export_options.h). Read by hand, so that a negative entry such
-// as -1 stays an entry. The Windows program takes only the calibration and
-// scale commands; every other option is unknown there.
+// as -1 stays an entry. The Windows program takes every option but --wait,
+// and /? for --help.
 
 #include <optional>
 #include <string>

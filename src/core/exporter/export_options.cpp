@@ -166,13 +166,14 @@ constexpr ExportOption kOptions[] = {
      "CNC software and CAD; - writes the PDF to standard output,\n"
      "and the values to standard error",
      {}, ReadOutput},
-    {"--print", {"--print"}, false, "print the sheets on the default printer", "print it on the default printer",
-     ReadPrint},
+    {"--print", {"--print"}, false, "print the sheets on the default printer", {}, ReadPrint},
     {"--printer NAME", {"--printer"}, true, "print on the queue NAME instead; with -o FILE, take its paper",
-     "print on the printer NAME instead; with the scale\n"
-     "commands, the printer whose factors they change",
+     "print on the printer NAME instead; with -o FILE, take its\n"
+     "paper; with the scale commands, the printer whose factors\n"
+     "they change",
      ReadPrinter},
-    {"--wait", {"--wait"}, false, "with --print: wait until the job has ended, at most 120 s", {}, ReadWait},
+    {"--wait", {"--wait"}, false, "with --print: wait until the job has ended, at most 120 s", {}, ReadWait,
+     /*LinuxOnly=*/true},
     {"--paper P", {"--paper"}, true,
      "letter, legal, tabloid (ansi-b, ledger), ansi-c, ansi-d,\n"
      "ansi-e, a0 to a6, b0 to b6, or a size WxH with in, mm or cm\n"
@@ -200,32 +201,28 @@ constexpr ExportOption kOptions[] = {
      {}, ReadTab},
     {"--marks", {"--marks"}, false, "scale bars, centre mark, values and chord lengths on every sheet", {},
      ReadMarks},
-    {"--calibrate", {"--calibrate"}, false, "a sheet with two long bars to measure the printer's scale",
-     "a sheet with two long bars to measure the printer's scale", ReadCalibrate},
+    {"--calibrate", {"--calibrate"}, false, "a sheet with two long bars to measure the printer's scale", {},
+     ReadCalibrate},
     {"--scale-x F", {"--scale-x"}, true,
      "stretch across the paper as it feeds (a sheet's short side,\n"
      "a roll's width) by F, 0.5 to 2: the bar across over what it\n"
      "measured; a landscape sheet takes it down the page",
-     "stretch across the paper as it feeds (a sheet's short side)\n"
-     "by F, 0.5 to 2: the bar across over what it measured",
-     ReadScaleFactor},
+     {}, ReadScaleFactor},
     {"--scale-y F", {"--scale-y"}, true,
      "stretch along it (a sheet's long side, a roll's length) by F,\n"
      "as the bar down; without them, --print and --printer take\n"
      "the printer's remembered factors",
-     "stretch along it (a sheet's long side) by F, as the bar down", ReadScaleFactor},
+     {}, ReadScaleFactor},
     {"--remember-scale", {"--remember-scale"}, false,
      "remember --scale-x and --scale-y for the printer (--printer\n"
      "NAME, or the default one), for every later print on it",
-     "remember --scale-x and --scale-y for the printer (--printer\n"
-     "NAME, or the default one), for every later print on it",
+     {}, ReadScaleCommand},
+    {"--forget-scale", {"--forget-scale"}, false, "forget the printer's remembered factors", {},
      ReadScaleCommand},
-    {"--forget-scale", {"--forget-scale"}, false, "forget the printer's remembered factors",
-     "forget the printer's remembered factors", ReadScaleCommand},
-    {"--show-scale", {"--show-scale"}, false, "list every printer's remembered factors",
-     "list every printer's remembered factors", ReadScaleCommand},
-    {"-h, --help", {"-h", "--help"}, false, "this text", "this text", ReadHelp},
-    {"--version", {"--version"}, false, "the program's version", "the program's version", ReadVersion},
+    {"--show-scale", {"--show-scale"}, false, "list every printer's remembered factors", {},
+     ReadScaleCommand},
+    {"-h, --help", {"-h", "--help"}, false, "this text", {}, ReadHelp},
+    {"--version", {"--version"}, false, "the program's version", {}, ReadVersion},
 };
 
 }  // namespace
@@ -234,7 +231,7 @@ std::span<const ExportOption> ExportOptions() { return kOptions; }
 
 const ExportOption* FindExportOption(std::string_view name, ExporterEdition edition) {
     const bool windows = edition == ExporterEdition::Windows;
-    if (name.empty() || (windows && !name.starts_with("--"))) return nullptr;
+    if (name.empty()) return nullptr;
     for (const ExportOption& option : kOptions)
         if (std::find(option.Names.begin(), option.Names.end(), name) != option.Names.end())
             return windows && !option.IsOnWindows() ? nullptr : &option;

@@ -6,8 +6,8 @@
 // table, so that neither can drift from the other.
 //
 //   FindExportOption("--paper", Linux)   -> the option whose label is "--paper P"
-//   FindExportOption("--paper", Windows) -> nullptr: not an option there
-//   FindExportOption("-h", Windows)      -> nullptr: long spellings only
+//   FindExportOption("--paper", Windows) -> the same option
+//   FindExportOption("--wait", Windows)  -> nullptr: not an option there
 
 #include <array>
 #include <optional>
@@ -25,18 +25,18 @@ struct ExportOption {
     bool TakesValue = false;
     // What --help says after the label, its lines apart by '\n'.
     std::string_view Help;
-    // What the Windows program's --help says; empty where it takes no such
-    // option. It takes the long spellings only, and shows them so.
+    // What the Windows program's --help says where it says more than Help;
+    // empty where Help says it.
     std::string_view WindowsHelp;
     // Reads the option, spelt as name, with its value ("" for a flag, or a
     // value that is missing) into the request: the refusal, or nothing.
     std::optional<std::string> (*Read)(ExportRequest& request, std::string_view name, const std::string& value);
+    // Taken by the Linux program alone: --wait follows a job through CUPS.
+    bool LinuxOnly = false;
 
-    bool IsOnWindows() const { return !WindowsHelp.empty(); }
-    // The label without its short spelling: "-h, --help" -> "--help".
-    std::string_view LongLabel() const {
-        const std::size_t comma = Label.find(", ");
-        return comma == std::string_view::npos ? Label : Label.substr(comma + 2);
+    bool IsOnWindows() const { return !LinuxOnly; }
+    std::string_view HelpIn(ExporterEdition edition) const {
+        return edition == ExporterEdition::Windows && !WindowsHelp.empty() ? WindowsHelp : Help;
     }
 };
 

@@ -26,6 +26,16 @@ struct ExportPrinter {
     double LargestMarginInches = 0;
 };
 
+// Why a file was not written, the system's words after the name:
+// "cannot write p.pdf: Access denied".
+inline std::string CannotWriteText(std::string_view name, std::string_view reason) {
+    std::string text = "cannot write ";
+    text += name;
+    text += ": ";
+    text += reason;
+    return text;
+}
+
 struct ExportServices {
     // The printer named, or the default one for an empty name, with the
     // paper wanted or else its own; nothing, with why, when there is none.
@@ -41,6 +51,10 @@ struct ExportServices {
     std::function<JobEnd(const std::string& printer, int jobId, std::chrono::milliseconds limit)> WaitForJobEnd;
     // The paper of the user's locale, for a file with no printer named.
     std::function<Paper()> LocalePaper;
+    // How a printed calibration sheet names this program in the command that
+    // remembers its factors: the program's name when empty. A file keeps the
+    // name, so that its bytes are alike wherever it is written.
+    std::string PrintedCommand;
 };
 
 }  // namespace quillmere

@@ -74,6 +74,18 @@ Paper PaperForMillimetres(int widthMm, int heightMm) {
     return Paper::A4();
 }
 
+Paper PaperForWindowsNumber(int number) {
+    struct Numbered {
+        int Number;
+        const char* Name;
+    };
+    static constexpr Numbered kNumbers[] = {{1, "letter"}, {3, "tabloid"}, {5, "legal"}, {8, "a3"},
+                                            {9, "a4"},     {11, "a5"},     {66, "a2"},   {70, "a6"}};
+    for (const Numbered& paper : kNumbers)
+        if (paper.Number == number) return *PaperFromName(paper.Name);
+    return Paper::A4();
+}
+
 Paper PaperForPoints(double widthPoints, double heightPoints) {
     const double widthMm = widthPoints / 72 * 25.4;
     const double heightMm = heightPoints / 72 * 25.4;

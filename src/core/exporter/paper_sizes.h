@@ -40,6 +40,11 @@ std::span<const Paper> NamedPapers();
 // a locale states it (216 x 279 is letter); A4 for any other size.
 Paper PaperForMillimetres(int widthMm, int heightMm);
 
+// The paper that a Windows locale states by its number (that of
+// LOCALE_IPAPERSIZE, the printers' paper numbers): 1 letter, 5 legal, 8 A3,
+// 9 A4, and the table's others that have one; A4 for any other number.
+Paper PaperForWindowsNumber(int number);
+
 // A printer's paper, portrait, in points: the table's paper within a point of
 // it, else one named by its size in inches ("8.5x13in").
 Paper PaperForPoints(double widthPoints, double heightPoints);

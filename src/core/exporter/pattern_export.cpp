@@ -188,9 +188,11 @@ int ExportRun::Calibrate() {
     if (bars.AcrossMm <= 0 || bars.DownMm <= 0)
         return Refuse(kExitNotWritten, PaperTooSmallForBarsText(paper.Name, inches));
     const std::string printerName = destination->Printer ? destination->Printer->Name : std::string();
+    const std::string command =
+        request_.Print && !services_.PrintedCommand.empty() ? services_.PrintedCommand : std::string(kProgram);
     PagedDocument document{inches, false, 1, kCalibrationSheetTitle, [&](DrawingSurface& surface, double dpi, int) {
                                PaintCalibrationSheet(surface, dpi, inches, scale.Factors.X, scale.Factors.Y,
-                                                     printerName, kProgram);
+                                                     printerName, command);
                            }};
     PrintOutcome outcome;
     if (!DeliverOrReport(document, *destination, kWhat, outcome)) return kExitNotWritten;

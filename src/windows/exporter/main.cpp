@@ -1,5 +1,7 @@
-// quillmere-pattern.exe: the printer's scale measured on a calibration sheet
-// and remembered for the window's Print, from the command line.
+// quillmere-pattern.exe: the transition's flat pattern to a PDF, SVG or DXF
+// file, or to a printer, from a command prompt; the calibration sheet and
+// the printers' remembered scales. The core runs it whole, over Windows'
+// services.
 
 #include <windows.h>
 #include <shellapi.h>
@@ -8,21 +10,21 @@
 #include <io.h>
 
 #include <cstdio>
-#include <iostream>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "core/exporter/exit_status.h"
 #include "core/exporter/exporter_program.h"
-#include "windows/exporter/calibration_print.h"
-#include "windows/printing/local_scale_store.h"
-#include "windows/printing/winspool_printers.h"
+#include "core/exporter/pattern_export.h"
+#include "windows/exporter/console_stream.h"
+#include "windows/exporter/gdi_export_services.h"
 #include "windows/toolkit/wide_text.h"
 
 namespace {
 
 // The arguments after the program's name, as UTF-8: the wide command line
-// keeps every printer name whatever the code page.
+// keeps every file and printer name whatever the code page.
 std::vector<std::string> Arguments() {
     int count = 0;
     wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
@@ -32,30 +34,25 @@ std::vector<std::string> Arguments() {
     return arguments;
 }
 
-// What could not be written to standard output is a failure like any other.
-int WithStandardOutputChecked(int status) {
-    std::cout.flush();
-    if (std::cout) return status;
-    std::cerr << quillmere::kExporterName << ": cannot write standard output\n";
-    return quillmere::kExitNotWritten;
-}
-
 }  // namespace
 
 int main() {
-    // The core's texts are UTF-8, and its lines end in a line feed: written
-    // as they are, byte for byte, to a console in UTF-8 or to a file.
-    SetConsoleOutputCP(CP_UTF8);
+    // Nothing the C library writes may turn a line feed into CR LF.
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
+    quillmere::win::HandleTextBuffer outBuffer(GetStdHandle(STD_OUTPUT_HANDLE));
+    quillmere::win::HandleTextBuffer errBuffer(GetStdHandle(STD_ERROR_HANDLE));
+    std::ostream out(&outBuffer);
+    std::ostream err(&errBuffer);
 
-    const quillmere::ParsedArguments parsed =
-        quillmere::ParseExportArguments(Arguments(), quillmere::ExporterEdition::Windows);
-    quillmere::win::LocalScaleStore store;
-    const quillmere::win::WinspoolPrinters printers;
-    if (const std::optional<int> status = quillmere::RunUndrawnCommand(
-            parsed, quillmere::ExporterEdition::Windows, store, printers, std::cout, std::cerr))
-        return WithStandardOutputChecked(*status);
-    return WithStandardOutputChecked(
-        quillmere::win::PrintCalibrationSheet(*parsed.Request, store, printers, std::cout, std::cerr));
+    int status = quillmere::RunPatternExport(Arguments(), quillmere::ExporterEdition::Windows,
+                                             quillmere::win::GdiExportServices(), out, err);
+    // What could not be written to standard output is a failure like any other.
+    out.flush();
+    if (!out) {
+        err << quillmere::kExporterName << ": cannot write standard output\n";
+        status = quillmere::kExitNotWritten;
+    }
+    err.flush();
+    return status;
 }

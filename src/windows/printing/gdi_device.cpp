@@ -1,6 +1,7 @@
 #include "windows/printing/gdi_device.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "windows/toolkit/wide_text.h"
 
@@ -60,9 +61,40 @@ std::vector<std::byte> PrinterSettings(const std::wstring& name, bool landscape)
     return settings;
 }
 
-std::optional<PrinterPaper> PaperOfPrinter(const std::wstring& name, bool landscape) {
+void PutOnPaper(const std::wstring& name, std::vector<std::byte>& settings, const PaperMillimetres& paper) {
+    DEVMODEW* mode = SettingsMode(settings);
+    if (!mode) return;
+    // In tenths of a millimetre, as the driver gives its papers' sizes.
+    const auto width = static_cast<short>(paper.Width * 10 + 0.5);
+    const auto length = static_cast<short>(paper.Height * 10 + 0.5);
+    short number = DMPAPER_USER;
+    const int count = DeviceCapabilitiesW(name.c_str(), nullptr, DC_PAPERS, nullptr, nullptr);
+    if (count > 0) {
+        std::vector<WORD> papers(static_cast<std::size_t>(count));
+        std::vector<POINT> sizes(static_cast<std::size_t>(count));
+        DeviceCapabilitiesW(name.c_str(), nullptr, DC_PAPERS, reinterpret_cast<LPWSTR>(papers.data()), nullptr);
+        DeviceCapabilitiesW(name.c_str(), nullptr, DC_PAPERSIZE, reinterpret_cast<LPWSTR>(sizes.data()), nullptr);
+        for (std::size_t k = 0; k < papers.size(); ++k)
+            if (std::abs(sizes[k].x - width) <= 10 && std::abs(sizes[k].y - length) <= 10) {
+                number = static_cast<short>(papers[k]);
+                break;
+            }
+    }
+    mode->dmFields &= ~static_cast<DWORD>(DM_FORMNAME);
+    mode->dmFields |= DM_PAPERSIZE;
+    mode->dmPaperSize = number;
+    if (number == DMPAPER_USER) {
+        mode->dmFields |= DM_PAPERWIDTH | DM_PAPERLENGTH;
+        mode->dmPaperWidth = width;
+        mode->dmPaperLength = length;
+    }
+}
+
+std::optional<PrinterPaper> PaperOfPrinter(const std::wstring& name, bool landscape,
+                                           const std::optional<PaperMillimetres>& wanted) {
     if (name.empty()) return std::nullopt;
     std::vector<std::byte> settings = PrinterSettings(name, landscape);
+    if (wanted) PutOnPaper(name, settings, *wanted);
     HDC information = CreateICW(L"WINSPOOL", name.c_str(), nullptr, SettingsMode(settings));
     if (!information) return std::nullopt;
     const double dpiX = GetDeviceCaps(information, LOGPIXELSX);

@@ -24,6 +24,16 @@ inline DEVMODEW* SettingsMode(std::vector<std::byte>& settings) {
     return settings.empty() ? nullptr : reinterpret_cast<DEVMODEW*>(settings.data());
 }
 
+// A paper asked for instead of the printer's own, portrait.
+struct PaperMillimetres {
+    double Width = 0;
+    double Height = 0;
+};
+
+// The settings put on the paper: the driver's own paper of that size when
+// it has one, else a size of the user's own.
+void PutOnPaper(const std::wstring& name, std::vector<std::byte>& settings, const PaperMillimetres& paper);
+
 // The printer's paper in the orientation given, in inches as laid.
 struct PrinterPaper {
     double Width = 0;
@@ -35,7 +45,9 @@ struct PrinterPaper {
     double WidestMargin = 0;
     std::string Name;  // empty when the printer names none
 };
-std::optional<PrinterPaper> PaperOfPrinter(const std::wstring& name, bool landscape);
+// On the paper given, when one is, instead of its own.
+std::optional<PrinterPaper> PaperOfPrinter(const std::wstring& name, bool landscape,
+                                           const std::optional<PaperMillimetres>& paper = std::nullopt);
 
 // Whether the printer holds its jobs: paused, as its status reports it.
 bool IsPaused(const std::wstring& name);

@@ -4,9 +4,11 @@
 // drawn on a surface in the device's dots from the paper's corner.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/printing/printer.h"
+#include "windows/printing/gdi_device.h"
 #include "windows/printing/gdi_surface.h"
 
 namespace quillmere::win {
@@ -16,6 +18,8 @@ struct GdiPages {
     int Pages = 1;
     std::wstring Title;
     std::function<void(GdiSurface& surface, int page)> PaintPage;
+    // The paper asked for; the printer's own when none.
+    std::optional<PaperMillimetres> Paper;
 };
 
 // The pages as one job on the named printer (the default printer when the

@@ -1,12 +1,12 @@
-// The command line as each edition reads it: the Windows program takes the
-// calibration and scale commands alone, and refuses every other option as
-// unknown, where the Linux program takes it.
+// The command line as each edition reads it: the Windows program takes
+// every option of the Linux program but --wait, and /? for --help.
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/exporter/export_arguments.h"
@@ -16,40 +16,69 @@
 namespace quillmere::testing {
 namespace {
 
-struct LinuxOnlyRow {
+struct OptionRow {
     std::string name;
-    std::vector<std::string> arguments;  // a whole Linux command line
-    std::string option;                  // the one Windows refuses
+    std::vector<std::string> arguments;  // a whole command line
+    std::string option;                  // the one the row is about
 };
 
-void PrintTo(const LinuxOnlyRow& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const OptionRow& row, std::ostream* out) { *out << row.name; }
 
-const LinuxOnlyRow kLinuxOnlyRows[] = {
+const OptionRow kBothEditionsRows[] = {
     {"output file", {"1", "2", "2", "-o", "p.pdf"}, "-o"},
     {"long output file", {"1", "2", "2", "--output=p.svg"}, "--output"},
+    {"standard output", {"1", "2", "2", "-o", "-"}, "-o"},
     {"paper", {"--calibrate", "--print", "--paper", "a4"}, "--paper"},
+    {"calibration file", {"--calibrate", "-o", "c.pdf"}, "-o"},
     {"roll", {"1", "2", "2", "--print", "--roll", "24in"}, "--roll"},
     {"unit", {"1", "2", "2", "--print", "--unit", "mm"}, "--unit"},
     {"pieces", {"1", "2", "2", "--print", "--pieces", "3"}, "--pieces"},
     {"tab", {"1", "2", "2", "--print", "--tab", "0.5"}, "--tab"},
     {"thickness", {"1", "2", "2", "--print", "--thickness", "0.02"}, "--thickness"},
     {"marks", {"1", "2", "2", "--print", "--marks"}, "--marks"},
-    {"wait", {"--calibrate", "--print", "--wait"}, "--wait"},
     {"short help", {"-h"}, "-h"},
 };
 
-class LinuxOnlyOption : public ::testing::TestWithParam<LinuxOnlyRow> {};
+class OptionOfBothEditions : public ::testing::TestWithParam<OptionRow> {};
 
-TEST_P(LinuxOnlyOption, IsTakenOnLinuxAndUnknownOnWindows) {
-    const LinuxOnlyRow& row = GetParam();
+// Windows reads the command line as Linux does: the same request.
+TEST_P(OptionOfBothEditions, GivesTheSameRequestOnWindows) {
+    const OptionRow& row = GetParam();
     const ParsedArguments onLinux = ParseExportArguments(row.arguments, ExporterEdition::Linux);
-    EXPECT_TRUE(onLinux.Request.has_value()) << onLinux.Error;
+    ASSERT_TRUE(onLinux.Request.has_value()) << onLinux.Error;
     const ParsedArguments onWindows = ParseExportArguments(row.arguments, ExporterEdition::Windows);
-    EXPECT_FALSE(onWindows.Request.has_value());
-    EXPECT_EQ(onWindows.Error, "unknown option " + row.option);
+    ASSERT_TRUE(onWindows.Request.has_value()) << row.option << ": " << onWindows.Error;
+    const ExportRequest& a = *onLinux.Request;
+    const ExportRequest& b = *onWindows.Request;
+    EXPECT_EQ(std::tie(a.D1, a.D2, a.L, a.OutputFile, a.Print, a.PaperChoice, a.Pieces, a.RollInches, a.Marks,
+                       a.Calibrate, a.TabWidth, a.Thickness, a.Help),
+              std::tie(b.D1, b.D2, b.L, b.OutputFile, b.Print, b.PaperChoice, b.Pieces, b.RollInches, b.Marks,
+                       b.Calibrate, b.TabWidth, b.Thickness, b.Help));
+    EXPECT_EQ(a.Format, b.Format);
+    EXPECT_EQ(a.Unit, b.Unit);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, LinuxOnlyOption, ::testing::ValuesIn(kLinuxOnlyRows), RowName<LinuxOnlyRow>);
+INSTANTIATE_TEST_SUITE_P(Rows, OptionOfBothEditions, ::testing::ValuesIn(kBothEditionsRows), RowName<OptionRow>);
+
+TEST(WindowsArguments, WaitIsTheLinuxProgramsAlone) {
+    const std::vector<std::string> arguments = {"1", "2", "2", "--print", "--wait"};
+    EXPECT_TRUE(ParseExportArguments(arguments, ExporterEdition::Linux).Request.has_value());
+    const ParsedArguments onWindows = ParseExportArguments(arguments, ExporterEdition::Windows);
+    EXPECT_FALSE(onWindows.Request.has_value());
+    EXPECT_EQ(onWindows.Error, "unknown option --wait");
+}
+
+// As cmd.exe's own commands take it; on Linux it is a file's name, an entry.
+TEST(WindowsArguments, SlashQuestionMarkIsHelpOnWindowsAlone) {
+    const ParsedArguments onWindows = ParseExportArguments({"/?"}, ExporterEdition::Windows);
+    ASSERT_TRUE(onWindows.Request.has_value()) << onWindows.Error;
+    EXPECT_TRUE(onWindows.Request->Help);
+    const ParsedArguments onLinux = ParseExportArguments({"/?"}, ExporterEdition::Linux);
+    EXPECT_FALSE(onLinux.Request.has_value());
+    EXPECT_EQ(onLinux.Error, "D1, D2 and L are needed: D2 is missing");
+    const ParsedArguments afterDashes = ParseExportArguments({"--", "/?"}, ExporterEdition::Windows);
+    EXPECT_FALSE(afterDashes.Request.has_value());
+}
 
 TEST(WindowsArguments, CalibrateOnANamedPrinterAtGivenFactors) {
     const ParsedArguments parsed = ParseExportArguments(
@@ -62,12 +91,27 @@ TEST(WindowsArguments, CalibrateOnANamedPrinterAtGivenFactors) {
     EXPECT_FALSE(parsed.Request->ScaleY.has_value());
 }
 
+// Windows' help is Linux's without --wait, and says that --wait is Linux's.
 TEST(WindowsArguments, EachEditionHasItsOwnHelp) {
     const std::string& windows = UsageText(ExporterEdition::Windows);
-    for (const char* linuxOnly : {"-o FILE", "--paper", "--roll", "--unit", "--pieces", "--tab", "--marks", "--wait", "-h,"})
-        EXPECT_EQ(windows.find(linuxOnly), std::string::npos) << linuxOnly;
-    EXPECT_NE(windows.find("\n  --help             this text\n"), std::string::npos) << windows;
+    EXPECT_EQ(windows.find("\n  --wait "), std::string::npos) << windows;
+    EXPECT_EQ(windows.find("4 with --wait"), std::string::npos) << windows;
+    EXPECT_NE(windows.find("--wait, which follows a printed job to its end, is the Linux program's alone.\n"),
+              std::string::npos)
+        << windows;
+    EXPECT_NE(windows.find("\n  -h, --help         this text\n"), std::string::npos) << windows;
+    EXPECT_NE(windows.find("\n  --printer NAME     print on the printer NAME instead; with -o FILE, take its\n"
+                           "                     paper; with the scale commands, the printer whose factors\n"
+                           "                     they change\n"),
+              std::string::npos)
+        << windows;
+    EXPECT_TRUE(windows.ends_with("Exit status: 0 done; 1 the entries give no pattern; 2 a wrong command line, a\n"
+                                  "page beyond 200 in or a tab too wide; 3 the file could not be written, or the\n"
+                                  "pattern was not printed, or the remembered factors could not be read or\n"
+                                  "written.\n"))
+        << windows;
     EXPECT_NE(UsageText(ExporterEdition::Linux).find("\n  -h, --help         this text\n"), std::string::npos);
+    EXPECT_NE(UsageText(ExporterEdition::Linux).find("\n  --wait "), std::string::npos);
 }
 
 // Each option's label in its column and its text beside it, each further
@@ -104,7 +148,7 @@ TEST_P(HelpOfEachEdition, ListsEveryOptionTheReaderTakes) {
     const std::string& help = UsageText(edition);
     for (const ExportOption& option : ExportOptions()) {
         const bool windows = edition == ExporterEdition::Windows;
-        const std::string label = "\n  " + std::string(windows ? option.LongLabel() : option.Label) + " ";
+        const std::string label = "\n  " + std::string(option.Label) + " ";
         const bool shown = help.find(label) != std::string::npos;
         EXPECT_EQ(shown, !windows || option.IsOnWindows()) << label;
         EXPECT_EQ(help.find(label), help.rfind(label)) << label;
@@ -112,7 +156,7 @@ TEST_P(HelpOfEachEdition, ListsEveryOptionTheReaderTakes) {
             if (name.empty()) continue;
             const ParsedArguments parsed = ParseExportArguments({std::string(name)}, edition);
             const bool known = parsed.Error.find("unknown option") == std::string::npos;
-            EXPECT_EQ(known, shown && (!windows || name.starts_with("--"))) << name << ": " << parsed.Error;
+            EXPECT_EQ(known, shown) << name << ": " << parsed.Error;
         }
     }
     // A text's further lines stand in its column.

@@ -67,9 +67,14 @@ struct Fixture {
         return services;
     }
 
-    int Run(const std::vector<std::string>& arguments, std::string& out, std::string& err) {
+    std::string PrintedCommand;
+
+    int Run(const std::vector<std::string>& arguments, std::string& out, std::string& err,
+            ExporterEdition edition = ExporterEdition::Linux) {
         std::ostringstream o, e;
-        const int status = RunPatternExport(arguments, ExporterEdition::Linux, Services(), o, e);
+        ExportServices services = Services();
+        services.PrintedCommand = PrintedCommand;
+        const int status = RunPatternExport(arguments, edition, services, o, e);
         out = o.str();
         err = e.str();
         return status;
@@ -187,6 +192,23 @@ TEST(PatternExport, APrintersPaperOfItsOwnIsNamedByItsSize) {
     std::string out, err;
     ASSERT_EQ(fixture.Run({"1", "2", "2", "--print"}, out, err), kExitDone) << err;
     EXPECT_TRUE(Contains(out, "1 sheet of 8.5x13in paper, landscape")) << out << err;
+}
+
+// A printed sheet names the program as the edition says it; a file keeps
+// its name, so that its bytes are alike in both editions.
+TEST(PatternExport, APrintedCalibrationSheetNamesTheProgramAsTheServicesSayIt) {
+    Fixture fixture;
+    fixture.Office = ExportPrinter{"Office", Paper::A4(), 0.25};
+    fixture.PrintedCommand = "\"C:\\Program Files\\Quillmere\\quillmere-pattern.exe\"";
+    std::string out, err;
+    ASSERT_EQ(fixture.Run({"--calibrate", "--print"}, out, err, ExporterEdition::Windows), kExitDone) << err;
+    ASSERT_EQ(fixture.Run({"--calibrate", "-o", "c.pdf"}, out, err, ExporterEdition::Windows), kExitDone) << err;
+    ASSERT_EQ(fixture.Prints.size(), 1u);
+    ASSERT_EQ(fixture.Writes.size(), 1u);
+    EXPECT_TRUE(Contains(fixture.Prints[0].Pdf, "(\"C:\\\\Program Files\\\\Quillmere\\\\quillmere-pattern.exe\" --remember-scale"))
+        << fixture.Prints[0].Pdf;
+    EXPECT_FALSE(Contains(fixture.Writes[0].Content, "Program Files"));
+    EXPECT_TRUE(Contains(fixture.Writes[0].Content, "(quillmere-pattern --remember-scale")) << fixture.Writes[0].Content;
 }
 
 TEST(PatternExport, TheScaleCommandsUseTheStoreGiven) {

@@ -1,7 +1,8 @@
 // The same command writes the same bytes: run twice a second apart, in two
 // time zones and with SOURCE_DATE_EPOCH set or not, quillmere-pattern's PDF,
 // SVG and DXF are byte for byte alike, and carry no date; and each PDF
-// passes qpdf's check.
+// passes qpdf's check. The rows that the Windows program's tests also run
+// give the bytes, the words and the statuses that both editions share.
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,11 @@
 #include <QTest>
 #include <QThread>
 
+#include <string>
+#include <vector>
+
+#include "core/documents/byte_hash.h"
+#include "core/exporter/export_file_rows.h"
 #include "exporter_run.h"
 
 using namespace quillmere::testing;
@@ -64,7 +70,57 @@ private slots:
         QVERIFY2(said.contains(QLatin1String("No syntax or stream encoding errors found")), qPrintable(said));
     }
 
+    void SharedRowsWriteTheBytesBothEditionsWrite_data() {
+        QTest::addColumn<int>("row");
+        for (std::size_t k = 0; k < ExportFileRows().size(); ++k)
+            QTest::newRow(ExportFileRows()[k].name.c_str()) << int(k);
+    }
+    void SharedRowsWriteTheBytesBothEditionsWrite() {
+        QFETCH(int, row);
+        const ExportFileRow& expected = ExportFileRows()[std::size_t(row)];
+        QTemporaryDir folder;
+        const ProgramRun run = RunPatternProgram(Arguments(expected.arguments) + QStringList{"-o", QString::fromStdString(expected.file)},
+                                                 folder.path(), WithoutLocalePaper);
+        QUILLMERE_COMPARE_EXIT(run, 0);
+        QCOMPARE(run.Out, QString::fromStdString(expected.out));
+        QCOMPARE(run.Err, QString::fromStdString(expected.err));
+        QFile file(QDir(folder.path()).filePath(QString::fromStdString(expected.file)));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QCOMPARE(QString::fromStdString(ByteHash(std::string_view(bytes.constData(), std::size_t(bytes.size())))),
+                 QString::fromStdString(expected.hash));
+    }
+
+    void SharedRefusalsSayTheWordsBothEditionsSay_data() {
+        QTest::addColumn<int>("row");
+        for (std::size_t k = 0; k < ExportRefusalRows().size(); ++k)
+            QTest::newRow(ExportRefusalRows()[k].name.c_str()) << int(k);
+    }
+    void SharedRefusalsSayTheWordsBothEditionsSay() {
+        QFETCH(int, row);
+        const ExportRefusalRow& expected = ExportRefusalRows()[std::size_t(row)];
+        QTemporaryDir folder;
+        const ProgramRun run = RunPatternProgram(Arguments(expected.arguments), folder.path(), WithoutLocalePaper);
+        QUILLMERE_COMPARE_EXIT(run, expected.status);
+        QCOMPARE(run.Out, QString());
+        QCOMPARE(run.Err, QString::fromStdString(expected.err));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    }
+
 private:
+    static QStringList Arguments(const std::vector<std::string>& arguments) {
+        QStringList list;
+        for (const std::string& argument : arguments) list << QString::fromStdString(argument);
+        return list;
+    }
+    // No row depends on the locale's paper: a row that forgot its --paper
+    // would take A4 here, and the Windows prefix's Letter there.
+    static void WithoutLocalePaper(QProcess& process) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_PAPER"), QStringLiteral("C"));
+        process.setProcessEnvironment(environment);
+    }
+
     QByteArray Read(const QString& name) const {
         QFile input(QDir(folder_.path()).filePath(name));
         return input.open(QIODevice::ReadOnly) ? input.readAll() : QByteArray();
