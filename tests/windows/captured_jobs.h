@@ -4,6 +4,7 @@
 // and the folders the test's environment names for them.
 
 #include <cstdlib>
+#include <cwchar>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -21,13 +22,22 @@ inline std::filesystem::path PathFromEnvironment(const char* name) {
     return value ? std::filesystem::path(win::Widen(value)) : std::filesystem::path();
 }
 
-// The job captured last in the folder; empty when there is none.
+// The number of a captured job, "job-12.ps"; 0 for another name.
+inline long CapturedJobNumber(const std::filesystem::path& file) {
+    const std::wstring stem = file.stem().wstring();
+    if (file.extension() != L".ps" || stem.rfind(L"job-", 0) != 0) return 0;
+    return std::wcstol(stem.c_str() + 4, nullptr, 10);
+}
+
+// The job captured last in the folder; empty when there is none. By its
+// number, which the server counts up: the files' times under Wine are
+// whole seconds, and two jobs of one second would tie.
 inline std::filesystem::path NewestJob(const std::filesystem::path& folder) {
     std::filesystem::path newest;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (entry.path().extension() != L".ps") continue;
-        if (newest.empty() || entry.last_write_time() > std::filesystem::last_write_time(newest)) newest = entry.path();
+        if (CapturedJobNumber(entry.path()) == 0) continue;
+        if (newest.empty() || CapturedJobNumber(entry.path()) > CapturedJobNumber(newest)) newest = entry.path();
     }
     return newest;
 }

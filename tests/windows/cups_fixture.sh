@@ -6,8 +6,10 @@
 # queue "margins" whose PostScript printer cannot print within margins of
 # its own on its Letter (left 0.25 in, bottom 0.5, right 0.5, top 0.75:
 # DIR/margins.ppd), its jobs copied to DIR/margins-jobs, a paused queue
-# "paused" and a queue "refusing" that accepts no jobs, so that the
-# machine's printers stay untouched. stop: that server ended.
+# "paused", a queue "refusing" that accepts no jobs, and a queue
+# "Büro_Drucker_2" whose jobs are copied to DIR/office-jobs (CUPS takes no
+# blank in a queue's name; the tests give it a Windows printer named
+# "Büro Drucker 2"), so that the machine's printers stay untouched. stop: that server ended.
 # Everything the server prints goes to DIR/log or /dev/null: no pipe of CTest
 # stays open.
 set -eu
@@ -107,6 +109,9 @@ PPD
     mkdir -p "$dir/held" "$dir/margins-jobs"
     if [ "$(id -u)" -eq 0 ]; then chown lp:lp "$dir/held" "$dir/margins-jobs"; fi
     /usr/sbin/lpadmin -p margins -E -v "capture:$dir/margins-jobs" -P "$dir/margins.ppd" </dev/null >/dev/null 2>&1
+    mkdir -p "$dir/office-jobs"
+    if [ "$(id -u)" -eq 0 ]; then chown lp:lp "$dir/office-jobs"; fi
+    /usr/sbin/lpadmin -p "Büro_Drucker_2" -E -v "capture:$dir/office-jobs" </dev/null >/dev/null 2>&1
     for queue in paused refusing; do
         /usr/sbin/lpadmin -p "$queue" -E -v "capture:$dir/held" </dev/null >/dev/null 2>&1
     done

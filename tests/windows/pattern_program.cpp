@@ -57,10 +57,15 @@ std::filesystem::path UseEmptyLocalAppData(const std::filesystem::path& folder) 
     return folder / L"Quillmere" / L"printer-scales";
 }
 
-StartedProgram::StartedProgram(const std::vector<std::string>& arguments)
-    : out_(TemporaryFile()), err_(TemporaryFile()) {
+std::wstring PatternCommandLine(const std::vector<std::string>& arguments) {
     std::wstring commandLine = Quoted(PatternProgram().wstring());
     for (const std::string& argument : arguments) commandLine += L" " + Quoted(win::Widen(argument));
+    return commandLine;
+}
+
+StartedProgram::StartedProgram(const std::vector<std::string>& arguments)
+    : out_(TemporaryFile()), err_(TemporaryFile()) {
+    std::wstring commandLine = PatternCommandLine(arguments);
     HANDLE out = Inheritable(out_);
     HANDLE err = Inheritable(err_);
     STARTUPINFOW startup{};
@@ -104,10 +109,43 @@ ProgramRun StartedProgram::Finish() {
 
 ProgramRun RunPattern(const std::vector<std::string>& arguments) { return StartedProgram(arguments).Finish(); }
 
-std::string FileBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+ProgramRun RunPatternIntoPipe(const std::vector<std::string>& arguments) {
+    ProgramRun run;
+    run.Status = 99;
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    HANDLE reading = nullptr, writing = nullptr;
+    if (!CreatePipe(&reading, &writing, &inherit, 0)) return run;
+    // The test's end is its own.
+    SetHandleInformation(reading, HANDLE_FLAG_INHERIT, 0);
+    const std::filesystem::path errFile = TemporaryFile();
+    HANDLE err = Inheritable(errFile);
+    std::wstring commandLine = PatternCommandLine(arguments);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = writing;
+    startup.hStdError = err;
+    PROCESS_INFORMATION started{};
+    const bool ran =
+        CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &started);
+    CloseHandle(writing);
+    CloseHandle(err);
+    if (ran) {
+        char chunk[4096];
+        DWORD got = 0;
+        while (ReadFile(reading, chunk, sizeof chunk, &got, nullptr) && got > 0) run.Out.append(chunk, got);
+        if (WaitForSingleObject(started.hProcess, 60000) == WAIT_OBJECT_0) GetExitCodeProcess(started.hProcess, &run.Status);
+        CloseHandle(started.hProcess);
+        CloseHandle(started.hThread);
+    }
+    CloseHandle(reading);
+    run.Err = FileBytes(errFile);
+    std::error_code ignored;
+    std::filesystem::remove(errFile, ignored);
+    return run;
 }
+
 
 void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
     std::filesystem::create_directories(file.parent_path());

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "windows/captured_jobs.h"
+
 namespace quillmere::testing {
 
 struct ProgramRun {
@@ -46,8 +48,14 @@ private:
 
 // Runs it to its end.
 ProgramRun RunPattern(const std::vector<std::string>& arguments);
+// Runs it to its end with its standard output into a pipe that the test
+// reads as it comes.
+ProgramRun RunPatternIntoPipe(const std::vector<std::string>& arguments);
 
-std::string FileBytes(const std::filesystem::path& file);
+// The program and its arguments as one command line, quoted as Windows
+// splits it.
+std::wstring PatternCommandLine(const std::vector<std::string>& arguments);
+
 void WriteBytes(const std::filesystem::path& file, const std::string& bytes);
 
 }  // namespace quillmere::testing
