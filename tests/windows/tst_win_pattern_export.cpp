@@ -304,6 +304,29 @@ TEST(WinExport, APrinterNamedWithBlanksAndAnUmlautPrintsAtItsRememberedScale) {
     EXPECT_NE(FileBytes(job).find("%%Pages: 1"), std::string::npos);
 }
 
+// --paper names the job's paper; a paper the driver has not (Wine's has no
+// size of the user's own, so no roll's sheet) is refused, not clipped.
+TEST(WinExport, APrintIsOnThePaperAskedForOrRefused) {
+    WorkIn(L"print-paper");
+    const std::filesystem::path jobs = PathFromEnvironment("QUILLMERE_JOBS_DIR");
+    const std::filesystem::path before = NewestJob(jobs);
+    const ProgramRun letter = RunPattern({"1", "2", "2", "--print", "--paper", "letter"});
+    EXPECT_EQ(letter.Status, 0u) << letter.Err;
+    EXPECT_NE(letter.Out.find("\n1 sheet of letter paper, landscape, 1 row by 1 column, to printer capture as job "),
+              std::string::npos)
+        << letter.Out;
+    const std::filesystem::path job = NextJob(jobs, before);
+    ASSERT_FALSE(job.empty()) << "no job arrived at the queue";
+    EXPECT_NE(FileBytes(job).find("<</PageSize[612 792]"), std::string::npos);
+
+    const ProgramRun roll = RunPattern({"4", "16", "8", "--print", "--roll", "24in"});
+    EXPECT_EQ(roll.Status, 3u);
+    EXPECT_EQ(roll.Out, "");
+    EXPECT_EQ(roll.Err,
+              "quillmere-pattern: the pattern was not printed: printer capture has no paper of 24.0 by 27.49 in\n");
+    EXPECT_EQ(NewestJob(jobs), job) << "a job of the roll's sheet";
+}
+
 class WinExportPrint : public ::testing::TestWithParam<PrintedExportCase> {};
 
 // Printed on the default printer: the sheets that the core lays for its

@@ -16,6 +16,11 @@ std::string InchesText(double inches) {
     return FormatFixed(inches, FixedPattern::UpToTwoDecimals, ValuePrecision::Double);
 }
 
+std::string PaperNotOnPrinterText(std::string_view printer, Size inches) {
+    return "printer " + std::string(printer) + " has no paper of " + InchesText(inches.Width) + " by " +
+           InchesText(inches.Height) + " in";
+}
+
 std::string PaperTooSmallForBarsText(std::string_view paper, Size inches) {
     return "the paper, " + std::string(paper) + " of " + InchesText(inches.Width) + " by " +
            InchesText(inches.Height) + " in, is too small for the calibration bars";

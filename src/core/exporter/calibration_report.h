@@ -26,6 +26,10 @@ std::string PrinterJobText(std::string_view queue, int jobId);
 // "2.5" in: a paper's side as the messages give it.
 std::string InchesText(double inches);
 
+// Why a printer whose driver has no such paper did not take the pages:
+// "printer Office has no paper of 24 by 27.49 in".
+std::string PaperNotOnPrinterText(std::string_view printer, Size inches);
+
 // "the paper, A4 of 8.27 by 11.69 in, is too small for the calibration bars"
 std::string PaperTooSmallForBarsText(std::string_view paper, Size inches);
 

@@ -2,7 +2,10 @@
 
 #include <windows.h>
 
+#include <cmath>
 #include <string>
+
+#include "core/exporter/calibration_report.h"
 
 #include "windows/exporter/locale_paper.h"
 #include "windows/exporter/whole_output.h"
@@ -35,8 +38,19 @@ std::optional<ExportPrinter> FindPrinter(const std::string& name, const std::opt
                          paper->WidestMargin};
 }
 
-// The pages as GDI draws them, on the paper the sheets were laid on.
+// The pages as GDI draws them, on the paper the sheets were laid on (a
+// roll's sheet among them); a driver without that paper would clip them or
+// give its own, and is refused.
 PrintOutcome Print(const ExportPrinter& printer, const PagedDocument& document) {
+    const PaperMillimetres paper{document.PaperInches.Width * 25.4, document.PaperInches.Height * 25.4};
+    const std::wstring name = Widen(printer.Name);
+    const std::optional<PrinterPaper> given = PaperOfPrinter(name, /*landscape=*/false, paper);
+    if (!given) return PrintOutcome::Failed(SystemText(GetLastError()));
+    // Within a millimetre, as papers' sizes are given.
+    constexpr double kMillimetre = 1 / 25.4;
+    if (std::fabs(given->Width - document.PaperInches.Width) > kMillimetre ||
+        std::fabs(given->Height - document.PaperInches.Height) > kMillimetre)
+        return PrintOutcome::Failed(PaperNotOnPrinterText(printer.Name, document.PaperInches));
     GdiPages pages;
     pages.Landscape = document.Landscape;
     pages.Pages = document.Pages;
@@ -44,8 +58,8 @@ PrintOutcome Print(const ExportPrinter& printer, const PagedDocument& document) 
     pages.PaintPage = [&document](GdiSurface& surface, int page) {
         document.PaintPage(surface, surface.DotsPerInchX(), page);
     };
-    pages.Paper = MillimetresOf(printer.PaperOnIt);
-    return PrintPages(Widen(printer.Name), pages);
+    pages.Paper = paper;
+    return PrintPages(name, pages);
 }
 
 // The running program's full path, as the system started it.
