@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -257,9 +258,9 @@ TEST(WinExport, TheConsoleShowsTheValuesAndKeepsItsCodePage) {
 constexpr const wchar_t* kOfficePrinter = L"B\u00fcro Drucker 2";
 constexpr const wchar_t* kOfficeQueue = L"B\u00fcro_Drucker_2";
 
-bool AddOfficePrinter() {
+bool AddOfficePrinter(const wchar_t* printer = kOfficePrinter) {
     HANDLE existing = nullptr;
-    std::wstring name = kOfficePrinter;
+    std::wstring name = printer;
     if (OpenPrinterW(name.data(), &existing, nullptr)) {
         ClosePrinter(existing);
         return true;
@@ -325,6 +326,75 @@ TEST(WinExport, APrintIsOnThePaperAskedForOrRefused) {
     EXPECT_EQ(roll.Err,
               "quillmere-pattern: the pattern was not printed: printer capture has no paper of 24.0 by 27.49 in\n");
     EXPECT_EQ(NewestJob(jobs), job) << "a job of the roll's sheet";
+}
+
+// The examples of README.md and of the zip's README.txt that need neither
+// --wait nor lp nor a name to fill in, each typed into cmd.exe as written,
+// with the program's folder on the PATH: each ends in status 0.
+std::vector<std::string> ReadmeExamples(const std::filesystem::path& file) {
+    std::vector<std::string> examples;
+    std::istringstream lines(FileBytes(file));
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.rfind("    quillmere-pattern", 0) != 0) continue;
+        // The note after it: "# ..." in README.md, "(...)" in README.txt.
+        for (const char* note : {" # ", "  ("})
+            if (const std::size_t at = line.find(note); at != std::string::npos) line.erase(at);
+        line.erase(line.find_last_not_of(' ') + 1);
+        if (line.find("--wait") != std::string::npos || line.find('|') != std::string::npos ||
+            line.find('[') != std::string::npos || line.find("NAME") != std::string::npos)
+            continue;
+        line.erase(0, 4);
+        // As Windows' program is named.
+        if (line.rfind("quillmere-pattern.exe", 0) != 0) line.insert(std::string("quillmere-pattern").size(), ".exe");
+        examples.push_back(line);
+    }
+    return examples;
+}
+
+TEST(WinExport, TheReadmesExamplesRunAsWrittenInACommandPrompt) {
+    const std::filesystem::path folder = WorkIn(L"readme");
+    ASSERT_TRUE(AddOfficePrinter());
+    ASSERT_TRUE(AddOfficePrinter(L"Office Laser"));
+    const std::wstring programs = PatternProgram().parent_path().wstring();
+    std::wstring path(32767, L'\0');
+    path.resize(GetEnvironmentVariableW(L"PATH", path.data(), static_cast<DWORD>(path.size())));
+    SetEnvironmentVariableW(L"PATH", (programs + L";" + path).c_str());
+    std::size_t ran = 0;
+    for (const char* readme : {"QUILLMERE_README_MD", "QUILLMERE_README_TXT"}) {
+        const std::vector<std::string> examples = ReadmeExamples(PathFromEnvironment(readme));
+        EXPECT_GE(examples.size(), 10u) << readme;
+        for (const std::string& example : examples) {
+            SCOPED_TRACE(example);
+            std::wstring commandLine = L"cmd.exe /c " + win::Widen(example);
+            // A file of each run's own: Wine's console host of cmd.exe may
+            // hold the last one a moment longer.
+            const std::filesystem::path out = folder / (L"said-" + std::to_wstring(ran) + L".txt");
+            SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+            HANDLE said = CreateFileW(out.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                                      CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+            ASSERT_NE(said, INVALID_HANDLE_VALUE);
+            STARTUPINFOW startup{};
+            startup.cb = sizeof startup;
+            startup.dwFlags = STARTF_USESTDHANDLES;
+            startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+            startup.hStdOutput = said;
+            startup.hStdError = said;
+            PROCESS_INFORMATION started{};
+            ASSERT_TRUE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                                       &startup, &started));
+            CloseHandle(said);
+            ASSERT_EQ(WaitForSingleObject(started.hProcess, 60000), WAIT_OBJECT_0);
+            DWORD status = 99;
+            GetExitCodeProcess(started.hProcess, &status);
+            CloseHandle(started.hProcess);
+            CloseHandle(started.hThread);
+            EXPECT_EQ(status, 0u) << FileBytes(out);
+            ++ran;
+        }
+    }
+    SetEnvironmentVariableW(L"PATH", path.c_str());
+    EXPECT_GE(ran, 20u);
 }
 
 class WinExportPrint : public ::testing::TestWithParam<PrintedExportCase> {};
