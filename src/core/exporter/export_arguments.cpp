@@ -41,6 +41,7 @@ constexpr const char* kEntryNotes =
 
 constexpr const char* kWindowsNotes =
     "--wait, which follows a printed job to its end, is the Linux program's alone.\n"
+    "/? is --help, as cmd.exe's commands take it.\n"
     "\n"
     "Exit status: 0 done; 1 the entries give no pattern; 2 a wrong command line, a\n"
     "page beyond 200 in or a tab too wide; 3 the file could not be written, or the\n"

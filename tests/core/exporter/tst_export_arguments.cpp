@@ -96,7 +96,8 @@ TEST(WindowsArguments, EachEditionHasItsOwnHelp) {
     const std::string& windows = UsageText(ExporterEdition::Windows);
     EXPECT_EQ(windows.find("\n  --wait "), std::string::npos) << windows;
     EXPECT_EQ(windows.find("4 with --wait"), std::string::npos) << windows;
-    EXPECT_NE(windows.find("--wait, which follows a printed job to its end, is the Linux program's alone.\n"),
+    EXPECT_NE(windows.find("--wait, which follows a printed job to its end, is the Linux program's alone.\n"
+                           "/? is --help, as cmd.exe's commands take it.\n\nExit status: 0 done; 1"),
               std::string::npos)
         << windows;
     EXPECT_NE(windows.find("\n  -h, --help         this text\n"), std::string::npos) << windows;
