@@ -21,7 +21,7 @@
 #include "core/geometry/calculation.h"
 #include "core/geometry/numeric_check.h"
 #include "core/printing/drawing_limits.h"
-#include "core/printing/printer_scales.h"
+#include "core/scales/printer_scales.h"
 #include "core/exporter/export_arguments.h"
 #include "core/documents/pdf_document.h"
 #include "core/exporter/exit_status.h"

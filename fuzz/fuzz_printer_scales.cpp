@@ -14,11 +14,21 @@
 
 #include "fuzz_checks.h"
 #include "core/geometry/number_text.h"
-#include "core/printing/printer_scales.h"
+#include "core/scales/printer_scales.h"
 
 namespace {
 
 using quillmere::PrinterScale;
+
+// Names compared as CUPS compares them; the lines take whichever comparison
+// an edition gives.
+bool Same(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i])) return false;
+    return true;
+}
 
 std::string_view TakeLine(std::string_view& input) {
     const std::size_t end = input.find('\n');
@@ -38,7 +48,7 @@ std::vector<std::string_view> Lines(std::string_view text) {
 std::vector<std::string_view> LinesOfOthers(std::string_view text, const std::string& queue) {
     std::vector<std::string_view> kept;
     for (const std::string_view line : Lines(text))
-        if (!quillmere::NamesQueue(line, queue)) kept.push_back(line);
+        if (!quillmere::NamesQueue(line, queue, Same)) kept.push_back(line);
     return kept;
 }
 
@@ -58,7 +68,7 @@ std::optional<PrinterScale> FactorsOf(std::string_view text) {
 }
 
 void CheckTable(std::string_view text) {
-    const quillmere::RememberedScales read = quillmere::ParsePrinterScales(text);
+    const quillmere::RememberedScales read = quillmere::ParsePrinterScales(text, Same);
     FUZZ_CHECK(read.Problems.size() <= Lines(text).size());
     for (const std::string& problem : read.Problems) FUZZ_CHECK(problem.size() <= 8 * quillmere::kLongestScaleLine);
     for (const auto& [name, scale] : read.Scales) {
@@ -68,7 +78,7 @@ void CheckTable(std::string_view text) {
     }
 
     const std::string written = quillmere::PrinterScalesText(read.Scales);
-    const quillmere::RememberedScales again = quillmere::ParsePrinterScales(written);
+    const quillmere::RememberedScales again = quillmere::ParsePrinterScales(written, Same);
     FUZZ_CHECK(again.Problems.empty());
     FUZZ_CHECK(again.Scales.size() == read.Scales.size());
     for (const auto& [name, scale] : read.Scales) {
@@ -81,7 +91,7 @@ void CheckTable(std::string_view text) {
 }
 
 void CheckChange(std::string_view text, const std::string& queue, const std::optional<PrinterScale>& scale) {
-    const std::string changed = quillmere::ChangePrinterScaleText(text, queue, scale);
+    const std::string changed = quillmere::ChangePrinterScaleText(text, queue, scale, Same);
 
     // A new file starts with the heading that names its columns.
     std::vector<std::string_view> before = LinesOfOthers(text, queue);
@@ -99,19 +109,19 @@ void CheckChange(std::string_view text, const std::string& queue, const std::opt
                                               after[i].back() == '\r'));
     }
 
-    const quillmere::RememberedScales old = quillmere::ParsePrinterScales(text);
-    const quillmere::RememberedScales now = quillmere::ParsePrinterScales(changed);
+    const quillmere::RememberedScales old = quillmere::ParsePrinterScales(text, Same);
+    const quillmere::RememberedScales now = quillmere::ParsePrinterScales(changed, Same);
     for (const auto& [name, factors] : old.Scales) {
-        if (quillmere::SameQueueName(name, queue)) continue;
+        if (Same(name, queue)) continue;
         const auto found = now.Scales.find(name);
         FUZZ_CHECK(found != now.Scales.end() && found->second == factors);
     }
-    const std::optional<PrinterScale> remembered = quillmere::RememberedScaleOf(now, queue);
+    const std::optional<PrinterScale> remembered = quillmere::RememberedScaleOf(now, queue, Same);
     if (scale) {
         FUZZ_CHECK(remembered == (PrinterScale{AsStored(scale->X), AsStored(scale->Y)}));
     } else {
         FUZZ_CHECK(!remembered);
-        FUZZ_CHECK(!quillmere::NamesQueue(changed, queue));
+        FUZZ_CHECK(!quillmere::NamesQueue(changed, queue, Same));
     }
 }
 

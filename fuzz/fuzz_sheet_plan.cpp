@@ -20,7 +20,7 @@
 #include "fuzz_checks.h"
 #include "core/geometry/number_text.h"
 #include "core/printing/drawing_limits.h"
-#include "core/printing/printer_scales.h"
+#include "core/printing/printer_scale.h"
 #include "core/drawing/figure_path.h"
 #include "core/drawing/plane.h"
 #include "core/sheets/pattern_outline.h"

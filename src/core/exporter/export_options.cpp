@@ -6,7 +6,7 @@
 #include "core/geometry/number_text.h"
 #include "core/geometry/numeric_check.h"
 #include "core/printing/drawing_limits.h"
-#include "core/printing/printer_scales.h"
+#include "core/printing/printer_scale.h"
 #include "core/sheets/pattern_outline.h"
 #include "core/sheets/sheet_layout.h"
 

@@ -12,7 +12,7 @@
 
 #include "core/documents/paged_document.h"
 #include "core/exporter/paper_sizes.h"
-#include "core/exporter/scale_store.h"
+#include "core/scales/scale_store.h"
 #include "core/printing/job_end.h"
 #include "core/printing/printer.h"
 

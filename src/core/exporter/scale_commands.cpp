@@ -23,9 +23,10 @@ std::string Factors(const PrinterScale& scale) {
 RunScale ScaleForQueue(const ExportRequest& request, const std::string& queue, const ScaleStore& store,
                        std::ostream& err) {
     if (request.ScaleX && request.ScaleY) return {{*request.ScaleX, *request.ScaleY}, {}};
-    const RememberedScales scales = ReadRememberedScales(store);
+    const RememberedScales scales = store.Remembered();
     ReportIgnored(store.Location(), scales.Problems, err);
-    const std::optional<PrinterScale> remembered = RememberedScaleOf(scales, queue);
+    const std::optional<PrinterScale> remembered =
+        RememberedScaleOf(scales, queue, store.NameComparison());
     if (!remembered) return {{request.ScaleX.value_or(1), request.ScaleY.value_or(1)}, {}};
     const PrinterScale factors{request.ScaleX.value_or(remembered->X), request.ScaleY.value_or(remembered->Y)};
     return {factors, RememberedScaleText(queue, request.ScaleX ? std::nullopt : std::optional<double>(factors.X),
@@ -41,30 +42,32 @@ int RunScaleCommand(const ExportRequest& request, ScaleStore& store, const Print
             err << kExporterName << ": the printer scales in " << file << " " << read.Problem << "\n";
             return kExitNotWritten;
         }
-        const RememberedScales remembered = ParsePrinterScales(read.Text);
+        const RememberedScales remembered = ParsePrinterScales(read.Text, store.NameComparison());
         ReportIgnored(file, remembered.Problems, err);
         std::string why;
         const std::optional<std::string> fallback = printers.FindPrinter({}, why);
         if (remembered.Scales.empty()) out << "No printer's scale is remembered.\n";
         for (const auto& [queue, scale] : remembered.Scales) {
             out << ShownText(queue) << ": " << Factors(scale)
-                << (fallback && SameQueueName(*fallback, queue) ? " (the default printer)" : "") << "\n";
+                << (fallback && store.NameComparison()(*fallback, queue) ? " (the default printer)" : "") << "\n";
         }
         return kExitDone;
     }
 
-    // A named printer that is gone can still be forgotten; one to remember must be there.
-    std::string queue = request.PrinterName;
-    if (queue.empty() || request.Scale == ExportRequest::ScaleCommand::Remember) {
-        std::string why;
-        const std::optional<std::string> found = printers.FindPrinter(queue, why);
-        if (!found) {
-            err << kExporterName << ": " << why << "\n";
-            return kExitNotWritten;
-        }
-        queue = *found;
-    }
+    // The printer by the name its system gives it, as remember and forget
+    // both look it up, so that its line is found as the system spells it;
+    // a named printer that is gone can still be forgotten by the name
+    // typed, but one to remember must be there. Forget names the printer as
+    // the user did.
     const bool remember = request.Scale == ExportRequest::ScaleCommand::Remember;
+    std::string why;
+    const std::optional<std::string> found = printers.FindPrinter(request.PrinterName, why);
+    if (!found && (request.PrinterName.empty() || remember)) {
+        err << kExporterName << ": " << why << "\n";
+        return kExitNotWritten;
+    }
+    const std::string queue = found.value_or(request.PrinterName);
+    const std::string named = remember || request.PrinterName.empty() ? queue : request.PrinterName;
     const std::optional<PrinterScale> scale =
         remember ? std::optional<PrinterScale>(PrinterScale{*request.ScaleX, *request.ScaleY}) : std::nullopt;
     const ScaleChange change = store.Change(queue, scale);
@@ -76,9 +79,9 @@ int RunScaleCommand(const ExportRequest& request, ScaleStore& store, const Print
     if (remember)
         out << "Remembered " << Factors(*scale) << " for printer " << ShownText(queue) << ".\n";
     else if (change.WasRemembered)
-        out << "Forgot the scale of printer " << ShownText(queue) << ".\n";
+        out << "Forgot the scale of printer " << ShownText(named) << ".\n";
     else
-        out << "No scale was remembered for printer " << ShownText(queue) << ".\n";
+        out << "No scale was remembered for printer " << ShownText(named) << ".\n";
     return kExitDone;
 }
 

@@ -10,7 +10,7 @@
 
 #include "core/exporter/export_arguments.h"
 #include "core/exporter/printer_lookup.h"
-#include "core/exporter/scale_store.h"
+#include "core/scales/scale_store.h"
 
 namespace quillmere {
 

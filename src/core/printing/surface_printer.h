@@ -18,7 +18,7 @@
 
 #include "core/drawing/drawing_surface.h"
 #include "core/drawing/plane.h"
-#include "core/printing/printer_scales.h"
+#include "core/printing/printer_scale.h"
 #include "core/printing/stored_settings_printer.h"
 
 namespace quillmere {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/printing/printer_scales.h"
+#include "core/printing/printer_scale.h"
 
 namespace quillmere {
 namespace {

@@ -19,7 +19,7 @@
 #include "core/drawing/plane.h"
 #include "core/printing/pattern_fit.h"
 #include "core/printing/printer.h"
-#include "core/printing/printer_scales.h"
+#include "core/printing/printer_scale.h"
 #include "core/sheets/sheet_layout.h"
 #include "core/sheets/tiled_pattern.h"
 

@@ -44,7 +44,7 @@ std::optional<PrintOutcome> PrintOnQueue(PrintQueue queue, float theta, std::str
     const Size paper = PaperPointsOfQueue(queue);
     const Size paperInches{paper.Width / kPointsPerInch, paper.Height / kPointsPerInch};
     // The queue's remembered factors, as for every print on it.
-    const PrinterScale scale = ScaleOfQueue(ReadPrinterScales(PrinterScaleFile()), queue.Name());
+    const PrinterScale scale = ConfigFolderScaleStore().ScaleOf(queue.Name());
     // Landscape, as Print lays its page.
     const Size printable = PrintablePoints(paper, queue.MarginsPoints(), true).Extent;
     const PrinterSheet sheet{{printable.Width / kPointsPerInch, printable.Height / kPointsPerInch},

@@ -72,7 +72,7 @@ std::optional<PdfPrintTarget::Paper> DefaultQueuePdfTarget::PreparePaper(std::st
     given_.reset();
     if (!queue_) return std::nullopt;
     return Paper{PaperPointsOfQueue(*queue_), queue_->MarginsPoints(),
-                 ScaleOfQueue(ReadPrinterScales(PrinterScaleFile()), queue_->Name()), stretchAnchorBelowTopInches_};
+                 ConfigFolderScaleStore().ScaleOf(queue_->Name()), stretchAnchorBelowTopInches_};
 }
 
 PrintOutcome DefaultQueuePdfTarget::Deliver(const std::string& pdf) {

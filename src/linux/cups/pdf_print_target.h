@@ -14,7 +14,7 @@
 
 #include "core/documents/pdf_document.h"
 #include "core/exporter/paper_sizes.h"
-#include "core/printing/printer_scales.h"
+#include "core/printing/printer_scale.h"
 #include "core/printing/surface_printer.h"
 #include "linux/cups/print_queue.h"
 

@@ -1,29 +1,24 @@
 #pragma once
 
 // The scale factors measured on a printer's calibration sheet, remembered per
-// CUPS queue in one file of the user's configuration folder, in the lines
-// that core/printing/printer_scales.h reads and writes:
-//
-//   # queue scale-x scale-y
-//   Office 1.012 0.994
-//
-// A change reads, edits and replaces the file under a lock on a file beside
-// it (printer-scales.lock), so that runs side by side lose none of their
-// changes; lines it does not change stay as the user left them.
+// CUPS queue in one file of the user's configuration folder, through the
+// core's store (core/scales/scale_store.h) over POSIX files, its names
+// compared as CUPS compares queue names.
 
 #include <map>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "core/exporter/scale_store.h"
-#include "core/printing/printer_scales.h"
+#include "core/scales/scale_store.h"
 
 namespace quillmere {
 
 // The file in the user's configuration folder: $XDG_CONFIG_HOME when it is an
 // absolute path, else ~/.config, as the XDG rules say.
 std::string PrinterScaleFile();
+
+// The store of that file, or of another one (the tests').
+ScaleStore PrinterScaleStoreAt(const std::string& file);
 
 // The file's text, or why it cannot be taken (see ScaleFileText).
 ScaleFileText ReadPrinterScaleText(const std::string& file);
@@ -32,8 +27,8 @@ ScaleFileText ReadPrinterScaleText(const std::string& file);
 // its problem as the only one.
 RememberedScales ReadPrinterScales(const std::string& file);
 
-// Written whole under a temporary name, then put in place; nothing is written
-// when a name would not read back as itself.
+// The file replaced by these scales; nothing is written when a name would
+// not read back as itself.
 bool WritePrinterScales(const std::string& file, const std::map<std::string, PrinterScale>& scales, std::string& why);
 
 // Remembers the queue's factors, or forgets them when there are none, under
@@ -42,12 +37,10 @@ bool WritePrinterScales(const std::string& file, const std::map<std::string, Pri
 ScaleChange ChangePrinterScale(const std::string& file, const std::string& queue,
                                const std::optional<PrinterScale>& scale);
 
-// The store of the file above, as the scale commands and the prints see it.
+// The store of the user's file, as the scale commands and the prints see it.
 class ConfigFolderScaleStore final : public ScaleStore {
 public:
-    std::string Location() const override;
-    ScaleFileText ReadText() const override;
-    ScaleChange Change(const std::string& printer, const std::optional<PrinterScale>& scale) override;
+    ConfigFolderScaleStore();
 };
 
 }  // namespace quillmere

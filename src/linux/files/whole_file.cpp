@@ -73,25 +73,25 @@ bool WriteFully(int fd, std::string_view content) {
     return true;
 }
 
-bool ReplaceWhole(const std::string& file, std::string_view content, std::string& why) {
+bool ReplaceWhole(const std::string& file, std::string_view content, int& error) {
     const std::string target = FileLinkedTo(file);
     struct stat existing {};
     const bool exists = ::stat(target.c_str(), &existing) == 0;
     if (exists && (S_ISDIR(existing.st_mode) || ::access(target.c_str(), W_OK) != 0)) {
-        why = CannotWrite(file, S_ISDIR(existing.st_mode) ? EISDIR : errno);
+        error = S_ISDIR(existing.st_mode) ? EISDIR : errno;
         return false;
     }
     // Until it has the old file's mode, no one else may open the new one.
     std::string temporary;
     const int fd = CreateBeside(target, exists ? 0600 : 0666, temporary);
     if (fd < 0) {
-        why = CannotWrite(file, errno);
+        error = errno;
         return false;
     }
     // Kept as they were, as far as the file system keeps modes at all.
     if (exists) (void)::fchmod(fd, existing.st_mode & 0777);
     bool done = WriteFully(fd, content) && ::fsync(fd) == 0;
-    int error = errno;
+    error = errno;
     if (::close(fd) != 0 && done) {
         done = false;
         error = errno;
@@ -102,6 +102,12 @@ bool ReplaceWhole(const std::string& file, std::string_view content, std::string
     }
     if (done) return true;
     ::unlink(temporary.c_str());
+    return false;
+}
+
+bool ReplaceWhole(const std::string& file, std::string_view content, std::string& why) {
+    int error = 0;
+    if (ReplaceWhole(file, content, error)) return true;
     why = CannotWrite(file, error);
     return false;
 }

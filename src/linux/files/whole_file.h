@@ -26,5 +26,7 @@ bool WriteFully(int fd, std::string_view content);
 // False, with why naming the file, when any byte or the replacing failed;
 // the file is then as it was.
 bool ReplaceWhole(const std::string& file, std::string_view content, std::string& why);
+// The same, with the error number alone when it fails.
+bool ReplaceWhole(const std::string& file, std::string_view content, int& error);
 
 }  // namespace quillmere

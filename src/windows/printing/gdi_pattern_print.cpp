@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/exporter/scale_store.h"
+#include "core/scales/scale_store.h"
 #include "core/forms/form1_texts.h"
 #include "core/printing/pattern_print.h"
 #include "core/sheets/tiling_decision.h"
@@ -32,7 +32,7 @@ std::optional<PrintOutcome> PrintOnDefaultPrinter(float theta, std::string_view 
     }
     // The printer's remembered factors, as for every print on it; a file
     // that cannot be read changes no print.
-    const PrinterScale scale = ScaleOfQueue(ReadRememberedScales(LocalScaleStore()), Narrow(name));
+    const PrinterScale scale = LocalScaleStore().ScaleOf(Narrow(name));
     // Landscape, as Print lays its page.
     const PrinterSheet sheet{{landscape->PrintableWidth, landscape->PrintableHeight},
                              PaperNameInTexts(portrait->Name),

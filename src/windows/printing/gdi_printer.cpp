@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "core/exporter/scale_store.h"
+#include "core/scales/scale_store.h"
 #include "core/forms/form1_texts.h"
 #include "core/printing/pattern_print.h"
-#include "core/printing/printer_scales.h"
+#include "core/scales/printer_scales.h"
 #include "windows/printing/gdi_device.h"
 #include "windows/printing/local_scale_store.h"
 #include "windows/toolkit/system_text.h"
@@ -53,7 +53,7 @@ std::optional<TargetPage> GdiPrintTarget::PreparePage(bool landscape, std::strin
     // The factors belong to the paper, on which a landscape page lies
     // turned; a file that cannot be read changes no print.
     const PrinterScale scale =
-        ScaleOnPage(ScaleOfQueue(ReadRememberedScales(LocalScaleStore()), Narrow(name_)), landscape);
+        ScaleOnPage(LocalScaleStore().ScaleOf(Narrow(name_)), landscape);
     page.Stretch = StretchAbout(page.PrintableDots, page.DotsPerInchY, kPatternGapAboveInches, scale);
     return page;
 }

@@ -1,59 +1,56 @@
 #pragma once
 
-// A store of remembered scales in memory, and printers by name, in place of
-// an edition's file and print system.
+// A store of remembered scales over a file system in memory, and printers by
+// name, in place of an edition's files and print system.
 
-#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/exporter/printer_lookup.h"
-#include "core/exporter/scale_store.h"
+#include "core/scales/scale_store.h"
+#include "scales/memory_scale_files.h"
+#include "scales/queue_name_fixtures.h"
 
 namespace quillmere::testing {
 
-class MemoryScaleStore final : public ScaleStore {
-public:
-    std::string Text;
-    std::string Problem;     // the text cannot be taken
-    std::string WriteError;  // a write fails with this
-    int Writes = 0;
+inline const std::string kFixtureScaleFile = "/fixture/printer-scales";
 
-    std::string Location() const override { return "/fixture/printer-scales"; }
-    ScaleFileText ReadText() const override {
-        if (!Problem.empty()) return {{}, Problem};
-        return {Text, {}};
-    }
-    ScaleChange Change(const std::string& printer, const std::optional<PrinterScale>& scale) override {
-        ScaleTextChange change = ChangeOfScaleText(ReadText(), Location(), printer, scale);
-        if (change.NewText) {
-            ++Writes;
-            change.Report.Done = WriteError.empty();
-            if (WriteError.empty()) Text = *change.NewText;
-            else change.Report.Why = WriteError;
-        }
-        return change.Report;
-    }
+// The files are a member that the store stands on: made before it.
+struct MemoryScaleFilesMember {
+    MemoryScaleFiles Files;
+};
+
+class MemoryScaleStore final : private MemoryScaleFilesMember, public ScaleStore {
+public:
+    explicit MemoryScaleStore(QueueNameComparison same = SameIgnoringAsciiCase)
+        : ScaleStore({"/fixture", kFixtureScaleFile}, Files, same) {}
+    // A copy stands on its own files.
+    MemoryScaleStore(const MemoryScaleStore& other)
+        : MemoryScaleFilesMember(other), ScaleStore({"/fixture", kFixtureScaleFile}, Files, other.NameComparison()) {}
+    MemoryScaleStore& operator=(const MemoryScaleStore&) = delete;
+
+    // The file's bytes.
+    std::string& Text() { return Files.Files[kFixtureScaleFile]; }
+    MemoryScaleFiles& FileSystem() { return Files; }
+    int Writes() const { return Files.Writes; }
 };
 
 class NamedPrinters final : public PrinterLookup {
 public:
-    std::map<std::string, std::string> ByLowerName;  // lower case -> as the system has it
-    std::string Default;                            // empty: none
+    std::vector<std::string> Names;  // as the system has them
+    std::string Default;             // empty: none
+    QueueNameComparison Same = SameIgnoringAsciiCase;
 
     std::optional<std::string> FindPrinter(const std::string& name, std::string& why) const override {
         if (name.empty()) {
             if (Default.empty()) why = NoDefaultPrinterText();
             return Default.empty() ? std::nullopt : std::optional<std::string>(Default);
         }
-        std::string lower = name;
-        for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-        const auto found = ByLowerName.find(lower);
-        if (found == ByLowerName.end()) {
-            why = NoSuchPrinterText(name);
-            return std::nullopt;
-        }
-        return found->second;
+        for (const std::string& known : Names)
+            if (Same(known, name)) return known;
+        why = NoSuchPrinterText(name);
+        return std::nullopt;
     }
 };
 

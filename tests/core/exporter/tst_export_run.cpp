@@ -172,7 +172,7 @@ TEST(PatternExport, PrintWithoutAPrinterAsksTheLookupAndPrintsNothing) {
 TEST(PatternExport, APrintGoesToThePrinterAsOnePdfOnItsPaperAtItsRememberedScale) {
     Fixture fixture;
     fixture.Office = ExportPrinter{"Office", PaperForPoints(612, 1008), 0.5};
-    fixture.Store.Text = "Office 1.01 0.99\n";
+    fixture.Store.Text() = "Office 1.01 0.99\n";
     std::string out, err;
     ASSERT_EQ(fixture.Run({"1", "2", "2", "--print"}, out, err), kExitDone) << err;
     ASSERT_EQ(fixture.Prints.size(), 1u);
@@ -213,16 +213,16 @@ TEST(PatternExport, APrintedCalibrationSheetNamesTheProgramAsTheServicesSayIt) {
 
 TEST(PatternExport, TheScaleCommandsUseTheStoreGiven) {
     Fixture fixture;
-    fixture.Store.Text = "# mine\nOffice 1.01 0.99\ngone 1 1\n";
+    fixture.Store.Text() = "# mine\nOffice 1.01 0.99\ngone 1 1\n";
     std::string out, err;
     EXPECT_EQ(fixture.Run({"--show-scale"}, out, err), kExitDone);
     EXPECT_EQ(out, "Office: --scale-x 1.01 --scale-y 0.99\ngone: --scale-x 1 --scale-y 1\n");
     EXPECT_EQ(fixture.Run({"--forget-scale", "--printer", "Gone"}, out, err), kExitDone);
     EXPECT_EQ(out, "Forgot the scale of printer Gone.\n");
-    EXPECT_EQ(fixture.Store.Text, "# mine\nOffice 1.01 0.99\n");
+    EXPECT_EQ(fixture.Store.Text(), "# mine\nOffice 1.01 0.99\n");
     EXPECT_EQ(fixture.Run({"--remember-scale", "--scale-x", "1.1", "--scale-y", "1"}, out, err), kExitNotWritten);
     EXPECT_EQ(err, "quillmere-pattern: there is no default printer\n");
-    EXPECT_EQ(fixture.Store.Writes, 1);
+    EXPECT_EQ(fixture.Store.Writes(), 1);
 }
 
 }  // namespace

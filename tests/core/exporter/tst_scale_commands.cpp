@@ -21,8 +21,8 @@ struct CommandRow {
     std::vector<std::string> arguments;
     std::string textBefore;
     std::string defaultPrinter;  // empty: none
-    std::string problem;         // the store's text cannot be taken
-    std::string writeError;
+    std::string readError;       // the words of the error that reading the store meets
+    std::string writeError;      // and writing it
     int status;
     std::string out, err;
     std::string textAfter;
@@ -38,7 +38,7 @@ const CommandRow kRows[] = {
      kIgnored + "line 3: not a queue name and two factors\n", "# c\r\nOffice 1.01 0.99\r\nbad\r\n"},
     {"show without a default printer", {"--show-scale"}, "Office 1.01 0.99\n", "", "", "", 0,
      "Office: --scale-x 1.01 --scale-y 0.99\n", "", "Office 1.01 0.99\n"},
-    {"show a store that cannot be read", {"--show-scale"}, "", "Office", "cannot be read: denied", "", 3, "",
+    {"show a store that cannot be read", {"--show-scale"}, "", "Office", "denied", "", 3, "",
      "quillmere-pattern: the printer scales in /fixture/printer-scales cannot be read: denied\n", ""},
     {"remember keeps CRLF lines and adds one of them",
      {"--remember-scale", "--scale-x", "1.1", "--scale-y", "0.9", "--printer", "HOME"}, "# c\r\nbad\r\n", "Office", "",
@@ -46,14 +46,26 @@ const CommandRow kRows[] = {
      "# c\r\nbad\r\nHome 1.1 0.9\r\n"},
     {"remember without a default printer", {"--remember-scale", "--scale-x", "1.1", "--scale-y", "0.9"}, "", "", "",
      "", 3, "", "quillmere-pattern: there is no default printer\n", ""},
-    {"remember on a store that cannot be read", {"--remember-scale", "--scale-x", "1.1", "--scale-y", "0.9"}, "",
-     "Office", "refused: it is larger than 64 KiB", "", 3, "",
+    {"remember on a store that cannot be read", {"--remember-scale", "--scale-x", "1.1", "--scale-y", "0.9"}, "Hall 1 1\n",
+     "Office", "Permission denied", "", 3, "",
+     "quillmere-pattern: the printer scales in /fixture/printer-scales cannot be read: Permission denied; nothing "
+     "was changed\n",
+     "Hall 1 1\n"},
+    {"remember on a store too large", {"--remember-scale", "--scale-x", "1.1", "--scale-y", "0.9"},
+     std::string(64 * 1024 + 1, '\n'), "Office", "", "", 3, "",
      "quillmere-pattern: the printer scales in /fixture/printer-scales refused: it is larger than 64 KiB; nothing "
      "was changed\n",
-     ""},
+     std::string(64 * 1024 + 1, '\n')},
     {"remember where the write fails", {"--remember-scale", "--scale-x", "1.1", "--scale-y", "0.9"}, "", "Office", "",
-     "cannot write /fixture/printer-scales: disk full", 3, "",
-     "quillmere-pattern: cannot write /fixture/printer-scales: disk full\n", ""},
+     "disk full", 3, "", "quillmere-pattern: cannot write /fixture/printer-scales: disk full\n", ""},
+    {"remember in a store with a mark of UTF-8 replaces its first line",
+     {"--remember-scale", "--scale-x", "1.1", "--scale-y", "0.9"}, "\xEF\xBB\xBFoffice 1 1\r\n", "Office", "", "", 0,
+     "Remembered --scale-x 1.1 --scale-y 0.9 for printer Office.\n", "", "\xEF\xBB\xBFOffice 1.1 0.9\r\n"},
+    {"show a store with a mark of UTF-8", {"--show-scale"}, "\xEF\xBB\xBFOffice 1.01 0.99\n", "Office", "", "", 0,
+     "Office: --scale-x 1.01 --scale-y 0.99 (the default printer)\n", "", "\xEF\xBB\xBFOffice 1.01 0.99\n"},
+    {"forget by the name the printers give, in other letters", {"--forget-scale", "--printer", "B\xC3\x9CRO DRUCKER 2"},
+     "B\xC3\xBCro Drucker 2 1.01 1\nHall 1 1\n", "Office", "", "", 0,
+     "Forgot the scale of printer B\xC3\x9CRO DRUCKER 2.\n", "", "Hall 1 1\n"},
     {"forget a printer that is gone, by its name", {"--forget-scale", "--printer", "Gone"}, "gone 1 1\nOffice 1 1\n",
      "Office", "", "", 0, "Forgot the scale of printer Gone.\n", "", "Office 1 1\n"},
     {"forget the default printer's, none remembered", {"--forget-scale"}, "Home 1 1\n", "Office", "", "", 0,
@@ -65,11 +77,14 @@ class ScaleCommand : public ::testing::TestWithParam<CommandRow> {};
 TEST_P(ScaleCommand, SaysWhatItDidAndLeavesTheText) {
     const CommandRow& row = GetParam();
     MemoryScaleStore store;
-    store.Text = row.textBefore;
-    store.Problem = row.problem;
-    store.WriteError = row.writeError;
+    store.Text() = row.textBefore;
+    if (!row.readError.empty()) store.FileSystem().ReadErrors[kFixtureScaleFile] = row.readError;
+    if (!row.writeError.empty()) store.FileSystem().WriteErrors[kFixtureScaleFile] = row.writeError;
+    // The printers compare as a spooler does, the store as CUPS: the name
+    // to forget is the one the printers give.
     NamedPrinters printers;
-    printers.ByLowerName = {{"office", "Office"}, {"home", "Home"}};
+    printers.Names = {"Office", "Home", "B\xC3\xBCro Drucker 2"};
+    printers.Same = SameIgnoringLatinCase;
     printers.Default = row.defaultPrinter;
     for (ExporterEdition edition : {ExporterEdition::Linux, ExporterEdition::Windows}) {
         SCOPED_TRACE(edition == ExporterEdition::Linux ? "Linux" : "Windows");
@@ -81,7 +96,7 @@ TEST_P(ScaleCommand, SaysWhatItDidAndLeavesTheText) {
         EXPECT_EQ(*status, row.status);
         EXPECT_EQ(out.str(), row.out);
         EXPECT_EQ(err.str(), row.err);
-        EXPECT_EQ(run.Text, row.textAfter);
+        EXPECT_EQ(run.Text(), row.textAfter);
     }
 }
 
@@ -117,7 +132,7 @@ TEST_P(RunScaleOfQueue, TakesTheRememberedFactorsNotGiven) {
     const ParsedArguments parsed = ParseExportArguments(arguments, ExporterEdition::Windows);
     ASSERT_TRUE(parsed.Request) << parsed.Error;
     MemoryScaleStore store;
-    store.Text = row.text;
+    store.Text() = row.text;
     std::ostringstream err;
     const RunScale scale = ScaleForQueue(*parsed.Request, "Office", store, err);
     EXPECT_EQ(scale.Factors, (PrinterScale{row.x, row.y}));

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "core/printing/printer_scales.h"
+#include "core/printing/printer_scale.h"
 #include "core/sheets/sheet_layout.h"
 #include "row_name.h"
 

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,6 +23,19 @@
 #include "page_measure.h"
 
 using namespace quillmere::testing;
+
+namespace {
+
+// Nobody's ids, the ordinary user that every Debian system has.
+constexpr uid_t kNobody = 65534;
+constexpr gid_t kNogroup = 65534;
+
+// In the child, before the program starts: it cannot come back.
+void BecomeNobody() {
+    if (::setgroups(0, nullptr) != 0 || ::setgid(kNogroup) != 0 || ::setuid(kNobody) != 0) ::_exit(126);
+}
+
+}  // namespace
 
 class PatternExportPrintTest : public QObject {
     Q_OBJECT
@@ -267,17 +281,27 @@ private slots:
         QCOMPARE(run.Err, "quillmere-pattern: ignored in " + file + ": " + problem + "\n");
     }
 
+    // The superuser reads a file of any mode: run as such, the program runs
+    // as nobody, who is given the folder and the file.
     void AnUnreadableStoreChangesNothing() {
-        if (::geteuid() == 0) QSKIP("the superuser reads a file of any mode");
         QTemporaryDir config;
         WriteStore(config, "good 1.01 1.01\n");
         const QString file = config.filePath("quillmere/printer-scales");
         QVERIFY(QFile::setPermissions(file, QFile::WriteOwner));
-        const ProgramRun run =
-            Run({"--remember-scale", "--scale-x", "1.01", "--scale-y", "1", "--printer", "Office"}, config.path());
+        const bool superuser = ::geteuid() == 0;
+        if (superuser) {
+            for (const QString& path : {config.path(), config.filePath("quillmere"), file})
+                QCOMPARE(::chown(QFile::encodeName(path).constData(), kNobody, kNogroup), 0);
+        }
+        const ProgramRun run = RunPatternProgram({"--forget-scale", "--printer", "good"}, config.path(),
+                                                 [&](QProcess& program) {
+                                                     program.setProcessEnvironment(WithConfig(config.path()));
+                                                     if (superuser) program.setChildProcessModifier(BecomeNobody);
+                                                 });
         QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
         QUILLMERE_COMPARE_EXIT(run, 3);
-        QVERIFY2(run.Err.contains("cannot be read: Permission denied; nothing was changed"), qPrintable(run.Err));
+        QCOMPARE(run.Err, "quillmere-pattern: the printer scales in " + file +
+                              " cannot be read: Permission denied; nothing was changed\n");
         QCOMPARE(ReadStore(config), QByteArray("good 1.01 1.01\n"));
     }
 

@@ -1,4 +1,7 @@
-#include "core/printing/printer_scales.h"
+#include "core/scales/printer_scales.h"
+
+#include <algorithm>
+#include <utility>
 
 #include "core/geometry/number_text.h"
 #include "core/geometry/numeric_check.h"
@@ -70,14 +73,6 @@ std::optional<std::string> QueueOfLine(std::string_view line) {
     return NameOf(line, words);
 }
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-std::string LowerName(std::string_view name) {
-    std::string lower(name);
-    for (char& c : lower) c = Lower(c);
-    return lower;
-}
-
 // The length of the UTF-8 sequence at the start, or 0 when it is not one.
 std::size_t Utf8Length(std::string_view bytes) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
@@ -104,10 +99,12 @@ std::size_t Utf8Length(std::string_view bytes) {
 
 }  // namespace
 
-RememberedScales ParsePrinterScales(std::string_view text) {
+RememberedScales ParsePrinterScales(std::string_view text, QueueNameComparison same) {
     RememberedScales remembered;
-    // By the name in lower case: the line that named it first, and the name.
-    std::map<std::string, std::pair<int, std::string>> lines;
+    // Each printer named so far, with the line that named it first. The
+    // print system's comparison gives no key to sort by: a file of a few
+    // dozen printers is looked through.
+    std::vector<std::pair<std::string, int>> named;
     int number = 0;
     while (!text.empty()) {
         const std::string_view line = NextLine(text);
@@ -127,15 +124,16 @@ RememberedScales ParsePrinterScales(std::string_view text) {
             remembered.Problems.push_back(ShownText(where + why + ", for " + queue));
             continue;
         }
-        const std::string key = LowerName(queue);
-        if (const auto named = lines.find(key); named != lines.end()) {
+        const auto earlier = std::find_if(named.begin(), named.end(),
+                                          [&](const auto& before) { return same(before.first, queue); });
+        if (earlier != named.end()) {
             // Which of two is meant cannot be told: neither counts.
-            remembered.Problems.push_back(ShownText(where + queue + " is named again, after line " +
-                                                    std::to_string(named->second.first)));
-            remembered.Scales.erase(named->second.second);
+            remembered.Problems.push_back(
+                ShownText(where + queue + " is named again, after line " + std::to_string(earlier->second)));
+            remembered.Scales.erase(earlier->first);
             continue;
         }
-        lines[key] = {number, queue};
+        named.emplace_back(queue, number);
         remembered.Scales[queue] = scale;
     }
     return remembered;
@@ -162,13 +160,14 @@ std::string PrinterNameProblem(std::string_view name) {
     return {};
 }
 
-PrinterScale ScaleOfQueue(const RememberedScales& remembered, const std::string& queue) {
-    return RememberedScaleOf(remembered, queue).value_or(PrinterScale{});
+PrinterScale ScaleOfQueue(const RememberedScales& remembered, const std::string& queue, QueueNameComparison same) {
+    return RememberedScaleOf(remembered, queue, same).value_or(PrinterScale{});
 }
 
-std::optional<PrinterScale> RememberedScaleOf(const RememberedScales& remembered, const std::string& queue) {
+std::optional<PrinterScale> RememberedScaleOf(const RememberedScales& remembered, const std::string& queue,
+                                              QueueNameComparison same) {
     for (const auto& [name, scale] : remembered.Scales)
-        if (SameQueueName(name, queue)) return scale;
+        if (same(name, queue)) return scale;
     return std::nullopt;
 }
 
@@ -189,13 +188,6 @@ std::string RememberedScaleText(std::string_view queue, std::optional<double> ac
     return text;
 }
 
-bool SameQueueName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (Lower(a[i]) != Lower(b[i])) return false;
-    return true;
-}
-
 std::string ScaleTextProblem(std::string_view text) {
     if (text.size() > kLargestScaleText) return "it is larger than 64 KiB";
     int number = 0;
@@ -207,16 +199,16 @@ std::string ScaleTextProblem(std::string_view text) {
     return {};
 }
 
-bool NamesQueue(std::string_view text, const std::string& queue) {
+bool NamesQueue(std::string_view text, const std::string& queue, QueueNameComparison same) {
     while (!text.empty()) {
         const std::optional<std::string> named = QueueOfLine(NextLine(text));
-        if (named && SameQueueName(*named, queue)) return true;
+        if (named && same(*named, queue)) return true;
     }
     return false;
 }
 
 std::string ChangePrinterScaleText(std::string_view text, const std::string& queue,
-                                   const std::optional<PrinterScale>& scale) {
+                                   const std::optional<PrinterScale>& scale, QueueNameComparison same) {
     if (text.empty()) return scale ? PrinterScalesText({{queue, *scale}}) : std::string();
     // The new line ends as the file's first line does.
     const std::size_t firstEnd = text.find('\n');
@@ -233,7 +225,7 @@ std::string ChangePrinterScaleText(std::string_view text, const std::string& que
         const std::string_view whole = text.substr(0, length);  // with its '\n'
         const std::string_view line = NextLine(text);
         const std::optional<std::string> named = QueueOfLine(line);
-        if (!named || !SameQueueName(*named, queue)) {
+        if (!named || !same(*named, queue)) {
             changed += whole;
             continue;
         }

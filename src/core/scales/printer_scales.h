@@ -11,7 +11,8 @@
 // the printer's name, its inner blanks kept as they stand, so that names with
 // spaces are remembered too. A line that cannot be read, or a factor outside
 // 0.5 to 2, is ignored with the reason: such a value never changes a print.
-// Names are compared as CUPS compares queue names, without regard to case.
+// Two names are one printer when the edition's print system says so
+// (QueueNameComparison): CUPS and the spooler each ignore case their own way.
 
 #include <map>
 #include <optional>
@@ -19,35 +20,15 @@
 #include <string_view>
 #include <vector>
 
-namespace quillmere {
+#include "core/printing/printer_scale.h"
+#include "core/scales/queue_name_comparison.h"
 
-// A factor that corrects a printer 1-3 % off scale lies well inside this.
-inline constexpr double kSmallestScale = 0.5;
-inline constexpr double kLargestScale = 2.0;
+namespace quillmere {
 
 // A file of a few dozen printers is well under these; a larger one is not
 // ours, and is refused whole rather than read or reported line by line.
 inline constexpr std::size_t kLargestScaleText = 64 * 1024;
 inline constexpr std::size_t kLongestScaleLine = 1024;
-
-// A printer's error belongs to the paper as it passes through the printer:
-// X is the stretch across the feed (a sheet's short side, as the
-// calibration sheet's bar across lies; a roll's width), Y the stretch along
-// it (a sheet's long side; a roll's length).
-struct PrinterScale {
-    double X = 1;  // across the paper's feed
-    double Y = 1;  // along it
-    bool operator==(const PrinterScale&) const = default;
-};
-
-// The factors as they lie on a page drawn on that paper: across the page and
-// down it. A page turned on its paper (landscape on a portrait sheet, or
-// across a roll) takes the stretch along the feed across itself:
-//   ({1.05, 0.95}, upright) -> {1.05, 0.95}
-//   ({1.05, 0.95}, turned)  -> {0.95, 1.05}
-constexpr PrinterScale ScaleOnPage(const PrinterScale& paper, bool turned) {
-    return turned ? PrinterScale{paper.Y, paper.X} : paper;
-}
 
 struct RememberedScales {
     std::map<std::string, PrinterScale> Scales;  // by printer name
@@ -55,7 +36,7 @@ struct RememberedScales {
 };
 
 // Lines as above.
-RememberedScales ParsePrinterScales(std::string_view text);
+RememberedScales ParsePrinterScales(std::string_view text, QueueNameComparison same);
 // The lines that ParsePrinterScales reads back as the same scales, for every
 // name that PrinterNameProblem accepts.
 std::string PrinterScalesText(const std::map<std::string, PrinterScale>& scales);
@@ -65,18 +46,16 @@ std::string PrinterScalesText(const std::map<std::string, PrinterScale>& scales)
 std::string PrinterNameProblem(std::string_view name);
 
 // The factors for a printer: the remembered ones, else 1 and 1.
-PrinterScale ScaleOfQueue(const RememberedScales& remembered, const std::string& queue);
+PrinterScale ScaleOfQueue(const RememberedScales& remembered, const std::string& queue, QueueNameComparison same);
 // The remembered factors for a printer, when there are some.
-std::optional<PrinterScale> RememberedScaleOf(const RememberedScales& remembered, const std::string& queue);
+std::optional<PrinterScale> RememberedScaleOf(const RememberedScales& remembered, const std::string& queue,
+                                              QueueNameComparison same);
 
 // The words that name the remembered factors a print was drawn at, only
 // those it took (the others were given):
 //   ("Office", 1.0101, 0.99415) -> "at the remembered scale of Office: 1.0101 across the paper, 0.99415 along it"
 //   ("Office", nullopt, 0.99415) -> "at the remembered scale of Office: 0.99415 along the paper"
 std::string RememberedScaleText(std::string_view queue, std::optional<double> across, std::optional<double> down);
-
-// Whether two names are the same queue: equal but for the case of ASCII letters.
-bool SameQueueName(std::string_view a, std::string_view b);
 
 // Why the text is refused whole (too large, or a line too long); empty when
 // it is not.
@@ -87,9 +66,9 @@ std::string ScaleTextProblem(std::string_view text);
 // takes the first one's place, or is added at the end. Every other line
 // stays as it stood, comments, unreadable lines and line ends included.
 std::string ChangePrinterScaleText(std::string_view text, const std::string& queue,
-                                   const std::optional<PrinterScale>& scale);
+                                   const std::optional<PrinterScale>& scale, QueueNameComparison same);
 // Whether some line of the text names the queue.
-bool NamesQueue(std::string_view text, const std::string& queue);
+bool NamesQueue(std::string_view text, const std::string& queue, QueueNameComparison same);
 
 // Bytes of the file as they may be shown on a terminal: control characters,
 // bytes that are not UTF-8 and the backslash as \xNN escapes.

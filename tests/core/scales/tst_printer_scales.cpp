@@ -8,10 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "core/printing/printer_scales.h"
+#include "core/scales/printer_scales.h"
 #include "row_name.h"
+#include "scales/queue_name_fixtures.h"
 
 using namespace quillmere;
+using quillmere::testing::SameIgnoringAsciiCase;
+using quillmere::testing::SameIgnoringLatinCase;
 
 namespace {
 
@@ -28,7 +31,7 @@ class ParsePrinterScalesTable : public ::testing::TestWithParam<ReadRow> {};
 
 TEST_P(ParsePrinterScalesTable, ReadsGoodLinesAndIgnoresBadOnes) {
     const ReadRow& row = GetParam();
-    const RememberedScales remembered = ParsePrinterScales(row.Text);
+    const RememberedScales remembered = ParsePrinterScales(row.Text, SameIgnoringAsciiCase);
     EXPECT_EQ(remembered.Scales, row.Read);
     EXPECT_EQ(remembered.Problems, row.Problems);
 }
@@ -75,21 +78,55 @@ INSTANTIATE_TEST_SUITE_P(
     quillmere::testing::RowName<ReadRow>);
 
 TEST(PrinterScales, UnknownQueuesPrintAtOneToOne) {
-    const RememberedScales remembered = ParsePrinterScales("Office 1.012 0.994\nOffice Laser 2 1.01 0.99\n");
-    EXPECT_EQ(ScaleOfQueue(remembered, "Office"), (PrinterScale{1.012, 0.994}));
-    EXPECT_EQ(ScaleOfQueue(remembered, "Office Laser 2"), (PrinterScale{1.01, 0.99}));
-    EXPECT_EQ(ScaleOfQueue(remembered, "Hall"), (PrinterScale{1, 1}));
-    EXPECT_EQ(ScaleOfQueue(remembered, "Office Laser"), (PrinterScale{1, 1}));
+    const RememberedScales remembered = ParsePrinterScales("Office 1.012 0.994\nOffice Laser 2 1.01 0.99\n", SameIgnoringAsciiCase);
+    EXPECT_EQ(ScaleOfQueue(remembered, "Office", SameIgnoringAsciiCase), (PrinterScale{1.012, 0.994}));
+    EXPECT_EQ(ScaleOfQueue(remembered, "Office Laser 2", SameIgnoringAsciiCase), (PrinterScale{1.01, 0.99}));
+    EXPECT_EQ(ScaleOfQueue(remembered, "Hall", SameIgnoringAsciiCase), (PrinterScale{1, 1}));
+    EXPECT_EQ(ScaleOfQueue(remembered, "Office Laser", SameIgnoringAsciiCase), (PrinterScale{1, 1}));
 }
 
-// CUPS takes OFFICE and office for the same queue.
-TEST(PrinterScales, QueueNamesAreComparedWithoutCase) {
-    const RememberedScales remembered = ParsePrinterScales("office 1.012 0.994\n");
-    EXPECT_EQ(ScaleOfQueue(remembered, "OFFICE"), (PrinterScale{1.012, 0.994}));
-    EXPECT_TRUE(SameQueueName("Office Laser", "office LASER"));
-    EXPECT_FALSE(SameQueueName("Office", "Office2"));
-    EXPECT_FALSE(SameQueueName("B\xC3\xBCro", "B\xC3\x9Cro"));
+// Whether two names are one printer is the print system's answer: the
+// lines follow whichever comparison the edition gives.
+struct NameFoldingRow {
+    const char* name;
+    QueueNameComparison Same;
+    std::string Text;
+    std::string Queue;
+    std::optional<PrinterScale> Found;
+    std::string ForgottenText;  // the text with the queue forgotten
+    std::vector<std::string> Problems;
+};
+
+class NameFolding : public ::testing::TestWithParam<NameFoldingRow> {};
+
+TEST_P(NameFolding, FindsReplacesAndForgetsAsThePrintSystemCompares) {
+    const NameFoldingRow& row = GetParam();
+    const RememberedScales remembered = ParsePrinterScales(row.Text, row.Same);
+    EXPECT_EQ(RememberedScaleOf(remembered, row.Queue, row.Same), row.Found);
+    EXPECT_EQ(remembered.Problems, row.Problems);
+    EXPECT_EQ(NamesQueue(row.Text, row.Queue, row.Same), row.Found.has_value() || !row.Problems.empty());
+    EXPECT_EQ(ChangePrinterScaleText(row.Text, row.Queue, std::nullopt, row.Same), row.ForgottenText);
 }
+
+const std::string kBuero = "B\xC3\xBCro Drucker 2";     // Büro Drucker 2
+const std::string kBueroUpper = "B\xC3\x9CRO DRUCKER 2";  // BÜRO DRUCKER 2
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, NameFolding,
+    ::testing::Values(
+        NameFoldingRow{"ASCII letters in another case, as CUPS", SameIgnoringAsciiCase, "office laser 1.01 0.99\nHall 1 1\n",
+                       "OFFICE Laser", PrinterScale{1.01, 0.99}, "Hall 1 1\n", {}},
+        NameFoldingRow{"non-ASCII letters in another case are another queue to CUPS", SameIgnoringAsciiCase,
+                       kBuero + " 1.01 0.99\n", kBueroUpper, std::nullopt, kBuero + " 1.01 0.99\n", {}},
+        NameFoldingRow{"non-ASCII letters in another case are one printer to the spooler", SameIgnoringLatinCase,
+                       kBuero + " 1.01 0.99\nHall 1 1\n", kBueroUpper, PrinterScale{1.01, 0.99}, "Hall 1 1\n", {}},
+        NameFoldingRow{"one printer named twice in other letters counts neither time", SameIgnoringLatinCase,
+                       kBuero + " 1.01 0.99\n" + kBueroUpper + " 1.02 1\n", kBuero, std::nullopt, "",
+                       {"line 2: " + kBueroUpper + " is named again, after line 1"}},
+        NameFoldingRow{"to CUPS they are two queues", SameIgnoringAsciiCase,
+                       kBuero + " 1.01 0.99\n" + kBueroUpper + " 1.02 1\n", kBuero, PrinterScale{1.01, 0.99},
+                       kBueroUpper + " 1.02 1\n", {}}),
+    quillmere::testing::RowName<NameFoldingRow>);
 
 struct ChangeRow {
     const char* name;
@@ -103,7 +140,7 @@ class ChangePrinterScaleTable : public ::testing::TestWithParam<ChangeRow> {};
 
 TEST_P(ChangePrinterScaleTable, KeepsEveryLineItDoesNotChange) {
     const ChangeRow& row = GetParam();
-    EXPECT_EQ(ChangePrinterScaleText(row.Before, row.Queue, row.Scale), row.After);
+    EXPECT_EQ(ChangePrinterScaleText(row.Before, row.Queue, row.Scale, SameIgnoringAsciiCase), row.After);
 }
 
 const std::string kHeader = "# Quillmere's printer scales: queue, factor across the paper, factor along it\n";
@@ -150,10 +187,10 @@ INSTANTIATE_TEST_SUITE_P(
     quillmere::testing::RowName<ChangeRow>);
 
 TEST(PrinterScales, NamesQueueFindsLinesOfEveryKind) {
-    EXPECT_TRUE(NamesQueue(kMixed, "office"));
-    EXPECT_TRUE(NamesQueue(kMixed, "twice"));
-    EXPECT_FALSE(NamesQueue(kMixed, "half"));
-    EXPECT_FALSE(NamesQueue(kMixed, "mine"));
+    EXPECT_TRUE(NamesQueue(kMixed, "office", SameIgnoringAsciiCase));
+    EXPECT_TRUE(NamesQueue(kMixed, "twice", SameIgnoringAsciiCase));
+    EXPECT_FALSE(NamesQueue(kMixed, "half", SameIgnoringAsciiCase));
+    EXPECT_FALSE(NamesQueue(kMixed, "mine", SameIgnoringAsciiCase));
 }
 
 struct SizeRow {
@@ -212,7 +249,7 @@ class PrinterScalesRoundTrip : public ::testing::TestWithParam<RoundTripRow> {};
 TEST_P(PrinterScalesRoundTrip, ReadsBackWhatWasWritten) {
     const Scales& written = GetParam().Written;
     for (const auto& entry : written) EXPECT_EQ(PrinterNameProblem(entry.first), "") << entry.first;
-    const RememberedScales back = ParsePrinterScales(PrinterScalesText(written));
+    const RememberedScales back = ParsePrinterScales(PrinterScalesText(written), SameIgnoringAsciiCase);
     EXPECT_EQ(back.Problems, std::vector<std::string>{});
     EXPECT_EQ(back.Scales, written);
 }
@@ -282,9 +319,9 @@ INSTANTIATE_TEST_SUITE_P(
     quillmere::testing::RowName<RememberedTextRow>);
 
 TEST(RememberedScaleOf, FindsTheQueueWithoutCaseAndNothingElse) {
-    const RememberedScales remembered = ParsePrinterScales("Office 1.0101 0.99415\n");
-    EXPECT_EQ(RememberedScaleOf(remembered, "OFFICE"), (PrinterScale{1.0101, 0.99415}));
-    EXPECT_EQ(RememberedScaleOf(remembered, "Hall"), std::nullopt);
+    const RememberedScales remembered = ParsePrinterScales("Office 1.0101 0.99415\n", SameIgnoringAsciiCase);
+    EXPECT_EQ(RememberedScaleOf(remembered, "OFFICE", SameIgnoringAsciiCase), (PrinterScale{1.0101, 0.99415}));
+    EXPECT_EQ(RememberedScaleOf(remembered, "Hall", SameIgnoringAsciiCase), std::nullopt);
 }
 
 }  // namespace
