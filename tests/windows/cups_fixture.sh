@@ -112,8 +112,10 @@ PPD
     mkdir -p "$dir/office-jobs"
     if [ "$(id -u)" -eq 0 ]; then chown lp:lp "$dir/office-jobs"; fi
     /usr/sbin/lpadmin -p "Büro_Drucker_2" -E -v "capture:$dir/office-jobs" </dev/null >/dev/null 2>&1
-    for queue in paused refusing; do
-        /usr/sbin/lpadmin -p "$queue" -E -v "capture:$dir/held" </dev/null >/dev/null 2>&1
+    # Büro-Drucker-2: a printer whose name has letters beyond ASCII, which
+    # the spooler takes in either case.
+    for queue in paused refusing "B\303\274ro-Drucker-2"; do
+        /usr/sbin/lpadmin -p "$(printf "$queue")" -E -v "capture:$dir/held" </dev/null >/dev/null 2>&1
     done
     /usr/sbin/cupsdisable paused </dev/null >/dev/null 2>&1
     /usr/sbin/cupsreject refusing </dev/null >/dev/null 2>&1

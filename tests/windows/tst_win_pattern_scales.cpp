@@ -1,13 +1,17 @@
 // quillmere-pattern.exe's scale commands under Wine, on the tests' CUPS
 // queues as Windows printers: what each command says, its exit status, and
 // what it leaves in the store; its refusals; its help and version; a CRLF
-// file's other lines kept; and a change that waits for another's lock.
+// file's other lines kept; and a change that waits for another's lock. The
+// store as Windows users keep it: saved by Notepad with a BOM or as UTF-16,
+// under a long LOCALAPPDATA, at a folder that cannot be made, and printers
+// named in other letters beyond ASCII.
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -17,6 +21,7 @@
 #include "core/row_name.h"
 #include "quillmere/build_info.h"
 #include "windows/pattern_program.h"
+#include "windows/toolkit/system_text.h"
 #include "windows/toolkit/wide_text.h"
 #include "windows/wait_for.h"
 
@@ -179,6 +184,140 @@ TEST(WinPatternScales, ARememberWaitsForTheLockAndKeepsTheOtherChange) {
     EXPECT_EQ(run.Status, 0u);
     EXPECT_EQ(run.Out, "Remembered --scale-x 0.9 --scale-y 1.1 for printer capture.\n");
     EXPECT_EQ(FileBytes(file), "Office 1.1 1.1\nHome 1.2 0.8\ncapture 0.9 1.1\n");
+}
+
+// Notepad's "UTF-8 with BOM" and "Unicode" (UTF-16 LE with its mark).
+struct EncodingRow {
+    std::string name;
+    std::function<std::string(const std::string&)> Encode;
+};
+
+void PrintTo(const EncodingRow& row, std::ostream* out) { *out << row.name; }
+
+std::string Utf16Le(const std::string& utf8) {
+    std::string bytes = "\xFF\xFE";
+    for (const wchar_t unit : win::Widen(utf8)) {
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    }
+    return bytes;
+}
+
+const EncodingRow kEncodingRows[] = {
+    {"UTF-8 with BOM", [](const std::string& text) { return "\xEF\xBB\xBF" + text; }},
+    {"Unicode", Utf16Le},
+};
+
+class WinPatternStoreEncoding : public ::testing::TestWithParam<EncodingRow> {};
+
+// The first line names its printer, and the change is written back in the
+// file's own encoding, in place of that line.
+TEST_P(WinPatternStoreEncoding, IsReadAndWrittenBackAsNotepadSavedIt) {
+    const EncodingRow& row = GetParam();
+    const std::filesystem::path file = UseEmptyLocalAppData(Scratch(L"encoded"));
+    WriteBytes(file, row.Encode("capture 1.01 0.99\r\nOffice Laser 1 1\r\n"));
+    ExpectRun({"show reads the first line", {"--show-scale"}, 0,
+               "Office Laser: --scale-x 1 --scale-y 1\ncapture: --scale-x 1.01 --scale-y 0.99 (the default printer)\n",
+               ""});
+    ExpectRun({"remember replaces it", {"--remember-scale", "--scale-x", "1.02", "--scale-y", "0.98"}, 0,
+               "Remembered --scale-x 1.02 --scale-y 0.98 for printer capture.\n", ""});
+    EXPECT_EQ(FileBytes(file), row.Encode("capture 1.02 0.98\r\nOffice Laser 1 1\r\n"));
+    ExpectRun({"forget removes it", {"--forget-scale"}, 0, "Forgot the scale of printer capture.\n", ""});
+    EXPECT_EQ(FileBytes(file), row.Encode("Office Laser 1 1\r\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, WinPatternStoreEncoding, ::testing::ValuesIn(kEncodingRows), RowName<EncodingRow>);
+
+// A LOCALAPPDATA longer than MAX_PATH: each change works, or says that the
+// file cannot be written; none ends otherwise.
+TEST(WinPatternScales, ALongLocalAppDataWorksOrCannotWrite) {
+    std::filesystem::path folder = Scratch(L"long");
+    while (folder.wstring().size() < 280) folder /= L"a-folder-of-the-user-s-profile";
+    ASSERT_GE(folder.wstring().size(), 280u);
+    // The folders are kept from run to run, the store emptied: the
+    // runtime's remove_all does not come back from a path this long under
+    // Wine.
+    std::filesystem::create_directories(folder);
+    SetEnvironmentVariableW(L"LOCALAPPDATA", folder.c_str());
+    const std::filesystem::path file = folder / L"Quillmere" / L"printer-scales";
+    for (const std::wstring& name : {file.wstring(), file.wstring() + L".lock"}) DeleteFileW(name.c_str());
+    const std::string cannotWrite = "quillmere-pattern: cannot write " + win::Narrow(file.wstring()) + ": ";
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--remember-scale", "--scale-x", "1.02", "--scale-y", "0.98"},
+          std::vector<std::string>{"--forget-scale"}}) {
+        SCOPED_TRACE(arguments.front());
+        const ProgramRun run = RunPattern(arguments);
+        if (run.Status == 0) {
+            EXPECT_EQ(run.Err, "");
+            EXPECT_EQ(FileBytes(file).find("capture 1.02 0.98") != std::string::npos, arguments.size() > 1);
+        } else {
+            EXPECT_EQ(run.Status, 3u);
+            EXPECT_EQ(run.Err.rfind(cannotWrite, 0), 0u) << run.Err;
+        }
+    }
+}
+
+// The folder's error in the words of the error that happened.
+struct FolderRow {
+    std::string name;
+    std::function<std::wstring()> LocalAppData;  // made as the row needs it
+    DWORD Error;
+};
+
+void PrintTo(const FolderRow& row, std::ostream* out) { *out << row.name; }
+
+const FolderRow kFolderRows[] = {
+    // sysfs takes no new folder from anyone, the superuser included.
+    {"LOCALAPPDATA read-only", [] { return std::wstring(L"Z:\\sys\\kernel"); }, ERROR_ACCESS_DENIED},
+    {"LOCALAPPDATA a file",
+     [] {
+         const std::filesystem::path file = UseEmptyLocalAppData(Scratch(L"a-file")).parent_path().parent_path() /
+                                            L"local-app-data";
+         WriteBytes(file, "");
+         return file.wstring();
+     },
+     ERROR_PATH_NOT_FOUND},
+};
+
+class WinPatternFolderError : public ::testing::TestWithParam<FolderRow> {};
+
+TEST_P(WinPatternFolderError, IsSaidInTheSystemsWords) {
+    const std::wstring localAppData = GetParam().LocalAppData();
+    SetEnvironmentVariableW(L"LOCALAPPDATA", localAppData.c_str());
+    const ProgramRun run = RunPattern({"--remember-scale", "--scale-x", "1.02", "--scale-y", "0.98"});
+    EXPECT_EQ(run.Status, 3u);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(run.Err, "quillmere-pattern: cannot make the folder " + win::Narrow(localAppData) +
+                           "\\Quillmere: " + win::SystemText(GetParam().Error) + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, WinPatternFolderError, ::testing::ValuesIn(kFolderRows), RowName<FolderRow>);
+
+// The tests' queue Büro-Drucker-2, named in capitals: the spooler takes it,
+// and so do remember, show and forget; a line the user wrote in capitals is
+// that printer's too, as the spooler compares names.
+const std::string kBuero = "B\xC3\xBCro-Drucker-2";
+const std::string kBueroInCapitals = "B\xC3\x9CRO-DRUCKER-2";
+
+const std::vector<CommandRow> kOtherLetterRows = {
+    {"remember in capitals", {"--remember-scale", "--scale-x", "1.02", "--scale-y", "0.98", "--printer", kBueroInCapitals},
+     0, "Remembered --scale-x 1.02 --scale-y 0.98 for printer " + kBuero + ".\n", ""},
+    {"show", {"--show-scale"}, 0, kBuero + ": --scale-x 1.02 --scale-y 0.98\n", ""},
+    {"forget in capitals", {"--forget-scale", "--printer", kBueroInCapitals}, 0,
+     "Forgot the scale of printer " + kBueroInCapitals + ".\n", ""},
+    {"show none", {"--show-scale"}, 0, "No printer's scale is remembered.\n", ""},
+};
+
+TEST(WinPatternScales, APrinterNamedInOtherLettersBeyondAsciiIsRememberedAndForgotten) {
+    const std::filesystem::path file = UseEmptyLocalAppData(Scratch(L"other-letters"));
+    for (const CommandRow& row : kOtherLetterRows) {
+        SCOPED_TRACE(row.name);
+        ExpectRun(row);
+    }
+    WriteBytes(file, kBueroInCapitals + " 1.1 0.9\r\nOffice 1 1\r\n");
+    ExpectRun({"forget a line in capitals", {"--forget-scale", "--printer", kBuero}, 0,
+               "Forgot the scale of printer " + kBuero + ".\n", ""});
+    EXPECT_EQ(FileBytes(file), "Office 1 1\r\n");
 }
 
 }  // namespace
