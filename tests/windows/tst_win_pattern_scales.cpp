@@ -257,38 +257,41 @@ TEST(WinPatternScales, ALongLocalAppDataWorksOrCannotWrite) {
     }
 }
 
-// The folder's error in the words of the error that happened.
+// The folder's error in the words of the error that happened: the one that
+// CreateDirectoryW itself meets there (sysfs refuses with EPERM, or EROFS
+// where it is mounted read-only, and Wine tells them apart).
 struct FolderRow {
     std::string name;
     std::function<std::wstring()> LocalAppData;  // made as the row needs it
-    DWORD Error;
 };
 
 void PrintTo(const FolderRow& row, std::ostream* out) { *out << row.name; }
 
 const FolderRow kFolderRows[] = {
     // sysfs takes no new folder from anyone, the superuser included.
-    {"LOCALAPPDATA read-only", [] { return std::wstring(L"Z:\\sys\\kernel"); }, ERROR_ACCESS_DENIED},
+    {"LOCALAPPDATA read-only", [] { return std::wstring(L"Z:\\sys\\kernel"); }},
     {"LOCALAPPDATA a file",
      [] {
          const std::filesystem::path file = UseEmptyLocalAppData(Scratch(L"a-file")).parent_path().parent_path() /
                                             L"local-app-data";
          WriteBytes(file, "");
          return file.wstring();
-     },
-     ERROR_PATH_NOT_FOUND},
+     }},
 };
 
 class WinPatternFolderError : public ::testing::TestWithParam<FolderRow> {};
 
 TEST_P(WinPatternFolderError, IsSaidInTheSystemsWords) {
     const std::wstring localAppData = GetParam().LocalAppData();
+    const std::wstring folder = localAppData + L"\\Quillmere";
+    ASSERT_FALSE(CreateDirectoryW(folder.c_str(), nullptr)) << "the folder could be made";
+    const DWORD error = GetLastError();
     SetEnvironmentVariableW(L"LOCALAPPDATA", localAppData.c_str());
     const ProgramRun run = RunPattern({"--remember-scale", "--scale-x", "1.02", "--scale-y", "0.98"});
     EXPECT_EQ(run.Status, 3u);
     EXPECT_EQ(run.Out, "");
-    EXPECT_EQ(run.Err, "quillmere-pattern: cannot make the folder " + win::Narrow(localAppData) +
-                           "\\Quillmere: " + win::SystemText(GetParam().Error) + "\n");
+    EXPECT_EQ(run.Err, "quillmere-pattern: cannot make the folder " + win::Narrow(folder) + ": " +
+                           win::SystemText(error) + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, WinPatternFolderError, ::testing::ValuesIn(kFolderRows), RowName<FolderRow>);
