@@ -190,6 +190,10 @@ std::string RememberedScaleText(std::string_view queue, std::optional<double> ac
 
 std::string ScaleTextProblem(std::string_view text) {
     if (text.size() > kLargestScaleText) return "it is larger than 64 KiB";
+    return LongLineProblem(text);
+}
+
+std::string LongLineProblem(std::string_view text) {
     int number = 0;
     while (!text.empty()) {
         ++number;

@@ -60,6 +60,8 @@ std::string RememberedScaleText(std::string_view queue, std::optional<double> ac
 // Why the text is refused whole (too large, or a line too long); empty when
 // it is not.
 std::string ScaleTextProblem(std::string_view text);
+// Why the text is refused for a line too long alone; empty when it is not.
+std::string LongLineProblem(std::string_view text);
 
 // The text with the queue's lines changed: every line that names the queue
 // (however its factors read) is dropped, and with a scale one line for it

@@ -34,13 +34,14 @@ ScaleFileText ScaleStore::ReadText() const {
     const WholeFileRead whole = files_->ReadWhole(place_.File, kLargestScaleText);
     read.Problem = Refusal(whole);
     if (whole.What != WholeFileRead::Kind::Bytes) return read;
-    // The size is the file's own, before its encoding is known.
+    // The size is the file's own, whatever its encoding: UTF-8 of UTF-16's
+    // letters may take more bytes than the file. A line's is the text's.
     if (whole.Bytes.size() > kLargestScaleText) {
         read.Problem = "refused: " + ScaleTextProblem(whole.Bytes);
         return read;
     }
     DecodedScaleText decoded = DecodeScaleText(whole.Bytes);
-    std::string problem = decoded.Problem.empty() ? ScaleTextProblem(decoded.Text) : decoded.Problem;
+    const std::string problem = decoded.Problem.empty() ? LongLineProblem(decoded.Text) : decoded.Problem;
     if (!problem.empty()) {
         read.Problem = "refused: " + problem;
         return read;

@@ -154,6 +154,19 @@ const std::vector<ReadRow> kReadRows = {
     {"no file is no problem", [](MemoryScaleFiles&) {}, "Office", {1, 1}, {}},
     {"a first line after a mark of UTF-8 names its printer", File(kUtf8Mark + "Office 1.02 0.98\r\n"), "Office",
      {1.02, 0.98}, {}},
+    {"UTF-16 of 64 KiB is taken, though its UTF-8 is larger",
+     File(kUtf16Mark + [] {
+         std::string lines = Wide("Office 1.02 0.98\r\n");
+         // U+5370 as UTF-16 LE takes two bytes, as UTF-8 three.
+         std::string letters;
+         for (int i = 0; i < 100; ++i) letters += "\x70\x53"s;
+         for (int printer = 0;; ++printer) {
+             const std::string line = letters + Wide(std::to_string(printer) + " 1 1\r\n");
+             if (lines.size() + line.size() + 2 > 64 * 1024) return lines;
+             lines += line;
+         }
+     }()),
+     "Office", {1.02, 0.98}, {}},
     {"a first line of UTF-16 names its printer", File(kUtf16Mark + Wide("Office 1.02 0.98\r\nHall 1 1\r\n")),
      "Office", {1.02, 0.98}, {}},
     {"UTF-16 is not a number in every line",
