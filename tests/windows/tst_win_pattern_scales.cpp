@@ -321,6 +321,9 @@ TEST(WinPatternScales, APrinterNamedInOtherLettersBeyondAsciiIsRememberedAndForg
     ExpectRun({"forget a line in capitals", {"--forget-scale", "--printer", kBuero}, 0,
                "Forgot the scale of printer " + kBuero + ".\n", ""});
     EXPECT_EQ(FileBytes(file), "Office 1 1\r\n");
+    WriteBytes(file, "CAPTURE 1.1 0.9\r\n");
+    ExpectRun({"a line in ASCII capitals is the default printer's", {"--show-scale"}, 0,
+               "CAPTURE: --scale-x 1.1 --scale-y 0.9 (the default printer)\n", ""});
 }
 
 }  // namespace
