@@ -83,7 +83,7 @@ LONG HiveRegistry::RegOpenKeyExA(HKEY hKey, const char* lpSubKey, DWORD ulOption
     if (parent == nullptr) return kErrorInvalidHandle;
     const std::vector<std::string_view> names =
         KeyPathParts(lpSubKey == nullptr ? std::string_view{} : std::string_view{lpSubKey});
-    if (std::ranges::find(names, std::string_view{}) != names.end()) return kErrorBadPathname;
+    if (std::find(names.begin(), names.end(), std::string_view{}) != names.end()) return kErrorBadPathname;
     const RegistryKey* key = parent->key;
     for (std::string_view name : names) {
         const auto found = key->subKeys.find(name);

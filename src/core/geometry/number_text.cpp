@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/geometry/digits.h"
+#include "core/geometry/float_chars.h"
 
 namespace quillmere {
 namespace {
@@ -91,7 +92,7 @@ double ReadDecimal(std::string_view text) {
     }
     const std::string_view number = text.substr(begin, end - begin);
     double value = 0;
-    if (std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::general).ec ==
+    if (detail::ReadGeneralDouble(number.data(), number.data() + number.size(), value).ec ==
         std::errc::result_out_of_range) {
         value = SaturatedValue(number);
     }
@@ -109,7 +110,7 @@ bool ReadPlainDecimal(std::string_view text, double& value) {
     if (first_digit >= number.size() || !(IsDigit(number[first_digit]) || number[first_digit] == '.')) return false;
 
     const char* const end = number.data() + number.size();
-    const auto [stop, error] = std::from_chars(number.data(), end, value, std::chars_format::general);
+    const auto [stop, error] = detail::ReadGeneralDouble(number.data(), end, value);
     if (error == std::errc::invalid_argument) return false;
     if (stop != end) {
         const char c = *stop;
@@ -173,8 +174,8 @@ struct SignificantDigits {
 SignificantDigits ToSignificantDigits(double value, int significant) {
     // "-d.dddddddddddddde-308": the layout of the scientific form is fixed.
     std::array<char, 32> buffer;
-    const char* const end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                          std::chars_format::scientific, significant - 1).ptr;
+    const char* const end = detail::WriteScientificDouble(buffer.data(), buffer.data() + buffer.size(), value,
+                                                         significant - 1).ptr;
     SignificantDigits out;
     const char* p = buffer.data();
     out.negative = *p == '-';

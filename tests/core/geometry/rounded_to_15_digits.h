@@ -5,17 +5,18 @@
 // range, where the reader saturates.
 
 #include <cfloat>
-#include <charconv>
 #include <cmath>
 #include <system_error>
+
+#include "core/geometry/float_chars.h"
 
 namespace quillmere::testing {
 
 inline double RoundedTo15Digits(double value) {
     char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14).ptr;
+    const auto end = quillmere::detail::WriteScientificDouble(buffer, buffer + sizeof buffer, value, 14).ptr;
     double rounded = 0;
-    if (std::from_chars(buffer, end, rounded).ec == std::errc::result_out_of_range) return std::copysign(DBL_MAX, value);
+    if (quillmere::detail::ReadGeneralDouble(buffer, end, rounded).ec == std::errc::result_out_of_range) return std::copysign(DBL_MAX, value);
     return rounded;
 }
 
