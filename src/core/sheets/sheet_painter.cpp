@@ -323,7 +323,8 @@ void PaintCalibrationSheet(DrawingSurface& surface, double dpi, Size paper, doub
         BarText("across", "--scale-x", bars.AcrossMm, scaleX),
         BarText("down", "--scale-y", bars.DownMm, scaleY),
         {"Drawn with --scale-x " + NumberToText(scaleX) + " --scale-y " + NumberToText(scaleY) + "."},
-        {"To use the two results X and Y on every print on this printer, type:"},
+        {programCommand.empty() ? std::string(kPageScaleInstruction)
+                                : "To use the two results X and Y on every print on this printer, type:"},
     };
     // A name with blanks (Windows names its printers so) is one argument
     // only in quotes, in a command prompt as in a shell.
@@ -336,8 +337,13 @@ void PaintCalibrationSheet(DrawingSurface& surface, double dpi, Size paper, doub
     // their own, which still ends above the bar across.
     const std::string command = programCommand + " " + options;
     const bool oneLine = surface.Advance(command) <= (paper.Width - 1.5) * dpi;
-    if (oneLine) texts.back().push_back(command);
-    else texts.back().insert(texts.back().end(), {programCommand, options});
+    if (programCommand.empty()) {
+        // The page remembers the factors from its own boxes: nothing to type.
+    } else if (oneLine) {
+        texts.back().push_back(command);
+    } else {
+        texts.back().insert(texts.back().end(), {programCommand, options});
+    }
     double y = 1.0 * dpi;
     for (const std::vector<std::string>& text : texts) {
         for (const std::string& part : text) {

@@ -46,7 +46,12 @@ void PaintLayoutMap(DrawingSurface& surface, double dotsPerInch, const SheetDraw
 // drawn with the factors given, so that a corrected printer can be checked.
 // The command that remembers the measured factors names the printer the
 // sheet is for, when one is known, and starts with the program as this
-// edition's command line names it ("quillmere-pattern", or a quoted path).
+// edition's command line names it ("quillmere-pattern", or a quoted path);
+// with no command, as in a browser, the sheet says to enter the lengths in
+// the page instead.
+inline constexpr const char* kPageScaleInstruction =
+    "To use them on every print from this browser, enter both measured lengths in the page and press "
+    "Remember scale.";
 void PaintCalibrationSheet(DrawingSurface& surface, double dotsPerInch, Size paper, double scaleX, double scaleY,
                            const std::string& printerName, const std::string& programCommand);
 

@@ -1,0 +1,30 @@
+#pragma once
+
+// The printer's factors that the page remembers from the calibration sheet
+// as the browser printed it: each bar's length as drawn over what it
+// measured, times the factor it was drawn with, as the sheet itself says.
+//
+//   A4, drawn at 1 and 1 (bars of 180 and 260 mm), measured "178.2" and "262.6"
+//     -> 1.0101 across the paper, 0.990099 along it
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/exporter/paper_sizes.h"
+#include "core/printing/printer_scales.h"
+
+namespace quillmere {
+
+struct MeasuredScale {
+    std::optional<PrinterScale> Scale;
+    std::string Message;  // why there is none
+};
+
+MeasuredScale ScaleFromMeasuredBars(const Paper& paper, const PrinterScale& drawnAt, std::string_view acrossMm,
+                                    std::string_view downMm);
+
+inline constexpr const char* kMeasuredLengthsNeeded =
+    "Please enter both bars' measured lengths in millimetres, as numbers above 0.";
+
+}  // namespace quillmere

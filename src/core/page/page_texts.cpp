@@ -1,0 +1,74 @@
+#include "core/page/page_texts.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/geometry/number_text.h"
+
+namespace quillmere {
+namespace {
+
+using Kind = PageControl::Kind;
+
+constexpr std::array kPageControls{
+    PageControl{"printHeading", Kind::Heading, "Print and save", ""},
+    PageControl{"paper", Kind::Choice, "Paper", "Paper"},
+    PageControl{"margin", Kind::TextBox, "Margin (in)", "Margin in inches"},
+    PageControl{"savePdf", Kind::Button, "Save PDF", "Save the pattern as transition.pdf"},
+    PageControl{"saveSvg", Kind::Button, "Save SVG", "Save the pattern as transition.svg"},
+    PageControl{"saveDxf", Kind::Button, "Save DXF", "Save the pattern as transition.dxf"},
+    PageControl{"scaleHeading", Kind::Heading, "Printer's scale", ""},
+    PageControl{"calibrate", Kind::Button, "Print calibration sheet", "Print the calibration sheet"},
+    PageControl{"measuredAcross", Kind::TextBox, "Bar across measures (mm)", "Bar across measures, in millimetres"},
+    PageControl{"measuredDown", Kind::TextBox, "Bar down measures (mm)", "Bar down measures, in millimetres"},
+    PageControl{"rememberScale", Kind::Button, "Remember scale", "Remember the printer's scale"},
+    PageControl{"scaleShown", Kind::Output, "", "Printer's scale"},
+    PageControl{"forgetScale", Kind::Button, "Forget scale", "Forget the printer's scale"},
+};
+
+}  // namespace
+
+std::span<const PageControl> PageControls() { return kPageControls; }
+
+std::string PaperShownName(const Paper& paper) {
+    std::string name = paper.Name;
+    const bool letterAndDigits = name.size() > 1 && name[1] >= '0' && name[1] <= '9';
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if ((i == 0 || letterAndDigits) && name[i] >= 'a' && name[i] <= 'z') name[i] = static_cast<char>(name[i] - 'a' + 'A');
+    }
+    return name;
+}
+
+Paper PaperForLanguage(std::string_view language) {
+    // The regions whose paper is Letter, as the C library's LC_PAPER has
+    // it: the United States, Canada, Mexico, Chile, Colombia, Costa Rica,
+    // Guatemala, Panama, the Philippines, Puerto Rico, Venezuela and more.
+    static constexpr std::string_view kLetterRegions[] = {"US", "CA", "MX", "CL", "CO", "CR", "GT", "PA",
+                                                          "PH", "PR", "VE", "NI", "SV", "DO", "BZ"};
+    std::string_view region;
+    for (std::size_t start = 0; start < language.size();) {
+        const std::size_t end = std::min(language.find_first_of("-_", start), language.size());
+        const std::string_view part = language.substr(start, end - start);
+        if (start > 0 && part.size() == 2) {
+            region = part;
+            break;
+        }
+        start = end + 1;
+    }
+    std::string upper(region);
+    for (char& c : upper) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    for (const std::string_view letter : kLetterRegions) {
+        if (upper == letter) return Paper::Letter();
+    }
+    return Paper::A4();
+}
+
+std::string ScaleShownText(const std::optional<PrinterScale>& scale) {
+    if (!scale) return "Printer scale: none remembered, printed as drawn";
+    return "Printer scale: " + NumberToText(scale->X) + " across the paper, " + NumberToText(scale->Y) +
+           " along it";
+}
+
+}  // namespace quillmere

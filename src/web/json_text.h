@@ -1,0 +1,13 @@
+#pragma once
+
+// JSON text for what the page's script reads from the module: strings
+// escaped as JSON wants them, UTF-8 kept as it is.
+
+#include <string>
+#include <string_view>
+
+namespace quillmere {
+
+std::string JsonString(std::string_view text);
+
+}  // namespace quillmere

@@ -1,0 +1,319 @@
+// The core bound to the page: plain C functions that the page's script
+// calls, and a FormView whose every call goes to the script's `page`
+// object on the module. The page cannot block for an answer: a question
+// that has no answer yet ends the command, the script asks it in a modal
+// box, and runs the command again from its start with the answer (a
+// command changes nothing before its last question; the script applies a
+// run's changes only when it ends).
+
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/about/about_texts.h"
+#include "core/about/registry_hive.h"
+#include "core/exporter/pattern_export.h"
+#include "core/forms/about_commands.h"
+#include "core/forms/form1_commands.h"
+#include "core/geometry/calculation.h"
+#include "core/geometry/number_text.h"
+#include "core/page/page_scale.h"
+#include "core/page/page_texts.h"
+#include "quillmere/build_info.h"
+#include "web/json_text.h"
+#include "web/page_design.h"
+#include "web/page_print.h"
+
+// The script's side, on Module.page.
+EM_JS(char*, quillmere_page_text, (const char* control), {
+    const text = Module.page.text(UTF8ToString(control));
+    const size = lengthBytesUTF8(text) + 1;
+    const pointer = _malloc(size);
+    stringToUTF8(text, pointer, size);
+    return pointer;
+});
+EM_JS(void, quillmere_page_set_text, (const char* control, const char* text), {
+    Module.page.setText(UTF8ToString(control), UTF8ToString(text));
+});
+EM_JS(void, quillmere_page_set_enabled, (const char* control, int enabled), {
+    Module.page.setEnabled(UTF8ToString(control), enabled !== 0);
+});
+EM_JS(void, quillmere_page_message_box, (const char* prompt, int style, const char* title), {
+    Module.page.messageBox(UTF8ToString(prompt), style, UTF8ToString(title));
+});
+EM_JS(int, quillmere_page_answer, (const char* question, const char* title), {
+    return Module.page.answer(UTF8ToString(question), UTF8ToString(title));
+});
+EM_JS(void, quillmere_page_print, (const char* jobJson), {
+    Module.page.print(JSON.parse(UTF8ToString(jobJson)));
+});
+EM_JS(void, quillmere_page_download, (const char* name, const char* type, const char* bytes, int size), {
+    Module.page.download(UTF8ToString(name), UTF8ToString(type), HEAPU8.slice(bytes, bytes + size));
+});
+EM_JS(void, quillmere_page_open, (const char* url), {
+    Module.page.open(UTF8ToString(url));
+});
+EM_JS(char*, quillmere_page_stored_scales, (), {
+    const text = Module.page.storedScales();
+    const size = lengthBytesUTF8(text) + 1;
+    const pointer = _malloc(size);
+    stringToUTF8(text, pointer, size);
+    return pointer;
+});
+EM_JS(void, quillmere_page_store_scales, (const char* text), {
+    Module.page.storeScales(UTF8ToString(text));
+});
+
+namespace quillmere {
+namespace {
+
+std::string PageText(std::string_view control) {
+    char* const text = quillmere_page_text(std::string(control).c_str());
+    std::string out(text);
+    std::free(text);
+    return out;
+}
+
+// A question the user has not answered yet: the run ends here.
+struct AnswerNeeded {};
+
+class PageView final : public FormView {
+public:
+    std::string Text(std::string_view control) const override { return PageText(control); }
+    void SetText(std::string_view control, std::string_view text) override {
+        quillmere_page_set_text(std::string(control).c_str(), std::string(text).c_str());
+    }
+    void SetEnabled(std::string_view control, bool enabled) override {
+        if (control == "cmdPrint") printEnabled_ = enabled;
+        quillmere_page_set_enabled(std::string(control).c_str(), enabled ? 1 : 0);
+    }
+    void ShowMessageBox(std::string_view prompt, int style, std::string_view title) override {
+        quillmere_page_message_box(std::string(prompt).c_str(), style, std::string(title).c_str());
+    }
+    bool AskYesNo(std::string_view question, std::string_view title) override {
+        const int answer = quillmere_page_answer(std::string(question).c_str(), std::string(title).c_str());
+        if (answer < 0) throw AnswerNeeded{};
+        return answer == 1;
+    }
+
+    // Whether the last command left Print enabled.
+    bool PrintEnabled() const { return printEnabled_; }
+
+private:
+    bool printEnabled_ = false;
+};
+
+// The remembered factors of the browser's printer, from the stored text.
+std::optional<PrinterScale> RememberedScale() {
+    char* const stored = quillmere_page_stored_scales();
+    const std::string text(stored);
+    std::free(stored);
+    return RememberedScaleOf(ParsePrinterScales(text), kBrowserPrinterName);
+}
+
+PagePrintSettings SettingsOfPage() {
+    const std::optional<Paper> paper = PaperFromName(PageText("paper"));
+    const double margin = ParseLeadingNumber(PageText("margin"));
+    return {paper.value_or(Paper::Letter()), std::max(0.0, margin), RememberedScale().value_or(PrinterScale{})};
+}
+
+std::string JobJson(const PagePrintJob& job) {
+    std::string out = "{\"widthInches\":" + NumberToText(job.PageInches.Width) +
+                      ",\"heightInches\":" + NumberToText(job.PageInches.Height) + ",\"pages\":[";
+    for (std::size_t i = 0; i < job.PagesSvg.size(); ++i) out += (i ? "," : "") + JsonString(job.PagesSvg[i]);
+    return out + "]}";
+}
+
+void HandToPrintView(const PagePrintJob& job) { quillmere_page_print(JobJson(job).c_str()); }
+
+// The About dialog's world in a browser: no registry to find the tool in,
+// nothing to start, no file to test; the link opens in a new tab.
+class PageShell final : public Module1::Calls {
+public:
+    Module1::HWND FindWindowA(const char*, const char*) override { return 0; }
+    Module1::HINSTANCE ShellExecuteA(Module1::HWND, const char*, const char* file, const char*, const char*,
+                                     int) override {
+        quillmere_page_open(file);
+        return Module1::kShellExecuteSucceeded;
+    }
+};
+class NothingToStart final : public ProgramStarter {
+public:
+    bool Start(const std::string&, int) override { return false; }
+};
+class NoFiles final : public FileTest {
+public:
+    bool IsOrdinaryFile(const std::string&) const override { return false; }
+};
+
+// The entries of the last successful Calculate, as the boxes then showed them.
+struct Entries {
+    std::string D1, D2, L;
+};
+
+struct Page {
+    PageView view;
+    PagePrintService printing{SettingsOfPage, HandToPrintView};
+    Form1Commands form1{view, printing};
+    HiveRegistry registry{std::map<HKEY, RegistryKey>{{kHkeyLocalMachine, RegistryKey{}}}};
+    NothingToStart starter;
+    NoFiles files;
+    PageShell shell;
+    AboutCommands about{view, registry, starter, files, shell};
+    std::optional<Entries> calculated;
+};
+
+Page& ThePage() {
+    static Page page;
+    return page;
+}
+
+// Runs a command to its end, or to a question the user has yet to answer:
+// 0 when it ended, 1 when the script is to ask and run it again.
+template <class Command>
+int Run(Command command) {
+    try {
+        command();
+        return 0;
+    } catch (const AnswerNeeded&) {
+        return 1;
+    }
+}
+
+// The scale store of a download: the command line gives the factors.
+class NoScaleStore final : public ScaleStore {
+public:
+    std::string Location() const override { return kBrowserPrinterName; }
+    ScaleFileText ReadText() const override { return {}; }
+    ScaleChange Change(const std::string&, const std::optional<PrinterScale>&) override { return {}; }
+};
+
+}  // namespace
+}  // namespace quillmere
+
+using namespace quillmere;
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* quillmere_design() {
+    static const std::string design = PageDesignJson();
+    return design.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* quillmere_paper_for_language(const char* language) {
+    static std::string name;
+    name = PaperForLanguage(language).Name;
+    return name.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE int quillmere_calculate() {
+    Page& page = ThePage();
+    return Run([&] {
+        page.form1.Command1_Click();
+        page.calculated.reset();
+        // Print enabled: the Calculate succeeded, on the boxes as they show now.
+        if (page.view.PrintEnabled())
+            page.calculated = Entries{page.view.Text("txtD1"), page.view.Text("txtD2"), page.view.Text("txtL")};
+    });
+}
+
+EMSCRIPTEN_KEEPALIVE int quillmere_print() {
+    return Run([] { ThePage().form1.cmdPrint_Click(); });
+}
+
+EMSCRIPTEN_KEEPALIVE int quillmere_about_load() {
+    return Run([] { ThePage().about.Form_Load(); });
+}
+
+EMSCRIPTEN_KEEPALIVE int quillmere_sys_info() {
+    return Run([] { ThePage().about.cmdSysInfo_Click(); });
+}
+
+EMSCRIPTEN_KEEPALIVE int quillmere_link() {
+    return Run([] { ThePage().about.Label1_Click(); });
+}
+
+// The file of the last Calculate as quillmere-pattern writes it: "pdf",
+// "svg" or "dxf".
+EMSCRIPTEN_KEEPALIVE int quillmere_download(const char* format) {
+    Page& page = ThePage();
+    if (!page.calculated) return 0;
+    const std::string extension = format;
+    const std::string name = "transition." + extension;
+    std::vector<std::string> arguments{page.calculated->D1, page.calculated->D2, page.calculated->L,
+                                       "--paper", PageText("paper"), "-o", name};
+    if (const std::optional<PrinterScale> scale = RememberedScale()) {
+        arguments.insert(arguments.end(),
+                         {"--scale-x", NumberToText(scale->X), "--scale-y", NumberToText(scale->Y)});
+    }
+    std::string content;
+    NoScaleStore store;
+    ExportServices services;
+    services.FindPrinter = [](const std::string&, const std::optional<Paper>&, std::string& why) {
+        why = "there is no printer to name in a browser";
+        return std::optional<ExportPrinter>();
+    };
+    services.Scales = &store;
+    services.Print = [](const ExportPrinter&, const PagedDocument&) {
+        return PrintOutcome::Failed("there is no printer to name in a browser");
+    };
+    services.WriteOutput = [&content](const std::string&, std::string_view bytes, std::string&) {
+        content.assign(bytes);
+        return true;
+    };
+    services.LocalePaper = [] { return Paper::Letter(); };
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = RunPatternExport(arguments, ExporterEdition::Linux, services, out, err);
+    if (status != 0) {
+        std::string why = err.str();
+        while (!why.empty() && why.back() == '\n') why.pop_back();
+        page.view.ShowMessageBox(why, kMessageBoxExclamation, kErrorTitle);
+        return 0;
+    }
+    const char* const type = extension == "pdf" ? "application/pdf"
+                             : extension == "svg" ? "image/svg+xml"
+                                                  : "application/dxf";
+    quillmere_page_download(name.c_str(), type, content.data(), static_cast<int>(content.size()));
+    return 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int quillmere_calibrate() {
+    const PagePrintSettings settings = SettingsOfPage();
+    HandToPrintView(CalibrationSheetJob(settings.PaperChoice, settings.Scale));
+    return 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int quillmere_remember_scale() {
+    Page& page = ThePage();
+    const PagePrintSettings settings = SettingsOfPage();
+    const MeasuredScale measured = ScaleFromMeasuredBars(settings.PaperChoice, settings.Scale,
+                                                         PageText("measuredAcross"), PageText("measuredDown"));
+    if (!measured.Scale) {
+        page.view.ShowMessageBox(measured.Message, kMessageBoxExclamation, kErrorTitle);
+        return 0;
+    }
+    const std::string text = PrinterScalesText({{kBrowserPrinterName, *measured.Scale}});
+    quillmere_page_store_scales(text.c_str());
+    page.view.SetText("scaleShown", ScaleShownText(measured.Scale));
+    return 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int quillmere_forget_scale() {
+    quillmere_page_store_scales("");
+    ThePage().view.SetText("scaleShown", ScaleShownText(std::nullopt));
+    return 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int quillmere_show_scale() {
+    ThePage().view.SetText("scaleShown", ScaleShownText(RememberedScale()));
+    return 0;
+}
+
+}  // extern "C"
