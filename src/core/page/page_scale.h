@@ -4,8 +4,8 @@
 // as the browser printed it: each bar's length as drawn over what it
 // measured, times the factor it was drawn with, as the sheet itself says.
 //
-//   A4, drawn at 1 and 1 (bars of 180 and 260 mm), measured "178.2" and "262.6"
-//     -> 1.0101 across the paper, 0.990099 along it
+//   A4, drawn at 1 and 1 (bars of 150 and 190 mm), measured "148.5" and "191.9"
+//     -> 1.01010101010101 across the paper, 0.99009900990099 along it
 
 #include <optional>
 #include <string>
