@@ -23,6 +23,7 @@
 #include "core/forms/form1_commands.h"
 #include "core/geometry/calculation.h"
 #include "core/geometry/number_text.h"
+#include "core/geometry/transition.h"
 #include "core/page/page_scale.h"
 #include "core/page/page_texts.h"
 #include "quillmere/build_info.h"
@@ -38,11 +39,9 @@ EM_JS(char*, quillmere_page_text, (const char* control), {
     stringToUTF8(text, pointer, size);
     return pointer;
 });
-EM_JS(void, quillmere_page_set_text, (const char* control, const char* text), {
-    Module.page.setText(UTF8ToString(control), UTF8ToString(text));
-});
-EM_JS(void, quillmere_page_set_enabled, (const char* control, int enabled), {
-    Module.page.setEnabled(UTF8ToString(control), enabled !== 0);
+// A command's texts and enabled states, handed over once when it ends.
+EM_JS(void, quillmere_page_change, (const char* changesJson), {
+    Module.page.change(JSON.parse(UTF8ToString(changesJson)));
 });
 EM_JS(void, quillmere_page_message_box, (const char* prompt, int style, const char* title), {
     Module.page.messageBox(UTF8ToString(prompt), style, UTF8ToString(title));
@@ -83,15 +82,23 @@ std::string PageText(std::string_view control) {
 // A question the user has not answered yet: the run ends here.
 struct AnswerNeeded {};
 
+// The page's controls as the core's view. What a command sets is kept here
+// and read back from here until the command ends, when it is handed to the
+// script in one call: the page then writes each control once.
 class PageView final : public FormView {
 public:
-    std::string Text(std::string_view control) const override { return PageText(control); }
+    std::string Text(std::string_view control) const override {
+        for (const Change& change : changes_) {
+            if (change.Control == control && change.Text) return *change.Text;
+        }
+        return PageText(control);
+    }
     void SetText(std::string_view control, std::string_view text) override {
-        quillmere_page_set_text(std::string(control).c_str(), std::string(text).c_str());
+        ChangeOf(control).Text = std::string(text);
     }
     void SetEnabled(std::string_view control, bool enabled) override {
         if (control == "cmdPrint") printEnabled_ = enabled;
-        quillmere_page_set_enabled(std::string(control).c_str(), enabled ? 1 : 0);
+        ChangeOf(control).Enabled = enabled;
     }
     void ShowMessageBox(std::string_view prompt, int style, std::string_view title) override {
         quillmere_page_message_box(std::string(prompt).c_str(), style, std::string(title).c_str());
@@ -105,7 +112,36 @@ public:
     // Whether the last command left Print enabled.
     bool PrintEnabled() const { return printEnabled_; }
 
+    // The changes of the command that ended, to the script; or, for one
+    // that ends at a question, forgotten.
+    void HandOver() {
+        std::string json = "[";
+        for (const Change& change : changes_) {
+            if (json.size() > 1) json += ",";
+            json += "{\"id\":" + JsonString(change.Control);
+            if (change.Text) json += ",\"text\":" + JsonString(*change.Text);
+            if (change.Enabled) json += std::string(",\"enabled\":") + (*change.Enabled ? "true" : "false");
+            json += "}";
+        }
+        changes_.clear();
+        quillmere_page_change((json + "]").c_str());
+    }
+    void Forget() { changes_.clear(); }
+
 private:
+    struct Change {
+        std::string Control;
+        std::optional<std::string> Text;
+        std::optional<bool> Enabled;
+    };
+    Change& ChangeOf(std::string_view control) {
+        for (Change& change : changes_) {
+            if (change.Control == control) return change;
+        }
+        return changes_.emplace_back(Change{std::string(control), std::nullopt, std::nullopt});
+    }
+
+    std::vector<Change> changes_;
     bool printEnabled_ = false;
 };
 
@@ -178,10 +214,13 @@ Page& ThePage() {
 // 0 when it ended, 1 when the script is to ask and run it again.
 template <class Command>
 int Run(Command command) {
+    PageView& view = ThePage().view;
     try {
         command();
+        view.HandOver();
         return 0;
     } catch (const AnswerNeeded&) {
+        view.Forget();
         return 1;
     }
 }
@@ -193,6 +232,59 @@ public:
     ScaleFileText ReadText() const override { return {}; }
     ScaleChange Change(const std::string&, const std::optional<PrinterScale>&) override { return {}; }
 };
+
+void Download(const std::string& extension) {
+    Page& page = ThePage();
+    if (!page.calculated) return;
+    const std::string name = "transition." + extension;
+    std::vector<std::string> arguments{page.calculated->D1, page.calculated->D2, page.calculated->L,
+                                       "--paper", PageText("paper"), "-o", name};
+    if (const std::optional<PrinterScale> scale = RememberedScale()) {
+        arguments.insert(arguments.end(),
+                         {"--scale-x", NumberToText(scale->X), "--scale-y", NumberToText(scale->Y)});
+    }
+    std::string content;
+    NoScaleStore store;
+    ExportServices services;
+    services.FindPrinter = [](const std::string&, const std::optional<Paper>&, std::string& why) {
+        why = "there is no printer to name in a browser";
+        return std::optional<ExportPrinter>();
+    };
+    services.Scales = &store;
+    services.Print = [](const ExportPrinter&, const PagedDocument&) {
+        return PrintOutcome::Failed("there is no printer to name in a browser");
+    };
+    services.WriteOutput = [&content](const std::string&, std::string_view bytes, std::string&) {
+        content.assign(bytes);
+        return true;
+    };
+    services.LocalePaper = [] { return Paper::Letter(); };
+    std::ostringstream out;
+    std::ostringstream err;
+    if (RunPatternExport(arguments, ExporterEdition::Linux, services, out, err) != 0) {
+        std::string why = err.str();
+        while (!why.empty() && why.back() == '\n') why.pop_back();
+        page.view.ShowMessageBox(why, kMessageBoxExclamation, kErrorTitle);
+        return;
+    }
+    const char* const type = extension == "pdf" ? "application/pdf"
+                             : extension == "svg" ? "image/svg+xml"
+                                                  : "application/dxf";
+    quillmere_page_download(name.c_str(), type, content.data(), static_cast<int>(content.size()));
+}
+
+void RememberScale() {
+    Page& page = ThePage();
+    const PagePrintSettings settings = SettingsOfPage();
+    const MeasuredScale measured = ScaleFromMeasuredBars(settings.PaperChoice, settings.Scale,
+                                                         PageText("measuredAcross"), PageText("measuredDown"));
+    if (!measured.Scale) {
+        page.view.ShowMessageBox(measured.Message, kMessageBoxExclamation, kErrorTitle);
+        return;
+    }
+    quillmere_page_store_scales(PrinterScalesText({{kBrowserPrinterName, *measured.Scale}}).c_str());
+    page.view.SetText("scaleShown", ScaleShownText(measured.Scale));
+}
 
 }  // namespace
 }  // namespace quillmere
@@ -242,78 +334,40 @@ EMSCRIPTEN_KEEPALIVE int quillmere_link() {
 // The file of the last Calculate as quillmere-pattern writes it: "pdf",
 // "svg" or "dxf".
 EMSCRIPTEN_KEEPALIVE int quillmere_download(const char* format) {
-    Page& page = ThePage();
-    if (!page.calculated) return 0;
     const std::string extension = format;
-    const std::string name = "transition." + extension;
-    std::vector<std::string> arguments{page.calculated->D1, page.calculated->D2, page.calculated->L,
-                                       "--paper", PageText("paper"), "-o", name};
-    if (const std::optional<PrinterScale> scale = RememberedScale()) {
-        arguments.insert(arguments.end(),
-                         {"--scale-x", NumberToText(scale->X), "--scale-y", NumberToText(scale->Y)});
-    }
-    std::string content;
-    NoScaleStore store;
-    ExportServices services;
-    services.FindPrinter = [](const std::string&, const std::optional<Paper>&, std::string& why) {
-        why = "there is no printer to name in a browser";
-        return std::optional<ExportPrinter>();
-    };
-    services.Scales = &store;
-    services.Print = [](const ExportPrinter&, const PagedDocument&) {
-        return PrintOutcome::Failed("there is no printer to name in a browser");
-    };
-    services.WriteOutput = [&content](const std::string&, std::string_view bytes, std::string&) {
-        content.assign(bytes);
-        return true;
-    };
-    services.LocalePaper = [] { return Paper::Letter(); };
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = RunPatternExport(arguments, ExporterEdition::Linux, services, out, err);
-    if (status != 0) {
-        std::string why = err.str();
-        while (!why.empty() && why.back() == '\n') why.pop_back();
-        page.view.ShowMessageBox(why, kMessageBoxExclamation, kErrorTitle);
-        return 0;
-    }
-    const char* const type = extension == "pdf" ? "application/pdf"
-                             : extension == "svg" ? "image/svg+xml"
-                                                  : "application/dxf";
-    quillmere_page_download(name.c_str(), type, content.data(), static_cast<int>(content.size()));
-    return 0;
+    return Run([&extension] { Download(extension); });
 }
 
 EMSCRIPTEN_KEEPALIVE int quillmere_calibrate() {
-    const PagePrintSettings settings = SettingsOfPage();
-    HandToPrintView(CalibrationSheetJob(settings.PaperChoice, settings.Scale));
-    return 0;
+    return Run([] {
+        const PagePrintSettings settings = SettingsOfPage();
+        HandToPrintView(CalibrationSheetJob(settings.PaperChoice, settings.Scale));
+    });
 }
 
 EMSCRIPTEN_KEEPALIVE int quillmere_remember_scale() {
-    Page& page = ThePage();
-    const PagePrintSettings settings = SettingsOfPage();
-    const MeasuredScale measured = ScaleFromMeasuredBars(settings.PaperChoice, settings.Scale,
-                                                         PageText("measuredAcross"), PageText("measuredDown"));
-    if (!measured.Scale) {
-        page.view.ShowMessageBox(measured.Message, kMessageBoxExclamation, kErrorTitle);
-        return 0;
-    }
-    const std::string text = PrinterScalesText({{kBrowserPrinterName, *measured.Scale}});
-    quillmere_page_store_scales(text.c_str());
-    page.view.SetText("scaleShown", ScaleShownText(measured.Scale));
-    return 0;
+    return Run(RememberScale);
 }
 
 EMSCRIPTEN_KEEPALIVE int quillmere_forget_scale() {
-    quillmere_page_store_scales("");
-    ThePage().view.SetText("scaleShown", ScaleShownText(std::nullopt));
-    return 0;
+    return Run([] {
+        quillmere_page_store_scales("");
+        ThePage().view.SetText("scaleShown", ScaleShownText(std::nullopt));
+    });
+}
+
+// The four result texts of the geometry alone, tab-separated (empty at a
+// limit): what Calculate costs without the window, for the page's benchmark.
+EMSCRIPTEN_KEEPALIVE const char* quillmere_transition_texts(double d1, double d2, double l) {
+    static std::string texts;
+    const TransitionOutcome outcome = ComputeTransition(d1, d2, l);
+    texts = outcome ? outcome->PhiText + "\t" + outcome->ThetaText + "\t" + outcome->R1Text + "\t" + outcome->R2Text
+                    : std::string();
+    return texts.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE int quillmere_show_scale() {
-    ThePage().view.SetText("scaleShown", ScaleShownText(RememberedScale()));
-    return 0;
+    return Run([] { ThePage().view.SetText("scaleShown", ScaleShownText(RememberedScale())); });
 }
 
 }  // extern "C"

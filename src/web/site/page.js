@@ -261,33 +261,54 @@
   let answered = 0;
   let question = null;
 
-  function readText(id) {
+  // Each control's element and where its text is: a window's caption, a
+  // box's value or a label's text. Looked up once while the element stands.
+  const targets = new Map();
+  function target(id) {
+    let found = targets.get(id);
+    if (found && found.element.isConnected) return found;
     const element = byId(id);
-    if (!element) return '';
-    if (element.matches('dialog, main')) return element.querySelector('.caption').textContent;
-    if (element.matches('input, select')) return element.value;
-    return element.textContent;
+    if (!element) return null;
+    if (element.matches('dialog, main')) found = {element: element.querySelector('.caption'), value: false};
+    else found = {element, value: element.matches('input, select')};
+    targets.set(id, found);
+    return found;
   }
 
+  function readText(id) {
+    const found = target(id);
+    if (!found) return '';
+    return found.value ? found.element.value : found.element.textContent;
+  }
+
+  // Only what differs from what is shown is written: a command resets and
+  // refills its fields, and the page need not lay them out again.
   function writeText(id, text) {
-    const element = byId(id);
-    if (!element) return;
-    if (element.matches('dialog, main')) element.querySelector('.caption').textContent = text;
-    else if (element.matches('input, select')) element.value = text;
-    else element.textContent = text;
+    const found = target(id);
+    if (!found) return;
+    if (found.value) {
+      if (found.element.value !== text) found.element.value = text;
+    } else if (found.element.textContent !== text) {
+      found.element.textContent = text;
+    }
   }
 
   function setEnabled(id, enabled) {
     const element = byId(id);
-    if (element) element.disabled = !enabled;
+    if (!element || element.disabled === !enabled) return;
+    element.disabled = !enabled;
     // The files follow the last shown pattern, as Print does.
     if (id === 'cmdPrint') for (const save of ['savePdf', 'saveSvg', 'saveDxf']) byId(save).disabled = !enabled;
   }
 
   const page = {
     text(id) { return run && run.texts.has(id) ? run.texts.get(id) : readText(id); },
-    setText(id, text) { run.texts.set(id, text); },
-    setEnabled(id, enabled) { run.enabled.set(id, enabled); },
+    change(changes) {
+      for (const change of changes) {
+        if (change.text !== undefined) run.texts.set(change.id, change.text);
+        if (change.enabled !== undefined) run.enabled.set(change.id, change.enabled);
+      }
+    },
     messageBox(prompt, style, title) { run.boxes.push({prompt, icon: ICONS[style & 0x70] || 'none', title, yesNo: false}); },
     answer(text, title) {
       if (answered < answers.length) return answers[answered++] ? 1 : 0;
