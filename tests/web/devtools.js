@@ -29,6 +29,10 @@ class Browser {
             '--disable-component-update', '--disable-sync', '--disable-dev-shm-usage',
             '--disable-default-apps', '--no-default-browser-check', '--hide-scrollbars',
             '--remote-debugging-pipe', `--user-data-dir=${profile}`, `--window-size=${width},${height}`,
+            // The page's window.print() then returns at once, as a print
+            // dialog's Cancel would, instead of holding the page as being
+            // printed, which Page.printToPDF refuses.
+            '--disable-print-preview',
         ];
         if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
         const child = spawn(chromiumProgram(), [...flags, 'about:blank'],

@@ -22,16 +22,8 @@ class FormPage {
 
     // Loaded, its module running: Calculate can be pressed.
     async ready() {
-        await this.page.waitFor(`document.readyState === 'complete' && !!document.getElementById('Command1')
-                                 && !document.getElementById('Command1').disabled
-                                 && document.documentElement.dataset.ready !== 'false'`,
-                                15000, 'the page to be ready for Calculate');
-        // Prints are counted as the browser starts them.
-        await this.page.evaluate(`(() => {
-            if (window.quillmereTestPrints !== undefined) return;
-            window.quillmereTestPrints = 0;
-            addEventListener('beforeprint', () => ++window.quillmereTestPrints);
-        })()`);
+        await this.page.waitFor(`document.body && document.body.dataset.ready === '1'`, 15000,
+                                'the page to be ready for Calculate');
     }
 
     async has(id) { return this.page.evaluate(`!!document.getElementById(${JSON.stringify(id)})`); }
@@ -137,8 +129,8 @@ class FormPage {
                 id: box.id,
                 open: open.length,
                 modal: box.matches(':modal'),
-                title: named('aria-labelledby') ?? first('h1, h2, h3, header') ?? '',
-                text: named('aria-describedby') ?? first('p') ?? '',
+                title: first('.caption') ?? named('aria-labelledby') ?? '',
+                text: first('.prompt') ?? named('aria-describedby') ?? '',
                 icon: box.dataset.icon ?? null,
                 buttons: [...box.querySelectorAll('button')].filter(shown).map((b) => b.textContent.trim()),
             };
@@ -189,7 +181,11 @@ class FormPage {
 
     focusedId() { return this.page.focusedId(); }
 
-    prints() { return this.page.evaluate('window.quillmereTestPrints'); }
+    // The print jobs the page has handed the browser, as it counts them
+    // just before it calls window.print(). The browser's own beforeprint
+    // is no count: headless Chromium leaves it out for a print that
+    // follows a Page.printToPDF.
+    prints() { return this.page.evaluate('Number(document.body.dataset.printJobs || 0)'); }
 }
 
 module.exports = { FormPage };

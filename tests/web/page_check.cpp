@@ -15,6 +15,7 @@
 //       draws it inside the margin of the landscape paper: the page that
 //       shows the checks right before they judge the browser's
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -148,10 +149,14 @@ int CheckPattern(char** argument) {
     const double sharedEdge = kQuarterTurn + theta / 2;
     const Dot onEdge = PointAt(centre, sharedEdge, (r1 + r2) / 2 * dpi);
     const Dot across{-std::sin(sharedEdge), -std::cos(sharedEdge)};
-    double tabWidth = -1;
+    // To the middle of the tab's line: the browser draws its lines a few
+    // dots wide where a printer's PDF has hairlines.
+    double inkFrom = -1, tabWidth = -1;
     for (double d = 3; d <= 0.5 * dpi && tabWidth < 0; d += 0.25) {
         const Dot p{onEdge.X + across.X * d, onEdge.Y + across.Y * d};
-        if (IsInk(*page, int(std::floor(p.X)), int(std::floor(p.Y)))) tabWidth = d;
+        const bool ink = IsInk(*page, int(std::floor(p.X)), int(std::floor(p.Y)));
+        if (ink && inkFrom < 0) inkFrom = d;
+        if (!ink && inkFrom >= 0) tabWidth = (inkFrom + d - 0.25) / 2;
     }
     if (std::fabs(tabWidth - 0.25 * dpi) > 1.5)
         Fail("tab " + std::to_string(tabWidth) + " dots wide, expected " + std::to_string(0.25 * dpi));
@@ -173,8 +178,10 @@ int CheckTiles(int count, char** argument) {
     const std::optional<TransitionResult> transition = Transition(argument[1], argument[2], argument[3]);
     const std::optional<Paper> paper = PaperNamed(argument[4]);
     if (!transition || !paper) return 1;
+    // As the window's Print tiles: the page's margin, but at least the
+    // sheets' own.
     SheetOptions options;
-    options.MarginInches = std::atof(argument[5]);
+    options.MarginInches = std::max(std::atof(argument[5]), kSheetMarginInches);
     const PaperSize inches = PaperSizeInches(*paper);
     const TiledPattern tiles(MakePatternOutline(transition->Theta, transition->R1Shown, transition->R2Shown, 1),
                              {inches.Width, inches.Height}, options, std::nullopt);

@@ -13,8 +13,10 @@ test('after one visit the page works with the server gone', async ({ browser }) 
     try {
         const form = await FormPage.open(browser, server.url);
         // The service worker has cached the site once it is active.
-        await form.page.waitFor(`navigator.serviceWorker && navigator.serviceWorker.ready.then((r) => !!r.active)`, 15000,
-                                'the service worker to be active');
+        await form.page.waitFor(`navigator.serviceWorker && Promise.race([
+                                     navigator.serviceWorker.ready.then((r) => !!r.active),
+                                     new Promise((resolve) => setTimeout(() => resolve(false), 500))])`,
+                                15000, 'the service worker to be active');
         await server.stop();
         stopped = true;
         // The host is gone indeed.

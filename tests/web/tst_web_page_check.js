@@ -40,7 +40,7 @@ table('the tiled sheets check', [
     const pages = printed.renderPages(pdf);
     // The exporter keeps the sheets' own margin.
     printed.checkTiledSheets(pages, row, row.paper, 0.4);
-    check(fails(['tiles', String(printed.kDpi), row.d1, row.d2, row.l, row.paper, '0.25', ...pages]),
+    check(fails(['tiles', String(printed.kDpi), row.d1, row.d2, row.l, row.paper, '0.5', ...pages]),
           'the check passed sheets planned with another margin');
     check(fails(['tiles', String(printed.kDpi), row.d1, row.d2, row.l, row.paper, '0.4', ...pages.slice(0, -1)]),
           'the check passed a missing sheet');

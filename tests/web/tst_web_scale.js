@@ -12,14 +12,14 @@ const { FormPage } = require('./form_page');
 const printed = require('./printed_pages');
 const { exporterFile, describeDifference } = require('./exporter_files');
 
-// Bars of 180 and 260 mm on A4 measured as 200 and 250: factors 0.9
-// across the paper and 1.04 along it, both exact in a double.
-const kMeasured = { across: '200', down: '250' };
+// A4's bars of 150 and 190 mm measured as 125 and 200: factors 1.2 across
+// the paper and 0.95 along it, each the double nearest its decimal.
+const kMeasured = { across: '125', down: '200' };
 
 async function printedInkBox(form, folder, name) {
     const { asked, printed: prints } = await form.print();
-    same(asked, [], 'questions');
-    same(prints, 1, 'prints started');
+    same(asked, [], `${name}: questions`);
+    same(prints, 1, `${name}: prints started`);
     const pdf = path.join(folder, name + '.pdf');
     await form.page.printToPdf(pdf);
     printed.savedOutput(pdf, `web-${name}.pdf`);
@@ -39,7 +39,7 @@ test('the calibration sheet prints on the chosen paper', async ({ browser, url, 
     await form.choosePaper('a4');
     const before = await form.prints();
     await form.click('calibrate');
-    await form.page.waitFor('window.quillmereTestPrints > ' + before, 5000, 'the calibration sheet to print');
+    await form.page.waitFor('Number(document.body.dataset.printJobs || 0) > ' + before, 5000, 'the calibration sheet to print');
     const pdf = path.join(folder, 'calibration-a4.pdf');
     await form.page.printToPdf(pdf);
     printed.savedOutput(pdf, 'web-calibration-a4.pdf');
@@ -68,10 +68,9 @@ test('a remembered scale stretches the page along the paper\'s sides', async ({ 
     await form.typeInto('measuredDown', kMeasured.down);
     await form.click('rememberScale');
     const factors = expectedFactors();
-    near(factors.across, 0.9, 1e-12, 'the factor across');
-    near(factors.down, 1.04, 1e-12, 'the factor along');
+    same(factors, { across: 1.2, down: 0.95 }, 'the factors');
     const shown = await form.text('scaleShown');
-    check(shown !== noneShown && shown.includes('0.9') && shown.includes('1.04'),
+    check(shown !== noneShown && shown.includes('1.2') && shown.includes('0.95'),
           `the scale shown: ${JSON.stringify(shown)} (before: ${JSON.stringify(noneShown)})`);
 
     // Kept across visits.
