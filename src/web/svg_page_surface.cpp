@@ -8,9 +8,10 @@
 namespace quillmere {
 namespace {
 
-// A hairline is one device dot: on paper the thinnest line a printer draws
-// clearly, half a point.
-constexpr double kHairlinePoints = 0.5;
+// A hairline is one device dot. The browser keeps a line's width in the
+// PDF it prints: one far thinner than any dot is drawn, as a printer's
+// hairline is, one dot wide at whatever resolution the page is rendered.
+constexpr double kHairlinePoints = 0.05;
 
 std::string Number(double value) { return SvgNumber(value); }
 
