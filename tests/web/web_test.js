@@ -76,10 +76,12 @@ async function main({ width = 1024, height = 768, mobile = false, served = true,
     const server = served && wanted ? await serve(config.site) : null;
     let browser = null;
     let failed = 0;
+    let ran = 0;
     const only = process.argv[2] ? new RegExp(process.argv[2]) : null;
     try {
         for (const { name, body } of cases) {
             if (only && !only.test(name)) continue;
+            ++ran;
             const started = Date.now();
             const folder = folderFor(name);
             // A new profile each time: nothing stored, cached or installed
@@ -101,7 +103,7 @@ async function main({ width = 1024, height = 768, mobile = false, served = true,
         if (browser) await browser.close();
         if (server) await server.stop();
     }
-    console.log(failed ? `${failed} of ${cases.length} cases failed` : `all ${cases.length} cases passed`);
+    console.log(failed ? `${failed} of ${ran} cases failed` : `all ${ran} cases passed`);
     process.exitCode = failed ? 1 : 0;
 }
 
