@@ -198,7 +198,11 @@ INSTANTIATE_TEST_SUITE_P(
         CalibrationRow{"a path too long to share its line stands alone", 1, 1, "Office", kLongProgramPath,
                        kLongProgramPath},
         CalibrationRow{"the options after a long path on a line of their own", 1, 1, "Office",
-                       "--remember-scale --scale-x X --scale-y Y --printer Office", kLongProgramPath}),
+                       "--remember-scale --scale-x X --scale-y Y --printer Office", kLongProgramPath},
+        CalibrationRow{"no program: the lengths go into the page", 1, 1, "browser",
+                       "To use them on every print from this browser, enter both measured lengths in the page and "
+                       "press Remember scale.",
+                       ""}),
     quillmere::testing::RowName<CalibrationRow>);
 
 // The texts, a line longer with a long path, still end above the bar
@@ -216,6 +220,16 @@ TEST(SheetPainter, CalibrationTextsStayAboveTheBarsWithALongPath) {
         const double size = 8.0 / 72 * kDpi;  // the sheet's texts are 8 pt
         EXPECT_LT(bottom + 0.2 * size, 2.4 * kDpi) << command;
         EXPECT_EQ(top, 1.0 * kDpi) << command;
+    }
+}
+
+// Without a program there is no command to type, only the page's boxes.
+TEST(SheetPainter, CalibrationSheetWithoutAProgramNamesNoCommand) {
+    RecordingSurface surface(kDpi);
+    PaintCalibrationSheet(surface, kDpi, kLetter, 1, 1, "browser", "");
+    for (const RecordingSurface::Text& text : surface.Texts) {
+        EXPECT_EQ(text.Words.find("--remember-scale"), std::string::npos) << text.Words;
+        EXPECT_EQ(text.Words.find("type:"), std::string::npos) << text.Words;
     }
 }
 
