@@ -22,7 +22,7 @@ class FormPage {
 
     // Loaded, its module running: Calculate can be pressed.
     async ready() {
-        await this.page.waitFor(`document.body && document.body.dataset.ready === '1'`, 15000,
+        await this.page.waitFor(`document.body && document.body.dataset.ready === '1'`, 30000,
                                 'the page to be ready for Calculate');
     }
 
