@@ -37,6 +37,12 @@ class Browser {
         if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
         const child = spawn(chromiumProgram(), [...flags, 'about:blank'],
                             { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
+        // A test that ends early, even by its timeout, leaves no browser behind.
+        const reap = () => { if (child.exitCode === null) child.kill('SIGKILL'); };
+        process.once('exit', reap);
+        for (const signal of ['SIGTERM', 'SIGINT']) {
+            process.once(signal, () => { reap(); process.exit(128 + (signal === 'SIGTERM' ? 15 : 2)); });
+        }
         const browser = new Browser(child, width, height, mobile);
         await browser.send('Target.setDiscoverTargets', { discover: true });
         return browser;

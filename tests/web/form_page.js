@@ -88,12 +88,13 @@ class FormPage {
         return inches;
     }
 
-    // Print pressed, the questions it asks answered in turn; the texts of
-    // those asked.
-    async print(answers = []) {
+    // Print pressed (or its access key), the questions it asks answered in
+    // turn: those asked, and the print jobs started.
+    async print(answers = [], { accessKey = false } = {}) {
         const asked = [];
         const printsBefore = await this.prints();
-        await this.click('cmdPrint');
+        if (accessKey) await this.page.press('p', ['Alt']);
+        else await this.click('cmdPrint');
         for (;;) {
             const box = await this.dialogAfter(async () => {});
             if (!box) break;

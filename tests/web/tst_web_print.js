@@ -23,6 +23,7 @@ table('one landscape page at full scale', [
     { name: 'wider than half a turn on Letter, D1 1, D2 3, L 1', paper: 'letter', d1: '1', d2: '3', l: '1' },
     { name: 'wider than half a turn on A4, D1 1, D2 3, L 1', paper: 'a4', d1: '1', d2: '3', l: '1' },
     { name: 'a half-inch margin on Letter, D1 1, D2 2, L 2', paper: 'letter', d1: '1', d2: '2', l: '2', margin: '0.5' },
+    { name: 'by Alt+P on Letter, D1 1, D2 2, L 2', paper: 'letter', d1: '1', d2: '2', l: '2', accessKey: true },
 ], async ({ browser, url, folder }, row) => {
     const form = await FormPage.open(browser, url);
     await form.choosePaper(row.paper);
@@ -32,10 +33,10 @@ table('one landscape page at full scale', [
     }
     check(!(await form.calculate(row.d1, row.d2, row.l)), 'Calculate showed a box');
     const r1 = await form.text('lblr1');
-    const { asked, printed: prints } = await form.print();
+    const { asked, printed: prints } = await form.print([], { accessKey: !!row.accessKey });
     same(asked, [], 'questions');
     same(prints, 1, 'prints started');
-    const name = `print-${row.paper}-${row.d1}-${row.d2}-${row.l}${row.margin ? '-margin-' + row.margin : ''}`;
+    const name = `print-${row.paper}-${row.d1}-${row.d2}-${row.l}${row.margin ? '-margin-' + row.margin : ''}${row.accessKey ? '-alt-p' : ''}`;
     const pdf = await printToPdf(form, folder, name);
     const sizes = printed.pageSizes(pdf);
     same(sizes.length, 1, 'pages printed');
