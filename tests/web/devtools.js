@@ -18,6 +18,14 @@ function chromiumProgram() {
     throw new Error('no Chromium: install the Debian package chromium');
 }
 
+// A test that ends early, even by its timeout, leaves no browser behind.
+const running = new Set();
+const reap = () => { for (const child of running) child.kill('SIGKILL'); };
+process.on('exit', reap);
+for (const [signal, code] of [['SIGTERM', 143], ['SIGINT', 130]]) {
+    process.on(signal, () => { reap(); process.exit(code); });
+}
+
 class Browser {
     // A browser of its own profile folder (made empty), quiet and offline but
     // for what the test serves.
@@ -37,12 +45,8 @@ class Browser {
         if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
         const child = spawn(chromiumProgram(), [...flags, 'about:blank'],
                             { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
-        // A test that ends early, even by its timeout, leaves no browser behind.
-        const reap = () => { if (child.exitCode === null) child.kill('SIGKILL'); };
-        process.once('exit', reap);
-        for (const signal of ['SIGTERM', 'SIGINT']) {
-            process.once(signal, () => { reap(); process.exit(128 + (signal === 'SIGTERM' ? 15 : 2)); });
-        }
+        running.add(child);
+        child.on('exit', () => running.delete(child));
         const browser = new Browser(child, width, height, mobile);
         await browser.send('Target.setDiscoverTargets', { discover: true });
         return browser;
