@@ -9,6 +9,8 @@ const fs = require('fs');
 const path = require('path');
 
 const kAnswerTimeoutMs = 30000;
+// The protocol's field for the channel of one page's messages.
+const kChannelField = 'sessionId';
 
 function chromiumProgram() {
     if (process.env.QUILLMERE_CHROMIUM) return process.env.QUILLMERE_CHROMIUM;
@@ -93,11 +95,11 @@ class Browser {
         for (const listener of [...this.listeners]) listener(message);
     }
 
-    send(method, params = {}, sessionId = undefined) {
+    send(method, params = {}, channel = undefined) {
         if (this.exited) return Promise.reject(new Error('Chromium ended: ' + this.stderr));
         const id = this.nextId++;
         const message = { id, method, params };
-        if (sessionId) message.sessionId = sessionId;
+        if (channel) message[kChannelField] = channel;
         return new Promise((resolve, reject) => {
             const timer = setTimeout(() => {
                 this.waiting.delete(id);
@@ -108,10 +110,10 @@ class Browser {
         });
     }
 
-    // Calls back for every event of the method (of any session); returns the
+    // Calls back for every event of the method (of any page); returns the
     // call that stops it.
     on(method, callback) {
-        const listener = (message) => { if (message.method === method) callback(message.params, message.sessionId); };
+        const listener = (message) => { if (message.method === method) callback(message.params, message[kChannelField]); };
         this.listeners.push(listener);
         return () => { this.listeners = this.listeners.filter((l) => l !== listener); };
     }
@@ -125,8 +127,8 @@ class Browser {
     }
 
     async attach(targetId) {
-        const { sessionId } = await this.send('Target.attachToTarget', { targetId, flatten: true });
-        const page = new Page(this, targetId, sessionId);
+        const attached = await this.send('Target.attachToTarget', { targetId, flatten: true });
+        const page = new Page(this, targetId, attached[kChannelField]);
         await page.send('Page.enable');
         await page.send('Runtime.enable');
         await page.send('Emulation.setDeviceMetricsOverride',
@@ -191,24 +193,24 @@ const kKeys = {
 const kModifiers = { Alt: 1, Control: 2, Meta: 4, Shift: 8 };
 
 class Page {
-    constructor(browser, targetId, sessionId) {
+    constructor(browser, targetId, channel) {
         this.browser = browser;
         this.targetId = targetId;
-        this.sessionId = sessionId;
+        this.channel = channel;
         this.consoleLines = [];
         this.errors = [];
-        browser.on('Runtime.consoleAPICalled', (params, session) => {
-            if (session !== sessionId) return;
+        browser.on('Runtime.consoleAPICalled', (params, from) => {
+            if (from !== channel) return;
             this.consoleLines.push(params.args.map((a) => a.value ?? a.description ?? '').join(' '));
         });
-        browser.on('Runtime.exceptionThrown', (params, session) => {
-            if (session !== sessionId) return;
+        browser.on('Runtime.exceptionThrown', (params, from) => {
+            if (from !== channel) return;
             const details = params.exceptionDetails;
             this.errors.push((details.exception && details.exception.description) || details.text);
         });
     }
 
-    send(method, params = {}) { return this.browser.send(method, params, this.sessionId); }
+    send(method, params = {}) { return this.browser.send(method, params, this.channel); }
 
     // The value of the expression in the page; a promise is awaited.
     async evaluate(expression) {
@@ -238,8 +240,8 @@ class Page {
     nextEvent(method, timeoutMs) {
         return new Promise((resolve, reject) => {
             const timer = setTimeout(() => { stop(); reject(new Error(`no ${method} in ${timeoutMs} ms`)); }, timeoutMs);
-            const stop = this.browser.on(method, (params, session) => {
-                if (session !== this.sessionId) return;
+            const stop = this.browser.on(method, (params, from) => {
+                if (from !== this.channel) return;
                 clearTimeout(timer);
                 stop();
                 resolve(params);
