@@ -5,7 +5,7 @@
 
 const fs = require('fs');
 const path = require('path');
-const { run, pageCheck, same, near, check, savedOutput } = require('./web_test');
+const { run, pageCheck, near, check, savedOutput } = require('./web_test');
 
 const kDpi = 200;
 
@@ -62,4 +62,4 @@ function inkBox(ppm) {
 }
 
 module.exports = { kDpi, pageSizes, renderPages, checkPageSize, checkPatternPage, checkTiledSheets, inkBox,
-                   savedOutput, same };
+                   savedOutput };
