@@ -86,4 +86,36 @@ test('a big pattern: No prints nothing', async ({ browser, url }) => {
     check(await form.enabled('cmdPrint'), 'Print is disabled after No');
 });
 
+// A sector so near a full turn that the tab would lie over the pattern's
+// start (1, 2, 0.01: 359.9 degrees): Print asks first whether to print it
+// in pieces, each with its own tab; Yes prints them (a tiling question
+// after it answered Yes too), No prints nothing.
+const kPiecesQuestion = /^The glue tab would lie over the start of the pattern\. Print the pattern in (\d+) pieces instead, each with its own glue tab\?$/;
+table('a tab over the pattern\'s start asks for pieces', [
+    { name: 'Yes: the pieces printed', yes: true },
+    { name: 'No: nothing printed', yes: false },
+], async ({ browser, url, folder }, row) => {
+    const form = await FormPage.open(browser, url);
+    await form.choosePaper('letter');
+    check(!(await form.calculate('1', '2', '0.01')), 'Calculate showed a box');
+    same(await form.text('lblTheta'), '359.9', 'theta');
+    const answers = row.yes ? ['Yes', 'Yes'] : ['No'];
+    const { asked, printed: prints } = await form.print(answers);
+    check(asked.length >= 1, 'Print asked nothing');
+    const match = kPiecesQuestion.exec(asked[0].text);
+    check(match && Number(match[1]) > 1, `the first question: ${JSON.stringify(asked[0].text)}`);
+    same(asked[0].title, 'Quillmere', 'the question\'s title');
+    same(asked[0].buttons, ['Yes', 'No'], 'the question\'s buttons');
+    if (!row.yes) {
+        same(asked.length, 1, 'questions after No');
+        same(prints, 0, 'prints started');
+        return;
+    }
+    same(prints, 1, 'prints started');
+    const pdf = await printToPdf(form, folder, 'print-pieces-letter-1-2-0.01');
+    const sizes = printed.pageSizes(pdf);
+    check(sizes.length >= 1, 'no page printed');
+    sizes.forEach((size, i) => printed.checkPageSize(size, 'letter', size.width > size.height, `page ${i + 1}`));
+});
+
 main();
