@@ -22,7 +22,7 @@ const char* KindName(ControlKind kind) {
     return "label";
 }
 
-const char* PictureName(Picture picture) {
+const char* PictureKey(Picture picture) {
     switch (picture) {
         case Picture::None: return "";
         case Picture::SideView: return "sideView";
@@ -79,7 +79,7 @@ std::string ControlJson(const ControlDesign& c) {
     out += ",\"tabStop\":" + std::string(c.TabStop ? "true" : "false");
     out += ",\"background\":\"" + std::string(ColourName(c.Background)) + "\",\"backgroundRgb\":" + RgbText(c.BackgroundRgb);
     out += ",\"foreground\":\"" + std::string(ColourName(c.Foreground)) + "\",\"foregroundRgb\":" + RgbText(c.ForegroundRgb);
-    out += ",\"picture\":\"" + std::string(PictureName(c.Shows)) + "\"";
+    out += ",\"picture\":\"" + std::string(PictureKey(c.Shows)) + "\"";
     out += ",\"index\":" + std::to_string(c.Index) + ",\"lineWidth\":" + std::to_string(c.LineWidthPixels);
     out += ",\"pointingHand\":" + std::string(c.MousePointer == Pointer::PointingHand ? "true" : "false");
     return out + "}";
@@ -130,7 +130,13 @@ std::string PageDesignJson() {
                JsonString(PaperShownName(paper)) + "}";
         first = false;
     }
-    out += "],\"buttons\":{\"ok\":" + JsonString(kOkButton) + ",\"yes\":" + JsonString(kYesButton) +
+    out += "],\"pictureNames\":{";
+    first = true;
+    for (const PictureName& picture : PictureNames()) {
+        out += std::string(first ? "" : ",") + JsonString(picture.Control) + ":" + JsonString(picture.Name);
+        first = false;
+    }
+    out += "},\"buttons\":{\"ok\":" + JsonString(kOkButton) + ",\"yes\":" + JsonString(kYesButton) +
            ",\"no\":" + JsonString(kNoButton) + "}";
     out += ",\"defaultMargin\":" + Number(kDefaultPageMarginInches);
     out += ",\"webSite\":" + JsonString(WebSiteUrl()) + "}";

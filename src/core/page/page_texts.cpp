@@ -26,9 +26,17 @@ constexpr std::array kPageControls{
     PageControl{"forgetScale", Kind::Button, "Forget scale", "Forget the printer's scale"},
 };
 
+constexpr std::array kPictureNames{
+    PictureName{"Picture1", "Side view: the tubes D1 and D2, the step Y, the length L and the cone angle \u03C6"},
+    PictureName{"Picture2", "Flat pattern: the radii r1 and r2, the sector angle \u03B8 and the glue tab"},
+    PictureName{"picIcon", "Quillmere's rocket"},
+};
+
 }  // namespace
 
 std::span<const PageControl> PageControls() { return kPageControls; }
+
+std::span<const PictureName> PictureNames() { return kPictureNames; }
 
 std::string PaperShownName(const Paper& paper) {
     std::string name = paper.Name;

@@ -28,6 +28,14 @@ struct PageControl {
 
 std::span<const PageControl> PageControls();
 
+// What a screen reader calls a picture box that takes the focus, and the
+// rocket; the windows' designs name only their fields.
+struct PictureName {
+    std::string_view Control;
+    std::string_view Name;
+};
+std::span<const PictureName> PictureNames();
+
 // The buttons of the page's message boxes and questions.
 inline constexpr std::string_view kOkButton = "OK";
 inline constexpr std::string_view kYesButton = "Yes";

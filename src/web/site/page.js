@@ -89,8 +89,7 @@
         element.height = picture.height;
         // A picture box takes the focus, as on the desktop; it shows a diagram
         // whose labels are the entries' and results' names.
-        element.alt = '';
-        element.setAttribute('role', 'img');
+        element.alt = design.pictureNames[control.name] || '';
         if (control.tabStop) element.tabIndex = 0;
         break;
       }

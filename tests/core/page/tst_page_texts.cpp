@@ -66,6 +66,15 @@ TEST(PageControls, EachHasAnIdOnceAndEveryFieldANameToRead) {
     }
 }
 
+TEST(PictureNames, NameEveryPictureTheWindowsShow) {
+    std::set<std::string_view> named;
+    for (const PictureName& picture : PictureNames()) {
+        EXPECT_FALSE(picture.Name.empty()) << picture.Control;
+        named.insert(picture.Control);
+    }
+    EXPECT_EQ(named, (std::set<std::string_view>{"Picture1", "Picture2", "picIcon"}));
+}
+
 TEST(ScaleShownText, SaysTheFactorsOrThatThereAreNone) {
     EXPECT_EQ(ScaleShownText(PrinterScale{1.0101, 0.99415}),
               "Printer scale: 1.0101 across the paper, 0.99415 along it");
