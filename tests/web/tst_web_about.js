@@ -53,9 +53,13 @@ test('the link opens the site in a new tab', async ({ browser, url }) => {
     const stops = [browser.on('Target.targetCreated', seen), browser.on('Target.targetInfoChanged', seen)];
     const before = await form.page.evaluate('location.href');
     await form.click('Label1');
-    const until = Date.now() + 5000;
+    // A new tab shows its address once its navigation commits, which on a
+    // busy machine can take a while even for a host that cannot be reached.
+    const until = Date.now() + 20000;
     while (!opened.some((t) => t.url.replace(/\/$/, '') === kSite) && Date.now() < until) {
-        await new Promise((resolve) => setTimeout(resolve, 50));
+        await new Promise((resolve) => setTimeout(resolve, 100));
+        const { targetInfos } = await browser.send('Target.getTargets');
+        for (const targetInfo of targetInfos) seen({ targetInfo });
     }
     stops.forEach((stop) => stop());
     const site = opened.filter((t) => t.url.replace(/\/$/, '') === kSite);
