@@ -553,13 +553,12 @@
     document.body.dataset.ready = '1';
   }
 
-  // Served, the module's .wasm comes apart from its script; from disk, where
-  // a browser fetches no .wasm, inside it.
+  // The module's script, which the page's head started, may have run
+  // before this one or come after it.
   window.addEventListener('DOMContentLoaded', () => {
-    const script = document.createElement('script');
-    script.src = location.protocol === 'file:' ? 'quillmere-file.js' : 'quillmere.js';
-    script.addEventListener('load', () => createQuillmere().then(start));
-    document.head.append(script);
+    const begin = () => createQuillmere().then(start);
+    if (typeof createQuillmere === 'function') begin();
+    else byId('module').addEventListener('load', begin);
   });
 
   // Offline use needs a service worker, which browsers run over http only.
