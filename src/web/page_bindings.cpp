@@ -26,6 +26,9 @@
 #include "core/geometry/transition.h"
 #include "core/page/page_scale.h"
 #include "core/page/page_texts.h"
+#include "core/scales/printer_scales.h"
+#include "core/scales/scale_files.h"
+#include "core/scales/scale_store.h"
 #include "quillmere/build_info.h"
 #include "web/json_text.h"
 #include "web/page_design.h"
@@ -145,12 +148,38 @@ private:
     bool printEnabled_ = false;
 };
 
-// The remembered factors of the browser's printer, from the stored text.
+// The scales' file is the page's stored text: one page of one program, so
+// nothing else writes it meanwhile and the lock holds nothing.
+class BrowserScaleFiles final : public ScaleFiles {
+public:
+    bool MakeFolder(const std::string&, std::string&) override { return true; }
+    std::unique_ptr<HeldLock> Lock(const std::string&, std::string&) override { return std::make_unique<HeldLock>(); }
+    WholeFileRead ReadWhole(const std::string&, std::size_t limit) const override {
+        char* const stored = quillmere_page_stored_scales();
+        std::string text(stored);
+        std::free(stored);
+        if (text.empty()) return {};
+        if (text.size() > limit + 1) text.resize(limit + 1);
+        return {WholeFileRead::Kind::Bytes, std::move(text), {}};
+    }
+    bool WriteWhole(const std::string&, std::string_view bytes, std::string&) override {
+        quillmere_page_store_scales(std::string(bytes).c_str());
+        return true;
+    }
+};
+
+// The browser has one printer, by one name.
+bool SameBrowserPrinter(std::string_view a, std::string_view b) { return a == b; }
+
+ScaleStore& BrowserScales() {
+    static BrowserScaleFiles files;
+    static ScaleStore store({kBrowserPrinterName, kBrowserPrinterName}, files, SameBrowserPrinter);
+    return store;
+}
+
+// The remembered factors of the browser's printer.
 std::optional<PrinterScale> RememberedScale() {
-    char* const stored = quillmere_page_stored_scales();
-    const std::string text(stored);
-    std::free(stored);
-    return RememberedScaleOf(ParsePrinterScales(text), kBrowserPrinterName);
+    return RememberedScaleOf(BrowserScales().Remembered(), kBrowserPrinterName, SameBrowserPrinter);
 }
 
 PagePrintSettings SettingsOfPage() {
@@ -225,14 +254,6 @@ int Run(Command command) {
     }
 }
 
-// The scale store of a download: the command line gives the factors.
-class NoScaleStore final : public ScaleStore {
-public:
-    std::string Location() const override { return kBrowserPrinterName; }
-    ScaleFileText ReadText() const override { return {}; }
-    ScaleChange Change(const std::string&, const std::optional<PrinterScale>&) override { return {}; }
-};
-
 void Download(const std::string& extension) {
     Page& page = ThePage();
     if (!page.calculated) return;
@@ -244,13 +265,12 @@ void Download(const std::string& extension) {
                          {"--scale-x", NumberToText(scale->X), "--scale-y", NumberToText(scale->Y)});
     }
     std::string content;
-    NoScaleStore store;
     ExportServices services;
     services.FindPrinter = [](const std::string&, const std::optional<Paper>&, std::string& why) {
         why = "there is no printer to name in a browser";
         return std::optional<ExportPrinter>();
     };
-    services.Scales = &store;
+    services.Scales = &BrowserScales();
     services.Print = [](const ExportPrinter&, const PagedDocument&) {
         return PrintOutcome::Failed("there is no printer to name in a browser");
     };
@@ -282,7 +302,11 @@ void RememberScale() {
         page.view.ShowMessageBox(measured.Message, kMessageBoxExclamation, kErrorTitle);
         return;
     }
-    quillmere_page_store_scales(PrinterScalesText({{kBrowserPrinterName, *measured.Scale}}).c_str());
+    std::string why;
+    if (!BrowserScales().Replace({{kBrowserPrinterName, *measured.Scale}}, why)) {
+        page.view.ShowMessageBox(why, kMessageBoxExclamation, kErrorTitle);
+        return;
+    }
     page.view.SetText("scaleShown", ScaleShownText(measured.Scale));
 }
 

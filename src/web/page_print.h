@@ -14,7 +14,7 @@
 #include "core/drawing/plane.h"
 #include "core/exporter/paper_sizes.h"
 #include "core/forms/form1_commands.h"
-#include "core/printing/printer_scales.h"
+#include "core/printing/printer_scale.h"
 
 namespace quillmere {
 

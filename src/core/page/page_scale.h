@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "core/exporter/paper_sizes.h"
-#include "core/printing/printer_scales.h"
+#include "core/printing/printer_scale.h"
 
 namespace quillmere {
 
