@@ -128,7 +128,7 @@ std::optional<std::string> EntryRefusal(const ExportRequest& request) {
     const std::pair<const char*, const std::string*> entries[] = {
         {"D1", &request.D1}, {"D2", &request.D2}, {"L", &request.L}};
     for (const auto& [name, text] : entries)
-        if (!IsNumericText(*text)) return std::string(name) + " is not a number: '" + *text + "'";
+        if (!IsNumericEntry(*text)) return std::string(name) + " is not a number: '" + *text + "'";
     for (const auto& [name, text] : entries)
         if (ParseLeadingNumber(*text) < 0) return std::string(name) + " must not be negative: '" + *text + "'";
     if (ParseLeadingNumber(request.D1) == ParseLeadingNumber(request.D2))

@@ -9,9 +9,9 @@ namespace quillmere {
 Calculation PlanCalculation(std::string_view d1Text, std::string_view d2Text, std::string_view lText) {
     Calculation plan;
     // All three are tested, so that no check is skipped by an early failure.
-    const bool d1Numeric = IsNumericText(d1Text);
-    const bool d2Numeric = IsNumericText(d2Text);
-    const bool lNumeric = IsNumericText(lText);
+    const bool d1Numeric = IsNumericEntry(d1Text);
+    const bool d2Numeric = IsNumericEntry(d2Text);
+    const bool lNumeric = IsNumericEntry(lText);
     if (!(d1Numeric && d2Numeric && lNumeric)) {
         plan.failure = CalculationFailure::NotNumeric;
         plan.message = kNotNumericMessage;

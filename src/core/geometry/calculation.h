@@ -22,7 +22,7 @@ inline constexpr std::string_view kErrorTitle = "Error";
 
 enum class CalculationFailure {
     None,
-    NotNumeric,      // an entry fails IsNumericText
+    NotNumeric,      // an entry fails IsNumericEntry
     EqualDiameters,  // D1 and D2 read as the same number
     Limit,           // the geometry has no result
 };

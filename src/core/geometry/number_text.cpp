@@ -69,7 +69,7 @@ double SaturatedValue(std::string_view number) {
 
 // Reads a decimal number from text without blanks: an optional sign, digits
 // with at most one period, and an exponent E only when digits follow it.
-double ReadDecimal(std::string_view text) {
+double ReadDecimal(std::string_view text, bool& beyondRange) {
     std::size_t pos = 0;
     const bool negative = !text.empty() && text[0] == '-';
     if (!text.empty() && (text[0] == '+' || text[0] == '-')) ++pos;
@@ -95,6 +95,7 @@ double ReadDecimal(std::string_view text) {
     if (detail::ReadGeneralDouble(number.data(), number.data() + number.size(), value).ec ==
         std::errc::result_out_of_range) {
         value = SaturatedValue(number);
+        beyondRange = value != 0;
     }
     return negative ? -value : value;
 }
@@ -102,7 +103,7 @@ double ReadDecimal(std::string_view text) {
 // The common case, a number with no blank inside and E as its exponent
 // letter, read by from_chars straight from the text. Returns false when the
 // number may go on past a blank or with D, or needs a closer look.
-bool ReadPlainDecimal(std::string_view text, double& value) {
+bool ReadPlainDecimal(std::string_view text, double& value, bool& beyondRange) {
     // from_chars takes a minus sign but not a plus sign.
     const bool plus = !text.empty() && text[0] == '+';
     const std::string_view number = plus ? text.substr(1) : text;
@@ -125,16 +126,18 @@ bool ReadPlainDecimal(std::string_view text, double& value) {
         const double magnitude = SaturatedValue(
             number.substr(first_digit, static_cast<std::size_t>(stop - number.data()) - first_digit));
         value = first_digit == 1 ? -magnitude : magnitude;
+        beyondRange = magnitude != 0;
     }
     return true;
 }
 
-}  // namespace
-
-double ParseLeadingNumber(std::string_view text) {
+// ParseLeadingNumber, and whether the number it read lay beyond the double
+// range and was saturated.
+double ReadLeadingNumber(std::string_view text, bool& beyondRange) {
+    beyondRange = false;
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
     double value = 0;
-    if (ReadPlainDecimal(text, value)) return value;
+    if (ReadPlainDecimal(text, value, beyondRange)) return value;
 
     // Blanks are skipped wherever they stand: read a copy without them.
     std::string compact;
@@ -152,7 +155,20 @@ double ParseLeadingNumber(std::string_view text) {
     for (char& c : compact) {
         if (Upper(c) == 'D') c = 'E';
     }
-    return ReadDecimal(compact);
+    return ReadDecimal(compact, beyondRange);
+}
+
+}  // namespace
+
+double ParseLeadingNumber(std::string_view text) {
+    bool beyondRange = false;
+    return ReadLeadingNumber(text, beyondRange);
+}
+
+bool IsBeyondDoubleRange(std::string_view text) {
+    bool beyondRange = false;
+    ReadLeadingNumber(text, beyondRange);
+    return beyondRange;
 }
 
 namespace {

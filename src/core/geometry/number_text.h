@@ -20,6 +20,11 @@ namespace quillmere {
 // 32 bits.
 double ParseLeadingNumber(std::string_view text);
 
+// Whether the number at the start of the text lies beyond the double range,
+// so that ParseLeadingNumber saturates it: "1e400", "-2D999" -> true;
+// "1.7976931348623157e308", "1e-400", "12abc" -> false.
+bool IsBeyondDoubleRange(std::string_view text);
+
 enum class FixedPattern {
     OneDecimal,       // "0.0"
     UpToTwoDecimals,  // "0.0#"

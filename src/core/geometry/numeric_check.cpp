@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/geometry/digits.h"
+#include "core/geometry/number_text.h"
 
 namespace quillmere {
 namespace {
@@ -66,5 +67,7 @@ bool IsNumericText(std::string_view text) {
     }
     return pos == text.size();
 }
+
+bool IsNumericEntry(std::string_view text) { return IsNumericText(text) && !IsBeyondDoubleRange(text); }
 
 }  // namespace quillmere

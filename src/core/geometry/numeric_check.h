@@ -12,4 +12,10 @@ namespace quillmere {
 // reader stops before it ends.
 bool IsNumericText(std::string_view text);
 
+// An entry that Calculate computes with: a number by IsNumericText whose
+// value a double holds. "1e400" would be read as the largest double, and
+// two such entries as the same number:
+//   "1.7976931348623157e308" "1e-400" -> true;  "1e400" "-2D999" -> false
+bool IsNumericEntry(std::string_view text);
+
 }  // namespace quillmere

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 #include <string_view>
 
 #include "core/geometry/numeric_check.h"
@@ -51,6 +52,34 @@ TEST_P(IsNumericTextTable, Decides) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, IsNumericTextTable, ::testing::ValuesIn(kNumericRows), testing::RowName<NumericRow>);
+
+const std::string kFourHundredAndOneDigits = "1" + std::string(400, '0');
+
+// Calculate's entries: numbers that a double holds. Past its range the
+// reader saturates, and 1e400 and 2e400 would be the same diameter.
+const NumericRow kEntryRows[] = {
+    {"ordinary number", "12.5", true},
+    {"the largest double", "1.7976931348623157e308", true},
+    {"the largest double negative", "-1.7976931348623157E308", true},
+    {"below the least double reads as 0", "1e-400", true},
+    {"beyond the double range", "1e400", false},
+    {"twice beyond", "2e400", false},
+    {"negative beyond", "-1e400", false},
+    {"beyond with the D exponent", "2D999", false},
+    {"beyond with blanks around", " 1e400 ", false},
+    {"beyond in its digits alone", kFourHundredAndOneDigits, false},
+    {"not a number at all", "12abc", false},
+    {"hex is within range", "&HFFFFFFFF", true},
+};
+
+class IsNumericEntryTable : public ::testing::TestWithParam<NumericRow> {};
+
+TEST_P(IsNumericEntryTable, Decides) {
+    const NumericRow& row = GetParam();
+    EXPECT_EQ(IsNumericEntry(row.text), row.numeric);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, IsNumericEntryTable, ::testing::ValuesIn(kEntryRows), testing::RowName<NumericRow>);
 
 }  // namespace
 }  // namespace quillmere

@@ -463,6 +463,10 @@ private slots:
         QTest::newRow("D2 12abc") << QStringList{"1", "12abc", "2", "-o", "p.pdf"} << 1
                                   << "D2 is not a number: '12abc'\n";
         QTest::newRow("L 1,5") << QStringList{"1", "2", "1,5", "-o", "p.pdf"} << 1 << "L is not a number: '1,5'\n";
+        QTest::newRow("D1 and D2 beyond the double range")
+            << QStringList{"1e400", "2e400", "1", "-o", "p.pdf"} << 1 << "D1 is not a number: '1e400'\n";
+        QTest::newRow("L beyond the double range")
+            << QStringList{"1", "2", "1e400", "-o", "p.pdf"} << 1 << "L is not a number: '1e400'\n";
         QTest::newRow("negative D1 and D2") << QStringList{"-1", "-2", "2", "-o", "p.pdf"} << 1
                                             << "D1 must not be negative: '-1'\n";
         QTest::newRow("negative D2") << QStringList{"1", "-2", "2", "-o", "p.pdf"} << 1

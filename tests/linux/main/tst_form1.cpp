@@ -281,6 +281,9 @@ private slots:
         QTest::newRow("blank between digits") << "1 2" << "2" << "2" << kNotNumeric;
         QTest::newRow("grouping comma") << "1,000" << "1" << "2" << kNotNumeric;
         QTest::newRow("dollar sign") << "$5" << "1" << "2" << kNotNumeric;
+        QTest::newRow("diameters beyond the double range") << "1e400" << "2e400" << "1" << kNotNumeric;
+        QTest::newRow("D1 beyond the double range: no swap") << "1e400" << "1" << "1" << kNotNumeric;
+        QTest::newRow("L beyond the double range") << "1" << "2" << "1e400" << kNotNumeric;
         QTest::newRow("equal diameters") << "2" << "2.0" << "1" << kEqual;
         QTest::newRow("equal diameters, other forms") << "1E1" << "10" << "1" << kEqual;
         QTest::newRow("equal diameters and an empty L: the number check first") << "2" << "2" << "" << kNotNumeric;
