@@ -50,14 +50,23 @@ std::string PaperNameInTexts(std::string_view printerPaperName) {
     return printerPaperName.empty() ? std::string("the printer's") : std::string(printerPaperName);
 }
 
+namespace {
+
+// "1 sheet", "2 sheets".
+std::string Counted(std::size_t count, std::string_view noun) {
+    return std::to_string(count) + " " + std::string(noun) + (count == 1 ? "" : "s");
+}
+
+}  // namespace
+
 std::string TilingQuestionText(std::string_view paper, std::size_t sheets, SheetOrientation orientation,
                                bool withMap) {
     const std::string name(paper);
     const char* turned = orientation == SheetOrientation::Landscape ? "landscape" : "portrait";
-    return "The pattern does not fit on one sheet of " + name + " paper. It needs " + std::to_string(sheets) +
-           " sheets of " + name + " paper in " + turned + " orientation, tiled" +
+    return "The pattern does not fit on one sheet of " + name + " paper. It needs " + Counted(sheets, "sheet") +
+           " of " + name + " paper in " + turned + " orientation, tiled" +
            (withMap ? ", after a page that maps them. " : ". ") + "Print it on " +
-           std::to_string(sheets + (withMap ? 1 : 0)) + " pages?";
+           Counted(sheets + (withMap ? 1 : 0), "page") + "?";
 }
 
 std::string PaperTooSmallToTileText(std::string_view paper) {

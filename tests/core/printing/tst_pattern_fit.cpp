@@ -109,6 +109,12 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     "The pattern does not fit on one sheet of A4 paper. It needs 2 sheets of A4 paper in portrait "
                     "orientation, tiled. Print it on 2 pages?"},
+        QuestionRow{"one sheet after a map: 1 sheet, 2 pages", "Letter", 1, SheetOrientation::Portrait, true,
+                    "The pattern does not fit on one sheet of Letter paper. It needs 1 sheet of Letter paper in "
+                    "portrait orientation, tiled, after a page that maps them. Print it on 2 pages?"},
+        QuestionRow{"one sheet without a map: 1 sheet, 1 page", "A4", 1, SheetOrientation::Landscape, false,
+                    "The pattern does not fit on one sheet of A4 paper. It needs 1 sheet of A4 paper in landscape "
+                    "orientation, tiled. Print it on 1 page?"},
         QuestionRow{"500 portrait sheets of Legal after a map, 501 pages", "Legal", 500, SheetOrientation::Portrait,
                     true,
                     "The pattern does not fit on one sheet of Legal paper. It needs 500 sheets of Legal paper in "
