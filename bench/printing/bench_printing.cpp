@@ -20,8 +20,9 @@
 namespace {
 
 void PrintCommand(benchmark::State& state) {
+    const quillmere::ShownPattern pattern = quillmere::ReadShownPattern(1.523895f, "2.06", "4.12");
     for (auto _ : state) {
-        const quillmere::PrintOutcome outcome = quillmere::PrintPatternOnDefaultPrinter(1.523895f, "2.06", "4.12");
+        const quillmere::PrintOutcome outcome = quillmere::PrintPatternOnDefaultPrinter(pattern);
         if (!outcome) state.SkipWithError(outcome.Reason.c_str());
         benchmark::DoNotOptimize(outcome.JobId);
     }

@@ -19,8 +19,8 @@ namespace {
 // Print is never pressed here.
 class NoPrinting final : public quillmere::PatternPrintService {
 public:
-    std::optional<quillmere::PrintOutcome> PrintPattern(float, std::string_view, std::string_view,
-                                                        const quillmere::TilingQuestion&) override {
+    std::optional<quillmere::PrintOutcome> Print(const quillmere::ShownPattern&, std::optional<int>,
+                                                 const quillmere::TilingQuestion&) override {
         return std::nullopt;
     }
 };

@@ -77,6 +77,45 @@ INSTANTIATE_TEST_SUITE_P(
                       PageRow{"theta over half a turn 1 3 1", "1", "3", "1", "windows-over-half-turn"}),
     RowName<PageRow>);
 
+// 0.001, 0.002, 0.001 shows r1 = r2 = 0.0, a dot: nothing goes to the
+// printer, and the window says why, as the exporter does.
+TEST(WinPrint, RadiiShownAsZeroAreNotPrinted) {
+    const std::filesystem::path jobs = PathFromEnvironment("QUILLMERE_JOBS_DIR");
+    ASSERT_FALSE(jobs.empty());
+    const std::filesystem::path before = NewestJob(jobs);
+    Form1Driver form;
+    ASSERT_TRUE(form.Started());
+    EXPECT_FALSE(form.Calculate("0.001", "0.002", "0.001").has_value());
+    EXPECT_EQ(form.Text("lblr1"), "0.0");
+    EXPECT_EQ(form.Text("lblr2"), "0.0");
+    const std::optional<SeenBox> box = form.Click("cmdPrint");
+    ASSERT_TRUE(box.has_value()) << "no message box";
+    EXPECT_EQ(box->Title, "Error");
+    EXPECT_EQ(box->Text,
+              "The pattern was not printed: the pattern is too small to draw: its outer radius r2 is 0.0 in.");
+    EXPECT_EQ(box->Buttons, 1);
+    Sleep(2000);
+    EXPECT_EQ(NewestJob(jobs), before);
+}
+
+// -2, -1, 1: radii below 0, whose centre the one page's top would cut off,
+// tiled on one sheet. That sheet prints without a question.
+TEST(WinPrint, APatternOnOneSheetIsNotAsked) {
+    const std::filesystem::path jobs = PathFromEnvironment("QUILLMERE_JOBS_DIR");
+    ASSERT_FALSE(jobs.empty());
+    const std::filesystem::path before = NewestJob(jobs);
+    Form1Driver form;
+    ASSERT_TRUE(form.Started());
+    form.AnswerQuestionsWith(IDNO);
+    EXPECT_FALSE(form.Calculate("-2", "-1", "1").has_value());
+    EXPECT_EQ(form.Text("lblr2"), "-1.12");
+    const std::optional<SeenBox> box = form.Click("cmdPrint");
+    EXPECT_FALSE(box.has_value()) << box->Text;
+    const std::filesystem::path job = NextJob(jobs, before);
+    ASSERT_FALSE(job.empty()) << "no job arrived at the queue";
+    EXPECT_NE(FileBytes(job).find("%%Pages: 1"), std::string::npos);
+}
+
 TEST(WinPrint, ThePrintableAreaOfTheCapturingQueueInLandscape) {
     const std::filesystem::path keptJobs = PathFromEnvironment("QUILLMERE_KEPT_JOBS");
     ASSERT_FALSE(keptJobs.empty());

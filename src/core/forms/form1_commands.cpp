@@ -1,7 +1,7 @@
 #include "core/forms/form1_commands.h"
 
 #include "core/forms/form1_texts.h"
-#include "core/geometry/number_text.h"
+#include "core/sheets/pattern_outline.h"
 #include "quillmere/build_info.h"
 
 namespace quillmere {
@@ -43,15 +43,22 @@ void Form1Commands::cmdPrint_Click() {
     const auto askToTile = [this](const std::string& question) {
         return view_.AskYesNo(question, build_info::kTitle);
     };
-    const std::string r1Text = view_.Text("lblr1");
-    const std::string r2Text = view_.Text("lblr2");
-    const float r1 = static_cast<float>(ParseLeadingNumber(r1Text));
-    const float r2 = static_cast<float>(ParseLeadingNumber(r2Text));
-    const int pieces = PatternTabOverStart(theta_, r1, r2) ? printing_.PiecesNeeded(theta_, r1Text, r2Text) : 0;
-    if (pieces > 1 && !view_.AskYesNo(PiecesQuestionText(pieces), build_info::kTitle)) return;
-    const std::optional<PrintOutcome> printed = pieces > 1
-                                                    ? printing_.PrintPieces(theta_, r1Text, r2Text, pieces, askToTile)
-                                                    : printing_.PrintPattern(theta_, r1Text, r2Text, askToTile);
+    const ShownPattern pattern = ReadShownPattern(theta_, view_.Text("lblr1"), view_.Text("lblr2"));
+    if (const std::optional<std::string> refusal = ShownPatternRefusal(pattern)) {
+        view_.ShowMessageBox(NotPrintedMessage(*refusal), kMessageBoxExclamation, kErrorTitle);
+        return;
+    }
+    // Where Print's tab would lie over the start, the pieces whose own tabs
+    // lie clear; one such piece is the pattern whole.
+    std::optional<int> pieces;
+    if (PatternTabOverStart(pattern.Theta, pattern.R1, pattern.R2)) {
+        const int needed = FewestClearPieces(pattern.Theta, pattern.R1Shown, pattern.R2Shown);
+        if (needed > 1) {
+            if (!view_.AskYesNo(PiecesQuestionText(needed), build_info::kTitle)) return;
+            pieces = needed;
+        }
+    }
+    const std::optional<PrintOutcome> printed = printing_.Print(pattern, pieces, askToTile);
     if (!printed) return;
     switch (printed->State) {
         case PrintOutcome::Result::Printed: break;

@@ -8,34 +8,23 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "core/forms/form_view.h"
 #include "core/printing/pattern_fit.h"
 #include "core/printing/printer.h"
+#include "core/printing/shown_pattern.h"
 
 namespace quillmere {
 
-// The edition's way to the default printer: the pattern on one page, or on
-// several tiled sheets once the question is answered yes. Nothing when the
-// user said no.
+// The edition's way to the default printer: the pattern as shown, whole
+// (no pieces) or cut into that many pieces each with its own tab, on one
+// page or sheet, or on several tiled sheets once askToTile is answered yes.
+// Nothing when the user said no.
 class PatternPrintService {
 public:
     virtual ~PatternPrintService() = default;
-    virtual std::optional<PrintOutcome> PrintPattern(float theta, std::string_view r1Text,
-                                                     std::string_view r2Text, const TilingQuestion& askToTile) = 0;
-
-    // The fewest pieces, each with its own tab, whose tabs lie clear of
-    // them; 0 where the edition cannot print pieces, which then prints the
-    // pattern whole.
-    virtual int PiecesNeeded(float /*theta*/, std::string_view /*r1Text*/, std::string_view /*r2Text*/) { return 0; }
-    // The pattern cut into that many pieces, tiled when they need more than
-    // one sheet and the question is answered yes.
-    virtual std::optional<PrintOutcome> PrintPieces(float /*theta*/, std::string_view /*r1Text*/,
-                                                    std::string_view /*r2Text*/, int /*pieces*/,
-                                                    const TilingQuestion& /*askToTile*/) {
-        return std::nullopt;
-    }
+    virtual std::optional<PrintOutcome> Print(const ShownPattern& pattern, std::optional<int> pieces,
+                                              const TilingQuestion& askToTile) = 0;
 };
 
 class Form1Commands {
@@ -47,10 +36,11 @@ public:
     void Command1_Click();
 
     // Print: the last result from what the window shows, the radii as
-    // displayed and theta as stored. The window stays as it is; a job that
-    // the printer took says nothing, unless it waits in a paused queue. A
-    // pattern whose tab would lie over its start is printed in pieces, each
-    // with its own tab, once the user agrees; else not at all.
+    // displayed and theta as stored, read once. The window stays as it is;
+    // a job that the printer took says nothing, unless it waits in a paused
+    // queue. A pattern whose radii draw nothing is not printed, and the user
+    // is told so. A pattern whose tab would lie over its start is printed in
+    // pieces, each with its own tab, once the user agrees; else not at all.
     void cmdPrint_Click();
 
     // The sector angle of the last successful Calculate, in radians; 0 until

@@ -44,10 +44,13 @@ std::string BeyondLargestPage(std::string_view subject, std::string_view compara
 std::optional<std::string> DrawnRadiiRefusal(double r1, double r2, std::string_view r2Text, std::string_view unit) {
     if (!(std::isfinite(r1) && std::isfinite(r2) && r1 >= 0 && r2 > 0))
         return std::string("the pattern cannot be drawn: its radii are not lengths above 0");
-    if (!(ParseLeadingNumber(r2Text) > 0))
-        return "the pattern is too small to draw: its outer radius r2 is " + std::string(r2Text) + " " +
-               std::string(unit);
+    if (!(ParseLeadingNumber(r2Text) > 0)) return TooSmallToDrawText(r2Text, unit);
     return std::nullopt;
+}
+
+std::string TooSmallToDrawText(std::string_view r2Text, std::string_view unit) {
+    return "the pattern is too small to draw: its outer radius r2 is " + std::string(r2Text) + " " +
+           std::string(unit);
 }
 
 double LargestTabWidth(double r2) { return r2 / 2; }

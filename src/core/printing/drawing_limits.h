@@ -31,6 +31,9 @@ std::string BeyondLargestPage(std::string_view subject, std::string_view compara
 // in the unit: a pattern whose r2 shows as 0 is a dot, nothing to cut.
 std::optional<std::string> DrawnRadiiRefusal(double r1, double r2, std::string_view r2Text, std::string_view unit);
 
+// ("0.0", "in") -> "the pattern is too small to draw: its outer radius r2 is 0.0 in"
+std::string TooSmallToDrawText(std::string_view r2Text, std::string_view unit);
+
 // The widest glue tab that a pattern of the outer radius takes: a tab
 // wider than half of it would reach past the centre of the arcs.
 double LargestTabWidth(double r2);

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/geometry/number_text.h"
 #include "core/geometry/single_precision.h"
 
 namespace quillmere {
@@ -29,7 +28,7 @@ float PatternAngle(double offsetFromQuarterTurn, bool withRadiusLine) {
     return withRadiusLine ? -single : single;
 }
 
-PrintOutcome PrintPattern(Printer& printer, float theta, std::string_view r1Text, std::string_view r2Text) {
+PrintOutcome PrintPattern(Printer& printer, const ShownPattern& pattern) {
     const std::int16_t keptScaleMode = printer.ScaleMode();
     const std::int16_t keptOrientation = printer.Orientation();
     const std::uint32_t keptFillColor = printer.FillColor();
@@ -38,9 +37,9 @@ PrintOutcome PrintPattern(Printer& printer, float theta, std::string_view r1Text
     printer.SetScaleMode(kScaleModeInches);
     printer.SetOrientation(kOrientationLandscape);
 
-    const float halfTheta = Single(static_cast<double>(theta) / 2);
-    float r1 = Single(ParseLeadingNumber(r1Text));
-    const float r2 = Single(ParseLeadingNumber(r2Text));
+    const float halfTheta = Single(static_cast<double>(pattern.Theta) / 2);
+    float r1 = pattern.R1;
+    const float r2 = pattern.R2;
     const float y = Single(static_cast<double>(r2) + kPatternGapAboveInches);
     const float x = Single(static_cast<double>(printer.ScaleWidth()) / 2);
     const float alpha = Single(std::atan(kPatternTabConstant / (static_cast<double>(r2) + static_cast<double>(r1))));

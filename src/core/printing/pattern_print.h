@@ -5,9 +5,8 @@
 // glue tab along the counter-clockwise edge, the inner arc across both, and a
 // white disc that clears the edges inside the inner arc.
 
-#include <string_view>
-
 #include "core/printing/printer.h"
+#include "core/printing/shown_pattern.h"
 
 namespace quillmere {
 
@@ -23,12 +22,11 @@ inline constexpr double kPatternTabConstant = 0.5;
 inline constexpr double kPrintQuarterTurn = 3.14159265 / 2;
 inline constexpr double kPrintFullTurn = 3.14159265 * 2;
 
-// Prints on the printer the pattern of sector angle theta (radians) whose
-// radii are the numbers at the start of the two texts, as the window shows
-// them. The four settings that it changes (scale mode, orientation, fill
+// Prints on the printer the pattern as the window shows it: its stored
+// sector angle and its displayed radii. The four settings that it changes (scale mode, orientation, fill
 // colour and fill style) read afterwards as before, also when the printer
 // fails; the outcome says whether the page was printed.
-PrintOutcome PrintPattern(Printer& printer, float theta, std::string_view r1Text, std::string_view r2Text);
+PrintOutcome PrintPattern(Printer& printer, const ShownPattern& pattern);
 
 // The printed angle q + offset, brought within one turn so that every sector
 // angle draws its whole pattern, rounded to single precision, and negated when

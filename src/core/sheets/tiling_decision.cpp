@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/geometry/number_text.h"
 #include "core/printing/pattern_fit.h"
 #include "core/printing/pattern_print.h"
 #include "core/sheets/pattern_outline.h"
@@ -40,20 +39,22 @@ TilingDecision DecideTiling(const TilingRequest& request) {
     // Only the sheets that print count against the most.
     const std::size_t sheets = tiles->PrintedSheets().size();
     if (sheets > kMostSheets) return Refused(TooManySheetsText(kMostSheets));
-    // The whole pattern tiled is not the page the user expects: always asked.
-    if (!whole && sheets <= 1) return {TilingDecision::Kind::Fits, {}, std::move(tiles)};
+    // On one sheet there is nothing to ask: that sheet is the page, tiled
+    // as the one-page print cannot lay it (a pattern of radii below 0,
+    // whose centre the page's top would cut off).
+    if (sheets <= 1) return {TilingDecision::Kind::Fits, {}, std::move(tiles)};
     const SheetOrientation orientation =
         tiles->Plan().Landscape ? SheetOrientation::Landscape : SheetOrientation::Portrait;
     return {TilingDecision::Kind::Ask, TilingQuestionText(request.PaperName, sheets, orientation, tiles->WithMap()),
             std::move(tiles)};
 }
 
-TilingRequest PrintTilingRequest(float theta, std::string_view r1Text, std::string_view r2Text,
-                                 std::optional<int> pieces, const PrinterSheet& sheet, const PrinterScale& scale) {
+TilingRequest PrintTilingRequest(const ShownPattern& pattern, std::optional<int> pieces, const PrinterSheet& sheet,
+                                 const PrinterScale& scale) {
     TilingRequest request;
-    request.Theta = theta;
-    request.R1 = static_cast<float>(ParseLeadingNumber(r1Text));
-    request.R2 = static_cast<float>(ParseLeadingNumber(r2Text));
+    request.Theta = pattern.Theta;
+    request.R1 = pattern.R1;
+    request.R2 = pattern.R2;
     request.Whole = !pieces;
     request.Pieces = pieces.value_or(1);
     request.PrintableInches = sheet.PrintableLandscapeInches;
@@ -78,10 +79,6 @@ std::optional<PrintOutcome> PrintAsDecided(const TilingDecision& decision, const
         break;
     }
     return printTiles(*decision.Tiles);
-}
-
-int PiecesNeededForShown(float theta, std::string_view r1Text, std::string_view r2Text) {
-    return FewestClearPieces(theta, ParseLeadingNumber(r1Text), ParseLeadingNumber(r2Text));
 }
 
 }  // namespace quillmere

@@ -8,6 +8,7 @@
 //   1, 2, 2 on Letter (10.5 x 8 in printable)  -> Fits, no tiles: the one-page print
 //   1, 20, 16 on Letter                        -> Ask "The pattern does not fit on one sheet of Letter paper.
 //                                                      It needs 12 sheets ...", with the 12 sheets
+//   -2, -1, 1 on Letter (off the one page, on one sheet) -> Fits, its one sheet: never asked
 //   any pattern on a label's paper of 2 x 3 in -> Refuse "the pattern does not fit one sheet of ... too small ..."
 
 #include <functional>
@@ -20,6 +21,7 @@
 #include "core/printing/pattern_fit.h"
 #include "core/printing/printer.h"
 #include "core/printing/printer_scale.h"
+#include "core/printing/shown_pattern.h"
 #include "core/sheets/sheet_layout.h"
 #include "core/sheets/tiled_pattern.h"
 
@@ -32,8 +34,8 @@ struct TilingRequest {
     float R1 = 0;
     float R2 = 0;
     // The whole pattern, printed on one page when it fits the printable
-    // area, else tiled once the user agrees; or the exporter's outline in
-    // Pieces, always tiled, asked first when on more than one sheet.
+    // area, else tiled; or the exporter's outline in Pieces, always tiled.
+    // Tiles are asked about first when they take more than one sheet.
     bool Whole = true;
     int Pieces = 1;
     Size PrintableInches;      // of the one-page print, landscape
@@ -47,7 +49,7 @@ struct TilingDecision {
     Kind Is = Kind::Fits;
     // The question for Ask, the reason for Refuse.
     std::string Text;
-    // The sheets to print: for Ask, and for Fits of pieces on one sheet;
+    // The sheets to print: for Ask, and for Fits on one tiled sheet;
     // nothing when the whole pattern prints on one page as always.
     std::shared_ptr<const TiledPattern> Tiles;
 };
@@ -62,19 +64,16 @@ struct PrinterSheet {
     double WidestMarginInches = 0;  // that the printer cannot print on
 };
 
-// What the window's Print asks of the decision: the pattern as shown (the
-// radii's texts as displayed), whole or in the pieces, on the printer's
-// paper at its remembered factors, with at least the sheets' own margin.
-TilingRequest PrintTilingRequest(float theta, std::string_view r1Text, std::string_view r2Text,
-                                 std::optional<int> pieces, const PrinterSheet& sheet, const PrinterScale& scale);
+// What the window's Print asks of the decision: the pattern as shown,
+// whole (no pieces) or in the pieces, on the printer's paper at its
+// remembered factors, with at least the sheets' own margin.
+TilingRequest PrintTilingRequest(const ShownPattern& pattern, std::optional<int> pieces, const PrinterSheet& sheet,
+                                 const PrinterScale& scale);
 
 // The decision carried out: a refusal's outcome; nothing when the user
 // declines the question; else the one page or the tiles, printed.
 std::optional<PrintOutcome> PrintAsDecided(const TilingDecision& decision, const TilingQuestion& askToTile,
                                            const std::function<PrintOutcome()>& printOnePage,
                                            const std::function<PrintOutcome(const TiledPattern&)>& printTiles);
-
-// The fewest pieces of the pattern as shown whose tabs lie clear.
-int PiecesNeededForShown(float theta, std::string_view r1Text, std::string_view r2Text);
 
 }  // namespace quillmere

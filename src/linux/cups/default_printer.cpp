@@ -20,14 +20,11 @@ Printer& DefaultPrinter() {
     return printer;
 }
 
-PrintOutcome PrintPatternOnDefaultPrinter(float theta, std::string_view r1Text, std::string_view r2Text) {
-    return PrintPattern(DefaultPrinter(), theta, r1Text, r2Text);
-}
+PrintOutcome PrintPatternOnDefaultPrinter(const ShownPattern& pattern) { return PrintPattern(DefaultPrinter(), pattern); }
 
-PrintOutcome PrintPatternOnDefaultQueue(PrintQueue queue, float theta, std::string_view r1Text,
-                                        std::string_view r2Text) {
+PrintOutcome PrintPatternOnDefaultQueue(PrintQueue queue, const ShownPattern& pattern) {
     DefaultQueueTarget().UseQueue(std::move(queue));
-    return PrintPattern(DefaultPrinter(), theta, r1Text, r2Text);
+    return PrintPattern(DefaultPrinter(), pattern);
 }
 
 }  // namespace quillmere

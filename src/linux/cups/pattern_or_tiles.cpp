@@ -34,13 +34,19 @@ PrintOutcome PrintTiles(const TiledPattern& tiles, Size paperInches, const Print
     return queue.SubmitPdf(PdfBytes(document), document.Title);
 }
 
-// The pattern on the queue's paper at the queue's remembered scale, as
-// the core decides: one page as always, tiles once the user agrees, or a
-// refusal. In pieces as the exporter's --pieces, or nothing for the whole
-// pattern.
-std::optional<PrintOutcome> PrintOnQueue(PrintQueue queue, float theta, std::string_view r1Text,
-                                         std::string_view r2Text, std::optional<int> pieces,
-                                         const TilingQuestion& askToTile) {
+}  // namespace
+
+// The pattern on the default queue's paper at the queue's remembered scale,
+// as the core decides: one page as always, tiles once the user agrees, or a
+// refusal.
+std::optional<PrintOutcome> PrintPatternOrTiles(const ShownPattern& pattern, std::optional<int> pieces,
+                                                const TilingQuestion& askToTile) {
+    std::string why;
+    std::optional<PrintQueue> found = FindPrintQueue(std::string(), why);
+    // Not looked up again: a server that does not answer would keep the
+    // window waiting twice.
+    if (!found) return PrintOutcome::Failed(why);
+    PrintQueue queue = *std::move(found);
     const Size paper = PaperPointsOfQueue(queue);
     const Size paperInches{paper.Width / kPointsPerInch, paper.Height / kPointsPerInch};
     // The queue's remembered factors, as for every print on it.
@@ -49,35 +55,11 @@ std::optional<PrintOutcome> PrintOnQueue(PrintQueue queue, float theta, std::str
     const Size printable = PrintablePoints(paper, queue.MarginsPoints(), true).Extent;
     const PrinterSheet sheet{{printable.Width / kPointsPerInch, printable.Height / kPointsPerInch},
                              PaperName(paper), paperInches, WidestMarginInches(queue.MarginsPoints())};
-    const TilingDecision decision = DecideTiling(PrintTilingRequest(theta, r1Text, r2Text, pieces, sheet, scale));
+    const TilingDecision decision = DecideTiling(PrintTilingRequest(pattern, pieces, sheet, scale));
     return PrintAsDecided(
         decision, askToTile,
-        [&] { return PrintPatternOnDefaultQueue(std::move(queue), theta, r1Text, r2Text); },
+        [&] { return PrintPatternOnDefaultQueue(std::move(queue), pattern); },
         [&](const TiledPattern& tiles) { return PrintTiles(tiles, paperInches, queue); });
-}
-
-}  // namespace
-
-std::optional<PrintOutcome> PrintPatternOrTiles(float theta, std::string_view r1Text, std::string_view r2Text,
-                                                const TilingQuestion& askToTile) {
-    std::string why;
-    std::optional<PrintQueue> queue = FindPrintQueue(std::string(), why);
-    // Not looked up again: a server that does not answer would keep the
-    // window waiting twice.
-    if (!queue) return PrintOutcome::Failed(why);
-    return PrintOnQueue(*std::move(queue), theta, r1Text, r2Text, std::nullopt, askToTile);
-}
-
-int PiecesNeeded(float theta, std::string_view r1Text, std::string_view r2Text) {
-    return PiecesNeededForShown(theta, r1Text, r2Text);
-}
-
-std::optional<PrintOutcome> PrintPiecesOrTiles(float theta, std::string_view r1Text, std::string_view r2Text,
-                                               int pieces, const TilingQuestion& askToTile) {
-    std::string why;
-    std::optional<PrintQueue> queue = FindPrintQueue(std::string(), why);
-    if (!queue) return PrintOutcome::Failed(why);
-    return PrintOnQueue(*std::move(queue), theta, r1Text, r2Text, pieces, askToTile);
 }
 
 }  // namespace quillmere

@@ -6,25 +6,19 @@
 // exporter tiles them, once the user agrees.
 
 #include <optional>
-#include <string>
-#include <string_view>
 
 // The fit that chooses between one page and tiles.
 #include "core/printing/pattern_fit.h"
 #include "core/printing/printer.h"
+#include "core/printing/shown_pattern.h"
 
 namespace quillmere {
 
-// The printed outcome; nothing when the user declined the tiled print.
-std::optional<PrintOutcome> PrintPatternOrTiles(float theta, std::string_view r1Text, std::string_view r2Text,
+// The pattern as shown, whole (no pieces) or as the exporter's outline cut
+// into the pieces (as its --pieces), on the default queue: one page or sheet,
+// or tiled over several once the user agrees. The printed outcome; nothing
+// when the user declined the tiled print.
+std::optional<PrintOutcome> PrintPatternOrTiles(const ShownPattern& pattern, std::optional<int> pieces,
                                                 const TilingQuestion& askToTile);
-
-// The fewest pieces of the exporter's outline whose tabs lie clear.
-int PiecesNeeded(float theta, std::string_view r1Text, std::string_view r2Text);
-
-// The exporter's outline cut into the pieces (as its --pieces), on one
-// sheet, or tiled over several once the user agrees.
-std::optional<PrintOutcome> PrintPiecesOrTiles(float theta, std::string_view r1Text, std::string_view r2Text,
-                                               int pieces, const TilingQuestion& askToTile);
 
 }  // namespace quillmere

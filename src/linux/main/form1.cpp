@@ -16,20 +16,10 @@
 #include "resources/pictures.h"
 
 namespace quillmere {
-std::optional<PrintOutcome> CupsPatternPrintService::PrintPattern(float theta, std::string_view r1Text,
-                                                                  std::string_view r2Text,
-                                                                  const TilingQuestion& askToTile) {
-    return PrintPatternOrTiles(theta, r1Text, r2Text, askToTile);
-}
 
-int CupsPatternPrintService::PiecesNeeded(float theta, std::string_view r1Text, std::string_view r2Text) {
-    return quillmere::PiecesNeeded(theta, r1Text, r2Text);
-}
-
-std::optional<PrintOutcome> CupsPatternPrintService::PrintPieces(float theta, std::string_view r1Text,
-                                                                 std::string_view r2Text, int pieces,
-                                                                 const TilingQuestion& askToTile) {
-    return PrintPiecesOrTiles(theta, r1Text, r2Text, pieces, askToTile);
+std::optional<PrintOutcome> CupsPatternPrintService::Print(const ShownPattern& pattern, std::optional<int> pieces,
+                                                           const TilingQuestion& askToTile) {
+    return PrintPatternOrTiles(pattern, pieces, askToTile);
 }
 
 Form1::Form1() {

@@ -14,11 +14,8 @@ namespace quillmere {
 // Print through CUPS, as pattern_or_tiles does it.
 class CupsPatternPrintService final : public PatternPrintService {
 public:
-    std::optional<PrintOutcome> PrintPattern(float theta, std::string_view r1Text, std::string_view r2Text,
-                                             const TilingQuestion& askToTile) override;
-    int PiecesNeeded(float theta, std::string_view r1Text, std::string_view r2Text) override;
-    std::optional<PrintOutcome> PrintPieces(float theta, std::string_view r1Text, std::string_view r2Text, int pieces,
-                                            const TilingQuestion& askToTile) override;
+    std::optional<PrintOutcome> Print(const ShownPattern& pattern, std::optional<int> pieces,
+                                      const TilingQuestion& askToTile) override;
 };
 
 class Form1 : public QWidget {

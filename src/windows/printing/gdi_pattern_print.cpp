@@ -13,14 +13,13 @@
 #include "windows/toolkit/wide_text.h"
 
 namespace quillmere::win {
-namespace {
 
 // The pattern on the default printer's paper at its remembered scale, as
 // the core decides: one page as always, tiles once the user agrees, or a
 // refusal. In pieces as the exporter's --pieces, or nothing for the whole
 // pattern.
-std::optional<PrintOutcome> PrintOnDefaultPrinter(float theta, std::string_view r1Text, std::string_view r2Text,
-                                                  std::optional<int> pieces, const TilingQuestion& askToTile) {
+std::optional<PrintOutcome> GdiPatternPrintService::Print(const ShownPattern& pattern, std::optional<int> pieces,
+                                                          const TilingQuestion& askToTile) {
     const std::wstring name = DefaultPrinterName();
     const std::optional<PrinterPaper> landscape = PaperOfPrinter(name, /*landscape=*/true);
     const std::optional<PrinterPaper> portrait = PaperOfPrinter(name, /*landscape=*/false);
@@ -28,7 +27,7 @@ std::optional<PrintOutcome> PrintOnDefaultPrinter(float theta, std::string_view 
         // No printer to decide on: the one-page print says why.
         if (pieces) return PrintOutcome::Failed(std::string(kNoDefaultPrinterReason));
         GdiPrinter printer;
-        return quillmere::PrintPattern(printer, theta, r1Text, r2Text);
+        return quillmere::PrintPattern(printer, pattern);
     }
     // The printer's remembered factors, as for every print on it; a file
     // that cannot be read changes no print.
@@ -38,12 +37,12 @@ std::optional<PrintOutcome> PrintOnDefaultPrinter(float theta, std::string_view 
                              PaperNameInTexts(portrait->Name),
                              {portrait->Width, portrait->Height},
                              portrait->WidestMargin};
-    const TilingDecision decision = DecideTiling(PrintTilingRequest(theta, r1Text, r2Text, pieces, sheet, scale));
+    const TilingDecision decision = DecideTiling(PrintTilingRequest(pattern, pieces, sheet, scale));
     return PrintAsDecided(
         decision, askToTile,
         [&] {
             GdiPrinter printer;
-            return quillmere::PrintPattern(printer, theta, r1Text, r2Text);
+            return quillmere::PrintPattern(printer, pattern);
         },
         [&](const TiledPattern& tiles) {
             GdiPages document;
@@ -55,24 +54,6 @@ std::optional<PrintOutcome> PrintOnDefaultPrinter(float theta, std::string_view 
             };
             return PrintPages(name, document);
         });
-}
-
-}  // namespace
-
-std::optional<PrintOutcome> GdiPatternPrintService::PrintPattern(float theta, std::string_view r1Text,
-                                                                 std::string_view r2Text,
-                                                                 const TilingQuestion& askToTile) {
-    return PrintOnDefaultPrinter(theta, r1Text, r2Text, std::nullopt, askToTile);
-}
-
-int GdiPatternPrintService::PiecesNeeded(float theta, std::string_view r1Text, std::string_view r2Text) {
-    return PiecesNeededForShown(theta, r1Text, r2Text);
-}
-
-std::optional<PrintOutcome> GdiPatternPrintService::PrintPieces(float theta, std::string_view r1Text,
-                                                                std::string_view r2Text, int pieces,
-                                                                const TilingQuestion& askToTile) {
-    return PrintOnDefaultPrinter(theta, r1Text, r2Text, pieces, askToTile);
 }
 
 }  // namespace quillmere::win

@@ -7,9 +7,7 @@
 // pattern in pieces with their own tabs. Every print at the printer's
 // remembered scale.
 
-#include <functional>
 #include <optional>
-#include <string_view>
 
 #include "core/forms/form1_commands.h"
 
@@ -17,11 +15,8 @@ namespace quillmere::win {
 
 class GdiPatternPrintService final : public PatternPrintService {
 public:
-    std::optional<PrintOutcome> PrintPattern(float theta, std::string_view r1Text, std::string_view r2Text,
-                                             const TilingQuestion& askToTile) override;
-    int PiecesNeeded(float theta, std::string_view r1Text, std::string_view r2Text) override;
-    std::optional<PrintOutcome> PrintPieces(float theta, std::string_view r1Text, std::string_view r2Text, int pieces,
-                                            const TilingQuestion& askToTile) override;
+    std::optional<PrintOutcome> Print(const ShownPattern& pattern, std::optional<int> pieces,
+                                      const TilingQuestion& askToTile) override;
 };
 
 }  // namespace quillmere::win

@@ -89,8 +89,7 @@ TEST(DeferredView, ABoxShowsTheWindowAsTheCommandLeftIt) {
 // over the window itself, with fewer changes on the way.
 class NoPrinting final : public PatternPrintService {
 public:
-    std::optional<PrintOutcome> PrintPattern(float, std::string_view, std::string_view,
-                                             const TilingQuestion&) override {
+    std::optional<PrintOutcome> Print(const ShownPattern&, std::optional<int>, const TilingQuestion&) override {
         return std::nullopt;
     }
 };

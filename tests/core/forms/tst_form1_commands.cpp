@@ -22,29 +22,26 @@ const std::string kEqual = "D1 and D2 can not be equal!";
 // A print service that answers as the row says, and remembers what it got.
 class FakePrintService final : public PatternPrintService {
 public:
-    std::optional<PrintOutcome> PrintPattern(float theta, std::string_view r1Text, std::string_view r2Text,
-                                             const TilingQuestion& askToTile) override {
+    std::optional<PrintOutcome> Print(const ShownPattern& pattern, std::optional<int> pieces,
+                                      const TilingQuestion& askToTile) override {
         ++calls;
-        this->theta = theta;
-        this->r1Text = r1Text;
-        this->r2Text = r2Text;
-        if (!question.empty() && !askToTile(question)) return std::nullopt;
-        return outcome;
-    }
-    int PiecesNeeded(float, std::string_view, std::string_view) override { return piecesNeeded; }
-    std::optional<PrintOutcome> PrintPieces(float, std::string_view, std::string_view, int pieces,
-                                            const TilingQuestion&) override {
+        theta = pattern.Theta;
+        r1Text = pattern.R1Text;
+        r2Text = pattern.R2Text;
+        r1 = pattern.R1;
+        r2 = pattern.R2;
         printedPieces = pieces;
+        if (!question.empty() && !askToTile(question)) return std::nullopt;
         return outcome;
     }
 
     PrintOutcome outcome;
-    int piecesNeeded = 2;
-    int printedPieces = 0;  // what PrintPieces was given
+    std::optional<int> printedPieces;  // what Print was given
     std::string question;  // asked before printing, when not empty
     int calls = 0;
     float theta = 0;
     std::string r1Text, r2Text;
+    float r1 = 0, r2 = 0;
 };
 
 struct Window {
@@ -214,6 +211,9 @@ TEST(Form1Commands, PrintHandsOnWhatTheWindowShows) {
     EXPECT_EQ(window.printing.theta, 1.523895f);
     EXPECT_EQ(window.printing.r1Text, "3.5 typed over");
     EXPECT_EQ(window.printing.r2Text, "4.12");
+    EXPECT_EQ(window.printing.r1, 3.5f);
+    EXPECT_EQ(window.printing.r2, 4.12f);
+    EXPECT_EQ(window.printing.printedPieces, std::nullopt);  // whole
 }
 
 struct PrintRow {
@@ -288,29 +288,58 @@ TEST(Form1Commands, TabOverTheStartAsksForPieces) {
         Window window;
         window.Calculate("1", "2", "0.01");
         ASSERT_EQ(window.view.Text("lblTheta"), "359.9");
-        window.printing.piecesNeeded = 3;
         window.view.answer = yes;
         window.commands.cmdPrint_Click();
         ASSERT_EQ(window.view.boxes.size(), 1u);
         EXPECT_TRUE(window.view.boxes[0].Question);
         EXPECT_EQ(window.view.boxes[0].Prompt,
-                  "The glue tab would lie over the start of the pattern. Print the pattern in 3 pieces instead, "
+                  "The glue tab would lie over the start of the pattern. Print the pattern in 2 pieces instead, "
                   "each with its own glue tab?");
         EXPECT_EQ(window.view.boxes[0].Title, "Quillmere");
-        EXPECT_EQ(window.printing.printedPieces, yes ? 3 : 0);
-        EXPECT_EQ(window.printing.calls, 0);  // never whole, with a tab across it
+        EXPECT_EQ(window.printing.calls, yes ? 1 : 0);
+        EXPECT_EQ(window.printing.printedPieces, yes ? std::optional<int>(2) : std::nullopt);  // never whole
     }
 }
 
-// An edition that cannot print pieces prints the pattern whole, unasked.
-TEST(Form1Commands, TabOverTheStartWithoutPiecesPrintsWhole) {
+// Radii shown as 0.0 draw a dot: nothing is printed, and the window says
+// why in the words the exporter uses. Radii below 0 (a negative D1) draw,
+// and go to the printer.
+struct UndrawnRow {
+    const char* name;
+    const char *d1, *d2, *l;
+    const char *r1, *r2;  // as shown
+    bool printed;
+};
+
+class PrintRefusesWhatDrawsNothing : public ::testing::TestWithParam<UndrawnRow> {};
+
+TEST_P(PrintRefusesWhatDrawsNothing, AndSaysSo) {
+    const UndrawnRow& row = GetParam();
     Window window;
-    window.Calculate("1", "2", "0.01");
-    window.printing.piecesNeeded = 0;
+    window.Calculate(row.d1, row.d2, row.l);
+    ASSERT_EQ(window.view.Text("lblr1"), row.r1);
+    ASSERT_EQ(window.view.Text("lblr2"), row.r2);
+    const auto textsBefore = window.view.texts;
     window.commands.cmdPrint_Click();
-    EXPECT_TRUE(window.view.boxes.empty());
-    EXPECT_EQ(window.printing.calls, 1);
+    EXPECT_EQ(window.printing.calls, row.printed ? 1 : 0);
+    if (row.printed) {
+        EXPECT_TRUE(window.view.boxes.empty());
+    } else {
+        window.ExpectOneErrorBox(
+            "The pattern was not printed: the pattern is too small to draw: its outer radius r2 is " +
+            std::string(row.r2) + " in.");
+    }
+    EXPECT_EQ(window.view.texts, textsBefore);
+    EXPECT_TRUE(window.view.IsEnabled("cmdPrint"));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, PrintRefusesWhatDrawsNothing,
+    ::testing::Values(UndrawnRow{"both_radii_shown_as_0", "0.001", "0.002", "0.001", "0.0", "0.0", false},
+                      UndrawnRow{"r2_shown_as_0_r1_below_it", "-0.004", "0.004", "0.004", "-0.0", "0.0", false},
+                      UndrawnRow{"r2_shown_as_0_01_draws", "0.001", "0.02", "0.01", "0.0", "0.01", true},
+                      UndrawnRow{"radii_below_0_draw", "-2", "-1", "1", "-2.24", "-1.12", true}),
+    testing::RowName<UndrawnRow>);
 
 TEST(Form1Texts, PrintOutcomeSentences) {
     EXPECT_EQ(PrintWaitingMessage("Office Laser 2", 41),

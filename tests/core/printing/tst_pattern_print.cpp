@@ -47,7 +47,7 @@ double Sweep(float start, float end) {
 TEST(PatternPrint, WorkedExampleCalls) {
     RecordingPrinter printer;
     printer.scaleWidth = 10.5f;
-    EXPECT_TRUE(PrintPattern(printer, 1.523895f, "2.06", "4.12"));
+    EXPECT_TRUE(PrintPattern(printer, ReadShownPattern(1.523895f, "2.06", "4.12")));
 
     ASSERT_EQ(printer.circles.size(), size_t(4));
     struct Expected { double x, y, radius, start, end; };
@@ -78,7 +78,7 @@ TEST(PatternPrint, WorkedExampleCalls) {
 
 TEST(PatternPrint, StepsInOrder) {
     RecordingPrinter printer;
-    PrintPattern(printer, 1.523895f, "2.06", "4.12");
+    PrintPattern(printer, ReadShownPattern(1.523895f, "2.06", "4.12"));
     const std::vector<std::string> expected = {
         "ScaleMode?", "Orientation?", "FillColor?", "FillStyle?",
         "ScaleMode=5", "Orientation=2", "ScaleWidth?",
@@ -117,7 +117,7 @@ TEST_P(WholePatternForEverySectorAngle, DrawsEachFigureWhole) {
     const SectorRow& row = GetParam();
     const float theta = row.Theta;
     RecordingPrinter printer;
-    PrintPattern(printer, theta, row.R1, row.R2);
+    PrintPattern(printer, ReadShownPattern(theta, row.R1, row.R2));
     ASSERT_EQ(printer.circles.size(), size_t(4));
     const CircleArguments& pattern = printer.circles[0].Arguments;
     const CircleArguments& tab = printer.circles[1].Arguments;
@@ -153,7 +153,7 @@ TEST(PatternPrint, WideSectorAngles) {
     EXPECT_EQ(wide->R1Text, std::string("0.71"));
     EXPECT_EQ(wide->R2Text, std::string("2.12"));
     RecordingPrinter printer;
-    PrintPattern(printer, wide->Theta, "0.71", "2.12");
+    PrintPattern(printer, ReadShownPattern(wide->Theta, "0.71", "2.12"));
     // q - theta/2 is -0.6506 below the horizontal, drawn as 5.6326.
     auto near4 = [](float actual, double expected) { return std::fabs(actual - expected) < 1e-4; };
     EXPECT_TRUE(near4(*printer.circles[0].Arguments.Start, -5.6326));
@@ -167,7 +167,7 @@ TEST(PatternPrint, WideSectorAngles) {
 TEST(PatternPrint, InnerArcOfMoreThanATurn) {
     const TransitionOutcome flat = ComputeTransition(1, 3, 0.1);
     RecordingPrinter printer;
-    PrintPattern(printer, flat->Theta, flat->R1Text, flat->R2Text);
+    PrintPattern(printer, ReadShownPattern(flat->Theta, flat->R1Text, flat->R2Text));
     EXPECT_GT(double(flat->Theta) + std::atan(0.5 / (flat->R1Shown + flat->R2Shown)), 2 * 3.14159265);
     ASSERT_EQ(printer.circles.size(), size_t(4));
     EXPECT_TRUE(!printer.circles[2].Arguments.Start && !printer.circles[2].Arguments.End);
@@ -187,7 +187,7 @@ class InnerArcAndDiscThresholds : public ::testing::TestWithParam<ThresholdRow> 
 TEST_P(InnerArcAndDiscThresholds, DrawsWhatTheInnerRadiusAllows) {
     const ThresholdRow& row = GetParam();
     RecordingPrinter printer;
-    PrintPattern(printer, 1.0f, row.R1, "3.0");
+    PrintPattern(printer, ReadShownPattern(1.0f, row.R1, "3.0"));
     ASSERT_EQ(printer.circles.size(), size_t(2 + row.InnerArc + row.Disc));
     if (row.InnerArc) {
         EXPECT_EQ(printer.circles[2].Arguments.Radius, float(std::stod(row.R1)));
@@ -225,7 +225,7 @@ class RadiiReadFromTheTexts : public ::testing::TestWithParam<RadiiRow> {};
 TEST_P(RadiiReadFromTheTexts, DrawsTheReadRadii) {
     const RadiiRow& row = GetParam();
     RecordingPrinter printer;
-    PrintPattern(printer, 1.0f, row.R1, row.R2);
+    PrintPattern(printer, ReadShownPattern(1.0f, row.R1, row.R2));
     EXPECT_EQ(printer.circles[0].Arguments.Radius, row.OuterRadius);
     EXPECT_TRUE(printer.circles[0].Arguments.Y == float(double(row.OuterRadius) + 0.1));  // bit for bit
     if (row.InnerRadius > 0) {
@@ -257,10 +257,10 @@ TEST_P(SettingsPutBackAfterEveryPrint, ReadsAsBefore) {
     printer.fillStyle = kFillStyleCross;
     if (printerFails) printer.endDocOutcome = PrintOutcome::Failed("there is no default printer");
 
-    const PrintOutcome first = PrintPattern(printer, 1.523895f, "2.06", "4.12");
+    const PrintOutcome first = PrintPattern(printer, ReadShownPattern(1.523895f, "2.06", "4.12"));
     const std::vector<std::string> firstLog = printer.log;
     printer.log.clear();
-    const PrintOutcome second = PrintPattern(printer, 1.523895f, "2.06", "4.12");
+    const PrintOutcome second = PrintPattern(printer, ReadShownPattern(1.523895f, "2.06", "4.12"));
 
     EXPECT_EQ(bool(first), !printerFails);
     EXPECT_EQ(first.Reason, printerFails ? std::string("there is no default printer") : std::string());

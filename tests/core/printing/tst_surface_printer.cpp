@@ -494,7 +494,7 @@ TEST(SurfacePrinter, PrintsThePatternOfTheWorkedExample) {
     RecordingTarget target;
     target.landscapeDots = {{30, 20}, {1050, 800}};
     SurfacePrinter printer(target);
-    EXPECT_TRUE(PrintPattern(printer, 1.523895f, "2.06", "4.12"));
+    EXPECT_TRUE(PrintPattern(printer, ReadShownPattern(1.523895f, "2.06", "4.12")));
     EXPECT_EQ(target.asked, (std::vector<bool>{true}));
     ASSERT_TRUE(target.surface);
     const RecordingSurface& page = *target.surface;

@@ -83,6 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
                     6},
         DecisionRow{"small pattern in pieces prints its one sheet unasked", 1, 2, 2, 2, kLetter,
                     TilingDecision::Kind::Fits, "", 1},
+        // Radii below 0: the one page would lose the centre above its top.
+        DecisionRow{"whole pattern off the one page but on one sheet prints that sheet unasked", -2, -1, 1,
+                    std::nullopt, kLetter, TilingDecision::Kind::Fits, "", 1},
         DecisionRow{"paper too small to tile on", 1, 12, 10, std::nullopt, Size{2.5, 4}, TilingDecision::Kind::Refuse,
                     "the pattern does not fit one sheet of Label paper, and that paper is too small to tile it on",
                     0},
@@ -128,7 +131,7 @@ TEST(Tiling, QuestionNamesThePrintedSheets) {
 // The one-page print is stretched by the printer's factors, which belong to
 // the paper: on the landscape page ScaleY runs across and ScaleX down. A
 // pattern that fits the printable area only unstretched would be cut off at
-// its edge, and is asked about instead.
+// its edge, and is tiled instead: here on one sheet, printed unasked.
 TEST(Tiling, OnePageFitsAtThePrintersScale) {
     DecisionRow row{"worked example", 1, 2, 2, std::nullopt, kLetter, TilingDecision::Kind::Fits, "", -1};
     TilingRequest request = RequestFor(row);
@@ -149,25 +152,26 @@ TEST(Tiling, OnePageFitsAtThePrintersScale) {
         const char* name;
         double ScaleX, ScaleY;
         double Width, Height;
-        TilingDecision::Kind Is;
+        bool OnePage;  // else its one tiled sheet
     } cases[] = {
-        {"true to scale, a little room", 1, 1, width * 1.01, height * 1.01, TilingDecision::Kind::Fits},
-        {"along the paper: across the page, past the room across", 1, 1.03, width * 1.01, 20,
-         TilingDecision::Kind::Ask},
-        {"along the paper: across the page, where the room across is ample", 1, 1.03, 20, height * 1.01,
-         TilingDecision::Kind::Fits},
-        {"across the paper: down the page, past the room down", 1.03, 1, 20, height * 1.01,
-         TilingDecision::Kind::Ask},
-        {"across the paper: down the page, where the room down is ample", 1.03, 1, width * 1.01, 20,
-         TilingDecision::Kind::Fits},
-        {"shrunk into less room", 0.97, 0.97, width * 0.99, height * 0.99, TilingDecision::Kind::Fits},
-        {"true to scale in less room", 1, 1, width * 0.99, height * 0.99, TilingDecision::Kind::Ask},
+        {"true to scale, a little room", 1, 1, width * 1.01, height * 1.01, true},
+        {"along the paper: across the page, past the room across", 1, 1.03, width * 1.01, 20, false},
+        {"along the paper: across the page, where the room across is ample", 1, 1.03, 20, height * 1.01, true},
+        {"across the paper: down the page, past the room down", 1.03, 1, 20, height * 1.01, false},
+        {"across the paper: down the page, where the room down is ample", 1.03, 1, width * 1.01, 20, true},
+        {"shrunk into less room", 0.97, 0.97, width * 0.99, height * 0.99, true},
+        {"true to scale in less room", 1, 1, width * 0.99, height * 0.99, false},
     };
     for (const Case& c : cases) {
         request.Options.ScaleX = c.ScaleX;
         request.Options.ScaleY = c.ScaleY;
         request.PrintableInches = {c.Width, c.Height};
-        EXPECT_EQ(DecideTiling(request).Is, c.Is) << c.name;
+        const TilingDecision decision = DecideTiling(request);
+        EXPECT_EQ(decision.Is, TilingDecision::Kind::Fits) << c.name;
+        EXPECT_EQ(!decision.Tiles, c.OnePage) << c.name;
+        if (decision.Tiles) {
+            EXPECT_EQ(decision.Tiles->PrintedSheets().size(), 1u) << c.name;
+        }
     }
 }
 

@@ -602,6 +602,37 @@ private slots:
         VerifyLastJobIs(tiles, int(tiles.PrintedSheets().size()) + (tiles.WithMap() ? 1 : 0));
     }
 
+    // -2, -1, 1: radii below 0, whose centre the one page's top would cut
+    // off, tiled on one sheet. That sheet prints without a question.
+    void APatternOnOneSheetIsNotAsked() {
+        Calculate(-2, -1, 1);
+        QCOMPARE(Child<QLabel>("lblr2")->text(), QStringLiteral("-1.12"));
+        Answerer answerer;
+        AnswerQuestions(answerer, false);
+        const QString job = PrintAndWaitForJob();
+        QVERIFY(!job.isEmpty());
+        QCOMPARE(answerer.boxes, 0);
+        QCOMPARE(PdfPageCount(job), 1);
+    }
+
+    // 0.001, 0.002, 0.001 shows r1 = r2 = 0.0, a dot: nothing goes to the
+    // printer, and the window says why, as the exporter does.
+    void RadiiShownAsZeroAreNotPrinted() {
+        Calculate(0.001, 0.002, 0.001);
+        QCOMPARE(Child<QLabel>("lblr1")->text(), QStringLiteral("0.0"));
+        QCOMPARE(Child<QLabel>("lblr2")->text(), QStringLiteral("0.0"));
+        const qsizetype received = server_.JobFiles().size();
+        const ModalBoxReader::Seen seen = PrintAndReadBox();
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.text, QStringLiteral("The pattern was not printed: the pattern is too small to draw: its outer "
+                                           "radius r2 is 0.0 in."));
+        QCOMPARE(seen.title, QStringLiteral("Error"));
+        QCOMPARE(seen.icon, QMessageBox::Warning);
+        QTest::qWait(1000);
+        QCOMPARE(server_.JobFiles().size(), received);
+        QVERIFY(Child<QPushButton>("cmdPrint")->isEnabled());
+    }
+
     // Stopped with SIGSTOP, the server takes the connection and answers
     // nothing: Print gives up within 10 s and says so.
     void ASilentServerSaysSo() {

@@ -260,7 +260,7 @@ private slots:
         FailingTarget device{FailingTarget::Step(step)};
         SurfacePrinter printer(device);
         printer.SetFillColor(0x00FF00);
-        const PrintOutcome outcome = PrintPattern(printer, 1.523895f, "2.06", "4.12");
+        const PrintOutcome outcome = PrintPattern(printer, ReadShownPattern(1.523895f, "2.06", "4.12"));
         QVERIFY(!outcome);
         QCOMPARE(QString::fromStdString(outcome.Reason), reason);
         QCOMPARE(device.begun, begun);

@@ -83,7 +83,7 @@ private slots:
         const Calculated c = Calculate(d1, d2, length);
         ImagePrintTarget device(kImageDpi, kLetterInches, kPortraitMargins);
         SurfacePrinter printer(device);
-        QVERIFY(PrintPattern(printer, c.Theta, c.R1.toStdString(), c.R2.toStdString()));
+        QVERIFY(PrintPattern(printer, ReadShownPattern(c.Theta, c.R1.toStdString(), c.R2.toStdString())));
         QCOMPARE(device.DocumentCount(), 1);
         const QImage page = device.LastPage();
         QCOMPARE(page.size(), QSize(2200, 1700));  // landscape
@@ -97,9 +97,9 @@ private slots:
         printer.SetScaleMode(kScaleModePoints);
         printer.SetFillColor(0x0000FF);
         printer.SetFillStyle(kFillStyleDiagonalCross);
-        QVERIFY(PrintPattern(printer, 1.523895f, "2.06", "4.12"));
+        QVERIFY(PrintPattern(printer, ReadShownPattern(1.523895f, "2.06", "4.12")));
         const QImage first = device.LastPage();
-        QVERIFY(PrintPattern(printer, 1.523895f, "2.06", "4.12"));
+        QVERIFY(PrintPattern(printer, ReadShownPattern(1.523895f, "2.06", "4.12")));
         QCOMPARE(device.DocumentCount(), 2);
         QVERIFY(device.LastPage() == first);
         QCOMPARE(printer.ScaleMode(), kScaleModePoints);
@@ -127,7 +127,7 @@ private slots:
         const QString file = folder.filePath("pattern.pdf");
         PdfFileTarget device(file, QPageSize(QPageSize::A4));
         SurfacePrinter printer(device);
-        QVERIFY(PrintPattern(printer, c.Theta, c.R1.toStdString(), c.R2.toStdString()));
+        QVERIFY(PrintPattern(printer, ReadShownPattern(c.Theta, c.R1.toStdString(), c.R2.toStdString())));
 
         const QString info = PdfInfo(file);
         QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
