@@ -71,10 +71,8 @@ PagePrintJob TilesJob(const TiledPattern& tiles, Size portraitPaperInches) {
 
 }  // namespace
 
-std::optional<PrintOutcome> PagePrintService::PrintAsTheCoreDecides(float theta, std::string_view r1Text,
-                                                                    std::string_view r2Text,
-                                                                    std::optional<int> pieces,
-                                                                    const TilingQuestion& askToTile) {
+std::optional<PrintOutcome> PagePrintService::Print(const ShownPattern& pattern, std::optional<int> pieces,
+                                                    const TilingQuestion& askToTile) {
     const PagePrintSettings settings = settings_();
     const PaperSize portrait = PaperSizeInches(settings.PaperChoice);
     const Size paperInches{portrait.Width, portrait.Height};
@@ -82,13 +80,13 @@ std::optional<PrintOutcome> PagePrintService::PrintAsTheCoreDecides(float theta,
     const PrinterSheet sheet{{std::max(0.0, paperInches.Height - 2 * margin), std::max(0.0, paperInches.Width - 2 * margin)},
                              PaperShownName(settings.PaperChoice), paperInches, margin};
     const TilingDecision decision =
-        DecideTiling(PrintTilingRequest(theta, r1Text, r2Text, pieces, sheet, settings.Scale));
+        DecideTiling(PrintTilingRequest(pattern, pieces, sheet, settings.Scale));
     return PrintAsDecided(
         decision, askToTile,
         [&] {
             PageTarget target(settings);
             SurfacePrinter printer(target);
-            const PrintOutcome outcome = quillmere::PrintPattern(printer, theta, r1Text, r2Text);
+            const PrintOutcome outcome = PrintPattern(printer, pattern);
             if (outcome) print_(target.Job());
             return outcome;
         },
@@ -96,21 +94,6 @@ std::optional<PrintOutcome> PagePrintService::PrintAsTheCoreDecides(float theta,
             print_(TilesJob(tiles, paperInches));
             return PrintOutcome{};
         });
-}
-
-std::optional<PrintOutcome> PagePrintService::PrintPattern(float theta, std::string_view r1Text,
-                                                           std::string_view r2Text, const TilingQuestion& askToTile) {
-    return PrintAsTheCoreDecides(theta, r1Text, r2Text, std::nullopt, askToTile);
-}
-
-int PagePrintService::PiecesNeeded(float theta, std::string_view r1Text, std::string_view r2Text) {
-    return PiecesNeededForShown(theta, r1Text, r2Text);
-}
-
-std::optional<PrintOutcome> PagePrintService::PrintPieces(float theta, std::string_view r1Text,
-                                                          std::string_view r2Text, int pieces,
-                                                          const TilingQuestion& askToTile) {
-    return PrintAsTheCoreDecides(theta, r1Text, r2Text, pieces, askToTile);
 }
 
 PagePrintJob CalibrationSheetJob(const Paper& paper, const PrinterScale& scale) {

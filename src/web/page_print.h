@@ -36,16 +36,10 @@ public:
     PagePrintService(std::function<PagePrintSettings()> settings, std::function<void(const PagePrintJob&)> print)
         : settings_(std::move(settings)), print_(std::move(print)) {}
 
-    std::optional<PrintOutcome> PrintPattern(float theta, std::string_view r1Text, std::string_view r2Text,
-                                             const TilingQuestion& askToTile) override;
-    int PiecesNeeded(float theta, std::string_view r1Text, std::string_view r2Text) override;
-    std::optional<PrintOutcome> PrintPieces(float theta, std::string_view r1Text, std::string_view r2Text,
-                                            int pieces, const TilingQuestion& askToTile) override;
+    std::optional<PrintOutcome> Print(const ShownPattern& pattern, std::optional<int> pieces,
+                                      const TilingQuestion& askToTile) override;
 
 private:
-    std::optional<PrintOutcome> PrintAsTheCoreDecides(float theta, std::string_view r1Text, std::string_view r2Text,
-                                                      std::optional<int> pieces, const TilingQuestion& askToTile);
-
     std::function<PagePrintSettings()> settings_;
     std::function<void(const PagePrintJob&)> print_;
 };

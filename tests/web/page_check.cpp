@@ -276,7 +276,7 @@ int PrintFixture(char** argument) {
     MarginPdfTarget target({inches.Width, inches.Height}, std::atof(argument[4]));
     {
         SurfacePrinter printer(target);
-        PrintPattern(printer, transition->Theta, transition->R1Text, transition->R2Text);
+        PrintPattern(printer, ReadShownPattern(transition->Theta, transition->R1Text, transition->R2Text));
     }
     std::FILE* out = std::fopen(argument[5], "wb");
     if (!out || std::fwrite(target.Bytes().data(), 1, target.Bytes().size(), out) != target.Bytes().size())
