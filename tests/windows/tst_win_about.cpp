@@ -239,6 +239,50 @@ TEST_F(WinAbout, TheLinkOpensTheWebSite) {
     EXPECT_TRUE(WaitFor([] { return Recorded().find(WebSiteUrl()) != std::string::npos; }, 15000)) << Recorded();
 }
 
+struct FocusBackRow {
+    std::string name;
+    bool throughTheLink;  // else System Info's message, closed with OK
+};
+
+void PrintTo(const FocusBackRow& row, std::ostream* out) { *out << row.name; }
+
+class WinAboutFocusBack : public WinAbout, public ::testing::WithParamInterface<FocusBackRow> {};
+
+// A dialog gives the focus back to the control that had it when another
+// window took the activation: a message box of its own, or the browser
+// that the link started. Space then clicks System Info again, Tab goes on
+// from it to OK, and Esc closes the dialog at once.
+TEST_P(WinAboutFocusBack, KeysGoOnFromSystemInfo) {
+    if (GetParam().throughTheLink) {
+        std::filesystem::remove(FromEnvironment("QUILLMERE_RECORD_FILE"));
+        const RegistryValue browser(LocalMachineRoot(), "Software\\Classes\\http\\shell\\open\\command", nullptr,
+                                    "\"" + FromEnvironment("QUILLMERE_STAND_IN") + "\" \"%1\"");
+        ASSERT_TRUE(WaitFor([&] { return Focus() == Control("cmdOK"); }));
+        form_.PressKeyOn(about_, VK_TAB, /*shift=*/true);
+        ASSERT_TRUE(WaitFor([&] { return Focus() == Control("cmdSysInfo"); }, 3000));
+        form_.ClickWithMouse(Control("Label1"));
+        ASSERT_TRUE(WaitFor([] { return Recorded().find(WebSiteUrl()) != std::string::npos; }, 15000));
+        // Back to the dialog, as a person clicks on it.
+        form_.PressKeyOn(about_, VK_SHIFT);
+    } else {
+        ASSERT_TRUE(form_.Click(Control("cmdSysInfo")).has_value()) << "no message box";
+    }
+    EXPECT_TRUE(WaitFor([&] { return Focus() == Control("cmdSysInfo"); }, 1000)) << NameOf(Focus());
+    form_.PressKeyOn(about_, VK_SPACE);
+    const std::optional<SeenBox> again = form_.AwaitBox(3000);
+    ASSERT_TRUE(again.has_value()) << "Space clicked no System Info";
+    EXPECT_EQ(again->Text, kSysInfoUnavailable);
+    form_.PressKeyOn(about_, VK_TAB);
+    EXPECT_TRUE(WaitFor([&] { return Focus() == Control("cmdOK"); }, 1000)) << NameOf(Focus());
+    form_.PressKeyOn(about_, VK_ESCAPE);
+    EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(about_) || !IsWindow(about_); }, 1000));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, WinAboutFocusBack,
+                         ::testing::Values(FocusBackRow{"message closed", false},
+                                           FocusBackRow{"browser opened", true}),
+                         RowName<FocusBackRow>);
+
 // The tool's path, spaces and all, as the registry gives it: started whole.
 TEST_F(WinAbout, SystemInfoStartsTheRegisteredTool) {
     std::filesystem::remove(FromEnvironment("QUILLMERE_RECORD_FILE"));

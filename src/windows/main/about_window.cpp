@@ -133,6 +133,17 @@ LRESULT AboutWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             EndPaint(window_, &paint);
             return 0;
         }
+        case WM_ACTIVATE:
+            // As a dialog does: the control that had the focus when another
+            // window took the activation (System Info's message, the browser
+            // the link started) has it again when the dialog is back.
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                if (HWND focus = GetFocus(); focus && IsChild(window_, focus)) focusWhenInactive_ = focus;
+            } else if (focusWhenInactive_ && IsChild(window_, focusWhenInactive_)) {
+                SetFocus(focusWhenInactive_);
+                return 0;
+            }
+            break;
         case WM_CLOSE: Close(); return 0;
         default: break;
     }

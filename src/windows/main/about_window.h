@@ -41,6 +41,7 @@ private:
     HWND window_ = nullptr;
     HBITMAP rocket_ = nullptr;
     HCURSOR pointingHand_ = nullptr;
+    HWND focusWhenInactive_ = nullptr;
     bool closed_ = false;
     DesignedControls controls_;
     Win32Registry registry_;
