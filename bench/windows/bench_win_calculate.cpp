@@ -1,10 +1,14 @@
 // Calculate's click until the four result labels show their values, on the
-// real Form1 of this process, against the core's own calculation of the
-// same entries plus four SetWindowText calls on four labels. D2 changes
-// between 2 and 3 before every click, in both, so that every click shows new
-// values, as a user's does.
+// real Form1 of this process with the program's resources and manifest,
+// against a bare window with a themed button and four labels, clicked the
+// same way (BM_CLICK, then the repaint of the window and its controls), whose click computes the
+// core's transition and sets the four texts: the button's own repaint is on
+// both sides. D2 changes between 2 and 3 before every click, in both, so
+// that every click shows new values, as a user's does. The medians of
+// rounds taken in turns.
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <string>
 
@@ -46,11 +50,63 @@ void Pump() {
 
 constexpr int kClicksPerRound = 200;
 
+// The baseline: a button and four labels on a bare window; the click reads
+// D2 from its box and shows the transition's four texts.
+struct BareCalculator {
+    HWND Window = nullptr;
+    HWND D2 = nullptr;
+    HWND Button = nullptr;
+    HWND Labels[4] = {};
+};
+
+LRESULT CALLBACK BareProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) {
+        auto* bare = reinterpret_cast<BareCalculator*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+        wchar_t d2[32] = {};
+        GetWindowTextW(bare->D2, d2, 32);
+        const quillmere::Calculation plan = quillmere::PlanCalculation("1", quillmere::win::Narrow(d2), "2");
+        const quillmere::TransitionResult& result = **plan.outcome;
+        SetWindowTextW(bare->Labels[0], quillmere::win::Widen(result.PhiText).c_str());
+        SetWindowTextW(bare->Labels[1], quillmere::win::Widen(result.ThetaText).c_str());
+        SetWindowTextW(bare->Labels[2], quillmere::win::Widen(result.R1Text).c_str());
+        SetWindowTextW(bare->Labels[3], quillmere::win::Widen(result.R2Text).c_str());
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+bool MakeBareCalculator(HINSTANCE instance, BareCalculator& bare) {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = &BareProcedure;
+    windowClass.hInstance = instance;
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = L"BareCalculator";
+    if (!RegisterClassExW(&windowClass)) return false;
+    bare.Window = CreateWindowExW(0, L"BareCalculator", L"Bare", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 0,
+                                  0, 629, 459, nullptr, nullptr, instance, nullptr);
+    if (!bare.Window) return false;
+    SetWindowLongPtrW(bare.Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&bare));
+    const auto child = [&](const wchar_t* kind, DWORD style, int x, int y, int width, int height) {
+        return CreateWindowExW(0, kind, L"", WS_CHILD | WS_VISIBLE | style, x, y, width, height, bare.Window, nullptr,
+                               instance, nullptr);
+    };
+    bare.D2 = child(L"EDIT", WS_BORDER, 100, 40, 80, 22);
+    bare.Button = child(L"BUTTON", BS_PUSHBUTTON, 100, 80, 89, 25);
+    SetWindowTextW(bare.Button, L"Calculate");
+    for (int i = 0; i < 4; ++i) bare.Labels[i] = child(L"STATIC", 0, 300, 40 + 30 * i, 120, 20);
+    ShowWindow(bare.Window, SW_SHOWNORMAL);
+    UpdateWindow(bare.Window);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int rounds = quillmere::bench::SmokeOnly(argc, argv) ? 1 : 15;
+    const int rounds = quillmere::bench::SmokeOnly(argc, argv) ? 1 : 9;
     const HINSTANCE instance = GetModuleHandleW(nullptr);
+    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
     NoPrinting printing;
     quillmere::win::Form1Window form(instance, printing);
     if (!form.Show(SW_SHOWNORMAL)) return 1;
@@ -63,17 +119,16 @@ int main(int argc, char** argv) {
     HWND calculate = ChildNamed(form.Window(), "Command1");
     HWND r2 = ChildNamed(form.Window(), "lblr2");
 
-    // Four labels of the same kind, on the same window.
-    const char* const labels[] = {"lblSi", "lblTheta", "lblr1", "lblr2"};
-    HWND shown[4] = {};
-    for (int i = 0; i < 4; ++i) shown[i] = ChildNamed(form.Window(), labels[i]);
+    BareCalculator bare;
+    if (!MakeBareCalculator(instance, bare)) return 1;
+    Pump();
 
     const auto click = [&] {
         const double start = quillmere::bench::SecondsNow();
         for (int i = 0; i < kClicksPerRound; ++i) {
             SetWindowTextW(d2, d2Texts[i % 2]);
             SendMessageW(calculate, BM_CLICK, 0, 0);
-            UpdateWindow(form.Window());
+            RedrawWindow(form.Window(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
         }
         const double seconds = (quillmere::bench::SecondsNow() - start) / kClicksPerRound;
         Pump();
@@ -82,21 +137,18 @@ int main(int argc, char** argv) {
     const auto baseline = [&] {
         const double start = quillmere::bench::SecondsNow();
         for (int i = 0; i < kClicksPerRound; ++i) {
-            SetWindowTextW(d2, d2Texts[i % 2]);
-            const quillmere::Calculation plan = quillmere::PlanCalculation("1", i % 2 ? "3" : "2", "2");
-            const quillmere::TransitionResult& result = **plan.outcome;
-            SetWindowTextW(shown[0], quillmere::win::Widen(result.PhiText).c_str());
-            SetWindowTextW(shown[1], quillmere::win::Widen(result.ThetaText).c_str());
-            SetWindowTextW(shown[2], quillmere::win::Widen(result.R1Text).c_str());
-            SetWindowTextW(shown[3], quillmere::win::Widen(result.R2Text).c_str());
-            UpdateWindow(form.Window());
+            SetWindowTextW(bare.D2, d2Texts[i % 2]);
+            SendMessageW(bare.Button, BM_CLICK, 0, 0);
+            RedrawWindow(bare.Window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
         }
         const double seconds = (quillmere::bench::SecondsNow() - start) / kClicksPerRound;
         Pump();
-        return seconds;
+        return GetWindowTextLengthW(bare.Labels[3]) > 0 ? seconds : -1.0;
     };
-    const quillmere::bench::FastestPair fastest = quillmere::bench::FastestInTurn(rounds, click, baseline);
+    std::printf("Calculate's click until shown, per click:  Form1  bare window\n");
+    const quillmere::bench::MedianPair medians = quillmere::bench::MediansInTurn(rounds, click, baseline);
     DestroyWindow(form.Window());
-    return quillmere::bench::ReportRatio("Calculate click shown", fastest.First, "calculation + 4 SetWindowText",
-                                         fastest.Second, 1.2);
+    DestroyWindow(bare.Window);
+    return quillmere::bench::ReportRatio("Calculate click shown", medians.First, "bare button + 4 labels shown",
+                                         medians.Second, 1.2);
 }

@@ -1,7 +1,9 @@
 // Start-up of quillmere.exe against a bare Win32 program that shows one
-// empty window, under the same Wine in the same run: from CreateProcess
-// until the program's window is visible. Each start is closed again before
-// the next.
+// empty window, under the same Wine in the same run, as a user sees it:
+// from CreateProcess until the program's window is visible and the program
+// idle, waiting for input with its first paint done (WaitForInputIdle).
+// The medians of nine starts of each, taken in turns. Each start is closed
+// again before the next.
 
 #include <windows.h>
 
@@ -28,8 +30,9 @@ BOOL CALLBACK FindVisible(HWND window, LPARAM parameter) {
     return TRUE;
 }
 
-// Seconds from the start until a window shows; negative when none does.
-double StartUntilShown(const char* program) {
+// Seconds from the start until a window shows and the program is idle;
+// negative when no window shows.
+double StartUntilShownAndIdle(const char* program) {
     std::string commandLine = std::string("\"") + program + "\"";
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
@@ -41,6 +44,8 @@ double StartUntilShown(const char* program) {
     Search search{process.dwProcessId, nullptr};
     double shown = -1;
     while (quillmere::bench::SecondsNow() - started < 30) {
+        // Idle first: a program is idle only once its loop waits for input.
+        WaitForInputIdle(process.hProcess, 30000);
         EnumWindows(&FindVisible, reinterpret_cast<LPARAM>(&search));
         if (search.Found) {
             shown = quillmere::bench::SecondsNow() - started;
@@ -62,18 +67,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: bench_win_start QUILLMERE_EXE BARE_WINDOW_EXE [--smoke]\n");
         return 2;
     }
-    const int rounds = quillmere::bench::SmokeOnly(argc, argv) ? 1 : 7;
-    double quillmere = -1, bare = -1;
-    // Taken in turns, so that a slow spell of the machine falls on both.
-    for (int i = 0; i < rounds; ++i) {
-        const double q = StartUntilShown(argv[1]);
-        const double b = StartUntilShown(argv[2]);
-        if (q < 0 || b < 0) {
-            quillmere = bare = -1;
-            break;
-        }
-        quillmere = quillmere < 0 ? q : std::min(quillmere, q);
-        bare = bare < 0 ? b : std::min(bare, b);
-    }
-    return quillmere::bench::ReportRatio("quillmere.exe shown", quillmere, "bare window shown", bare, 1.2);
+    const int rounds = quillmere::bench::SmokeOnly(argc, argv) ? 1 : 9;
+    std::printf("start until shown and idle:  quillmere.exe  bare window\n");
+    const quillmere::bench::MedianPair medians = quillmere::bench::MediansInTurn(
+        rounds, [&] { return StartUntilShownAndIdle(argv[1]); }, [&] { return StartUntilShownAndIdle(argv[2]); });
+    return quillmere::bench::ReportRatio("quillmere.exe shown and idle", medians.First, "bare window shown and idle",
+                                         medians.Second, 1.2);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 // The Windows benchmarks time themselves (Google Benchmark is not built for
-// mingw): the fastest of a few rounds of each side, the one least disturbed
-// by other work, and the ratio of the two, printed with its target. --smoke
-// runs one round, as CTest does, and passes whatever the ratio.
+// mingw): rounds of each side taken in turns, so that a slow spell of the
+// machine falls on both, and the ratio of the two medians (or of the
+// fastest, for the tiled print), printed with its target and every round's
+// figures. --smoke runs one round, as CTest does, and passes whatever the
+// ratio.
 
 #include <windows.h>
 
@@ -11,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 namespace quillmere::bench {
 
@@ -56,6 +59,31 @@ FastestPair FastestInTurn(int rounds, FirstRound first, SecondRound second) {
         best = {std::min(best.First, a), std::min(best.Second, b)};
     }
     return best;
+}
+
+// The median of each of two sides, their rounds taken in turn, with every
+// round's pair of figures printed; negative when a round fails.
+struct MedianPair {
+    double First = -1;
+    double Second = -1;
+};
+inline double MedianOf(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t half = values.size() / 2;
+    return values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
+}
+template <class FirstRound, class SecondRound>
+MedianPair MediansInTurn(int rounds, FirstRound first, SecondRound second) {
+    std::vector<double> firsts, seconds;
+    for (int i = 0; i < rounds; ++i) {
+        const double a = first();
+        const double b = second();
+        if (a < 0 || b < 0) return {};
+        std::printf("  round %2d: %10.3f ms  %10.3f ms\n", i + 1, a * 1e3, b * 1e3);
+        firsts.push_back(a);
+        seconds.push_back(b);
+    }
+    return {MedianOf(firsts), MedianOf(seconds)};
 }
 
 // Prints "name / baseline = ratio (target <= t)"; the exit status of the
