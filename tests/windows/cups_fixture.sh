@@ -6,10 +6,11 @@
 # queue "margins" whose PostScript printer cannot print within margins of
 # its own on its Letter (left 0.25 in, bottom 0.5, right 0.5, top 0.75:
 # DIR/margins.ppd), its jobs copied to DIR/margins-jobs, a paused queue
-# "paused", a queue "refusing" that accepts no jobs, and a queue
-# "Büro_Drucker_2" whose jobs are copied to DIR/office-jobs (CUPS takes no
-# blank in a queue's name; the tests give it a Windows printer named
-# "Büro Drucker 2"), so that the machine's printers stay untouched. stop: that server ended.
+# "paused", a queue "refusing" that accepts no jobs, a queue whose name has
+# 120 characters ("long-name-" twelve times), and a queue "Büro_Drucker_2"
+# whose jobs are copied to DIR/office-jobs (CUPS takes no blank in a queue's
+# name; the tests give it a Windows printer named "Büro Drucker 2"), so that
+# the machine's printers stay untouched. stop: that server ended.
 # Everything the server prints goes to DIR/log or /dev/null: no pipe of CTest
 # stays open.
 set -eu
@@ -114,7 +115,7 @@ PPD
     /usr/sbin/lpadmin -p "Büro_Drucker_2" -E -v "capture:$dir/office-jobs" </dev/null >/dev/null 2>&1
     # Büro-Drucker-2: a printer whose name has letters beyond ASCII, which
     # the spooler takes in either case.
-    for queue in paused refusing "B\303\274ro-Drucker-2"; do
+    for queue in paused refusing "B\303\274ro-Drucker-2" long-name-long-name-long-name-long-name-long-name-long-name-long-name-long-name-long-name-long-name-long-name-long-name-; do
         /usr/sbin/lpadmin -p "$(printf "$queue")" -E -v "capture:$dir/held" </dev/null >/dev/null 2>&1
     done
     /usr/sbin/cupsdisable paused </dev/null >/dev/null 2>&1

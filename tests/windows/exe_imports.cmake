@@ -1,9 +1,10 @@
 cmake_minimum_required(VERSION 3.25)
-# cmake -DEXE=<program.exe> -DOBJDUMP=<objdump> -P exe_imports.cmake
+# cmake -DEXE=<program.exe> -DOBJDUMP=<objdump> [-DNOT_AT_START=<dll;...>] -P exe_imports.cmake
 #
 # The program (quillmere.exe, quillmere-pattern.exe) imports only Windows'
 # own libraries and so needs no DLL beside it: every "DLL Name" of its
-# import table is one of these.
+# import table is one of these. NOT_AT_START names those it must load only
+# when it needs them, and so must not import.
 foreach(variable EXE OBJDUMP)
     if(NOT DEFINED ${variable})
         message(FATAL_ERROR "${variable} is not set")
@@ -24,11 +25,11 @@ foreach(line IN LISTS lines)
     string(STRIP "${dll}" dll)
     string(TOLOWER "${dll}" dll)
     message(STATUS "imports ${dll}")
-    if(NOT dll IN_LIST allowed)
+    if(NOT dll IN_LIST allowed OR dll IN_LIST NOT_AT_START)
         list(APPEND unexpected ${dll})
     endif()
 endforeach()
 if(unexpected)
     get_filename_component(program "${EXE}" NAME)
-    message(FATAL_ERROR "${program} imports libraries that are not Windows' own: ${unexpected}")
+    message(FATAL_ERROR "${program} imports libraries that are not Windows' own, or that it loads only when needed: ${unexpected}")
 endif()

@@ -35,6 +35,9 @@ TEST(WinCalibrationPrint, OnePageOnTheDefaultPrinterWithItsBarsNamed) {
                                   std::regex("^Calibration sheet with a bar of ([0-9]+) mm across and one of "
                                              "([0-9]+) mm down, on a4 paper, to printer capture")))
         << run.Out;
+    // Wine numbers its jobs apart from the print server: no number is known,
+    // and none is named.
+    EXPECT_EQ(run.Out.find(" as job "), std::string::npos) << run.Out;
 
     const std::filesystem::path job = NextJob(jobs, before);
     ASSERT_FALSE(job.empty()) << "no job arrived at the queue";

@@ -218,9 +218,17 @@ INSTANTIATE_TEST_SUITE_P(
         // the user is told nothing. Windows' own spooler reports
         // PRINTER_STATUS_PAUSED, which gives the waiting message.
         QueueRow{"paused as Wine reports it", L"paused", "", "", "", false},
-        // CUPS refuses the job; Wine's EndDoc fails with the system's
-        // "Invalid handle."
-        QueueRow{"refusing", L"refusing", "Error", "The pattern was not printed: ", ".", true},
+        // CUPS refuses the job; Wine's EndDoc fails with the meaningless
+        // "Invalid handle." and its printer reports no status: the core's
+        // refusal.
+        QueueRow{"refusing", L"refusing", "Error", "The pattern was not printed: the printer refusing refused the job.",
+                 "", true},
+        // Wine's first answer of the default printer's size is too small
+        // for a name of 99 characters or more.
+        QueueRow{"a 120-character name",
+                 L"long-name-long-name-long-name-long-name-long-name-long-name-long-name-long-name-long-name-long-name-"
+                 L"long-name-long-name-",
+                 "", "", "", false},
         QueueRow{"no default printer", nullptr, "Error", "The pattern was not printed: there is no default printer.",
                  "", true}),
     RowName<QueueRow>);

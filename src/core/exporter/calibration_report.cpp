@@ -9,6 +9,8 @@ std::string NotPrintedText(const ExportRequest& request, const char* what) {
 }
 
 std::string PrinterJobText(std::string_view queue, int jobId) {
+    // A job whose number the spooler does not know is named by none.
+    if (jobId <= 0) return "printer " + std::string(queue);
     return "printer " + std::string(queue) + " as job " + std::to_string(jobId);
 }
 

@@ -20,7 +20,8 @@ inline constexpr const char* kCalibrationSheetTitle = "Calibration sheet";
 // printing; nothing for a file.
 std::string NotPrintedText(const ExportRequest& request, const char* what);
 
-// "printer Office as job 12"
+// "printer Office as job 12"; "printer Office" for a job number of 0, not
+// known.
 std::string PrinterJobText(std::string_view queue, int jobId);
 
 // "2.5" in: a paper's side as the messages give it.

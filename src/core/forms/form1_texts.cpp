@@ -3,7 +3,9 @@
 namespace quillmere {
 
 std::string PrintWaitingMessage(std::string_view queue, int jobId) {
-    return "The pattern was sent to the printer " + std::string(queue) + " as job " + std::to_string(jobId) +
+    // A job whose number the spooler does not know is named by none.
+    const std::string job = jobId > 0 ? " as job " + std::to_string(jobId) : "";
+    return "The pattern was sent to the printer " + std::string(queue) + job +
            ". The printer is paused: the pattern prints when the printer is resumed.";
 }
 

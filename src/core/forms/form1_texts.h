@@ -18,7 +18,8 @@ inline constexpr std::string_view kNoDisplayText =
     "quillmere: there is no display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set";
 
 // ("Office", 7) -> "The pattern was sent to the printer Office as job 7. The
-// printer is paused: the pattern prints when the printer is resumed."
+// printer is paused: the pattern prints when the printer is resumed."; a
+// job number of 0, not known, is left out.
 std::string PrintWaitingMessage(std::string_view queue, int jobId);
 
 // "the printer Office is not accepting jobs" -> "The pattern was not printed:

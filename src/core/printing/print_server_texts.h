@@ -8,6 +8,9 @@
 
 namespace quillmere {
 
+// How long a print server has to answer before it is told as not answering.
+inline constexpr int kServerAnswerSeconds = 10;
+
 // The server took the connection but sent nothing back in time.
 inline constexpr std::string_view kServerDoesNotAnswerReason = "the print server does not answer";
 inline constexpr std::string_view kServerCannotBeReachedReason = "the print server cannot be reached";

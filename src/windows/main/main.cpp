@@ -5,8 +5,11 @@
 
 #include "windows/main/form1_window.h"
 #include "windows/printing/gdi_pattern_print.h"
+#include "windows/printing/spooler.h"
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCommand) {
+    // The first print's question whether the spooler loads in time.
+    if (commandLine && commandLine == quillmere::win::kLoadSpoolerArgument) return quillmere::win::LoadSpoolerAndEnd();
     // The manifest asks for Common Controls 6; this loads it, so that the
     // standard controls take the visual styles.
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};

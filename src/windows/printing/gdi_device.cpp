@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/printing/print_server_texts.h"
+#include "windows/printing/spooler.h"
 #include "windows/toolkit/wide_text.h"
 
 namespace quillmere::win {
@@ -13,13 +15,14 @@ namespace {
 std::string PaperName(const std::wstring& name, const DEVMODEW* mode) {
     if (!mode) return {};
     if ((mode->dmFields & DM_FORMNAME) && mode->dmFormName[0]) return Narrow(mode->dmFormName);
-    if (!(mode->dmFields & DM_PAPERSIZE)) return {};
-    const int count = DeviceCapabilitiesW(name.c_str(), nullptr, DC_PAPERS, nullptr, nullptr);
+    const SpoolerCalls* spooler = Spooler();
+    if (!(mode->dmFields & DM_PAPERSIZE) || !spooler) return {};
+    const int count = spooler->DeviceCapabilities(name.c_str(), nullptr, DC_PAPERS, nullptr, nullptr);
     if (count <= 0) return {};
     std::vector<WORD> papers(static_cast<std::size_t>(count));
     std::vector<wchar_t> names(static_cast<std::size_t>(count) * 64);
-    DeviceCapabilitiesW(name.c_str(), nullptr, DC_PAPERS, reinterpret_cast<LPWSTR>(papers.data()), nullptr);
-    DeviceCapabilitiesW(name.c_str(), nullptr, DC_PAPERNAMES, names.data(), nullptr);
+    spooler->DeviceCapabilities(name.c_str(), nullptr, DC_PAPERS, reinterpret_cast<LPWSTR>(papers.data()), nullptr);
+    spooler->DeviceCapabilities(name.c_str(), nullptr, DC_PAPERNAMES, names.data(), nullptr);
     for (std::size_t k = 0; k < papers.size(); ++k)
         if (papers[k] == static_cast<WORD>(mode->dmPaperSize)) {
             const wchar_t* at = names.data() + k * 64;
@@ -31,33 +34,45 @@ std::string PaperName(const std::wstring& name, const DEVMODEW* mode) {
 }  // namespace
 
 std::wstring DefaultPrinterName() {
-    DWORD size = 0;
-    GetDefaultPrinterW(nullptr, &size);
-    if (size == 0) return {};
-    std::wstring name(size, L'\0');
-    if (!GetDefaultPrinterW(name.data(), &size)) return {};
-    name.resize(wcslen(name.c_str()));
-    return name;
+    const SpoolerCalls* spooler = Spooler();
+    if (!spooler) return {};
+    // Asked until the name fits: Wine's answer of the size needed is too
+    // small for a long name (it reads the entry into a buffer no larger
+    // than the one given, and then finds no end of the name in it).
+    DWORD size = 256;
+    while (size <= 32768) {
+        std::wstring name(size, L'\0');
+        DWORD needed = size;
+        if (spooler->GetDefaultPrinter(name.data(), &needed)) {
+            name.resize(wcslen(name.c_str()));
+            return name;
+        }
+        const DWORD error = GetLastError();
+        if (error != ERROR_INSUFFICIENT_BUFFER && error != ERROR_INVALID_NAME) return {};
+        size = std::max(needed, size * 2);
+    }
+    return {};
 }
 
 std::vector<std::byte> PrinterSettings(const std::wstring& name, bool landscape) {
     HANDLE printer = nullptr;
     std::vector<std::byte> settings;
     std::wstring writable = name;
-    if (!OpenPrinterW(writable.data(), &printer, nullptr)) return settings;
-    const LONG size = DocumentPropertiesW(nullptr, printer, writable.data(), nullptr, nullptr, 0);
+    const SpoolerCalls* spooler = Spooler();
+    if (!spooler || !spooler->OpenPrinter(writable.data(), &printer, nullptr)) return settings;
+    const LONG size = spooler->DocumentProperties(nullptr, printer, writable.data(), nullptr, nullptr, 0);
     if (size > 0) {
         settings.resize(static_cast<std::size_t>(size));
         auto* mode = reinterpret_cast<DEVMODEW*>(settings.data());
-        if (DocumentPropertiesW(nullptr, printer, writable.data(), mode, nullptr, DM_OUT_BUFFER) == IDOK) {
+        if (spooler->DocumentProperties(nullptr, printer, writable.data(), mode, nullptr, DM_OUT_BUFFER) == IDOK) {
             mode->dmFields |= DM_ORIENTATION;
             mode->dmOrientation = landscape ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
-            DocumentPropertiesW(nullptr, printer, writable.data(), mode, mode, DM_IN_BUFFER | DM_OUT_BUFFER);
+            spooler->DocumentProperties(nullptr, printer, writable.data(), mode, mode, DM_IN_BUFFER | DM_OUT_BUFFER);
         } else {
             settings.clear();
         }
     }
-    ClosePrinter(printer);
+    spooler->ClosePrinter(printer);
     return settings;
 }
 
@@ -116,18 +131,58 @@ std::optional<PrinterPaper> PaperOfPrinter(const std::wstring& name, bool landsc
     return paper;
 }
 
-bool IsPaused(const std::wstring& name) {
+std::optional<PrinterState> StateOfPrinter(const std::wstring& name) {
     HANDLE printer = nullptr;
     std::wstring writable = name;
-    if (!OpenPrinterW(writable.data(), &printer, nullptr)) return false;
+    const SpoolerCalls* spooler = Spooler();
+    if (!spooler || !spooler->OpenPrinter(writable.data(), &printer, nullptr)) return std::nullopt;
     DWORD size = 0;
-    GetPrinterW(printer, 2, nullptr, 0, &size);
+    spooler->GetPrinter(printer, 2, nullptr, 0, &size);
     std::vector<std::byte> information(size);
-    bool paused = false;
-    if (size > 0 && GetPrinterW(printer, 2, reinterpret_cast<BYTE*>(information.data()), size, &size))
-        paused = (reinterpret_cast<const PRINTER_INFO_2W*>(information.data())->Status & PRINTER_STATUS_PAUSED) != 0;
-    ClosePrinter(printer);
-    return paused;
+    std::optional<PrinterState> state;
+    if (size > 0 && spooler->GetPrinter(printer, 2, reinterpret_cast<BYTE*>(information.data()), size, &size)) {
+        const auto* level2 = reinterpret_cast<const PRINTER_INFO_2W*>(information.data());
+        state = PrinterState{level2->Status, level2->Attributes};
+    }
+    spooler->ClosePrinter(printer);
+    return state;
+}
+
+bool IsPaused(const std::wstring& name) {
+    const std::optional<PrinterState> state = StateOfPrinter(name);
+    return state && (state->Status & PRINTER_STATUS_PAUSED) != 0;
+}
+
+int SpoolerJobNumber(const std::wstring& name, int startedJob) {
+    HANDLE printer = nullptr;
+    std::wstring writable = name;
+    const SpoolerCalls* spooler = Spooler();
+    if (startedJob <= 0 || !spooler || !spooler->OpenPrinter(writable.data(), &printer, nullptr)) return 0;
+    DWORD size = 0;
+    spooler->GetJob(printer, static_cast<DWORD>(startedJob), 1, nullptr, 0, &size);
+    std::vector<std::byte> information(size);
+    const bool listed = size >= sizeof(JOB_INFO_1W) &&
+                        spooler->GetJob(printer, static_cast<DWORD>(startedJob), 1,
+                                        reinterpret_cast<BYTE*>(information.data()), size, &size) &&
+                        reinterpret_cast<const JOB_INFO_1W*>(information.data())->JobId ==
+                            static_cast<DWORD>(startedJob);
+    spooler->ClosePrinter(printer);
+    return listed ? startedJob : 0;
+}
+
+std::string RefusalOfPrinter(const std::wstring& name) {
+    const std::optional<PrinterState> state = StateOfPrinter(name);
+    QueueRefusal refusal = QueueRefusal::Other;
+    if (state && (state->Status & PRINTER_STATUS_PENDING_DELETION)) {
+        refusal = QueueRefusal::Gone;
+    } else if (state && ((state->Status & (PRINTER_STATUS_OFFLINE | PRINTER_STATUS_NOT_AVAILABLE |
+                                           PRINTER_STATUS_ERROR | PRINTER_STATUS_USER_INTERVENTION)) ||
+                         (state->Attributes & PRINTER_ATTRIBUTE_WORK_OFFLINE))) {
+        refusal = QueueRefusal::NotAcceptingJobs;
+    } else if (state && (state->Status & PRINTER_STATUS_BUSY)) {
+        refusal = QueueRefusal::TooBusy;
+    }
+    return QueueRefusalReason(refusal, Narrow(name), {});
 }
 
 }  // namespace quillmere::win

@@ -49,7 +49,24 @@ struct PrinterPaper {
 std::optional<PrinterPaper> PaperOfPrinter(const std::wstring& name, bool landscape,
                                            const std::optional<PaperMillimetres>& paper = std::nullopt);
 
+// The printer's status and attributes (PRINTER_INFO_2), when the spooler
+// gives them.
+struct PrinterState {
+    DWORD Status = 0;
+    DWORD Attributes = 0;
+};
+std::optional<PrinterState> StateOfPrinter(const std::wstring& name);
+
 // Whether the printer holds its jobs: paused, as its status reports it.
 bool IsPaused(const std::wstring& name);
+
+// The number of the job that StartDoc began, when the spooler still lists
+// it by that number on the printer; else 0, no number known. (Wine numbers
+// its jobs apart from the print server, which takes them at once.)
+int SpoolerJobNumber(const std::wstring& name, int startedJob);
+
+// Why the printer took no job, when StartDoc, EndPage or EndDoc failed: a
+// refusal, in the core's words, of the kind its status and attributes tell.
+std::string RefusalOfPrinter(const std::wstring& name);
 
 }  // namespace quillmere::win

@@ -21,33 +21,29 @@ PrintOutcome PrintPages(const std::wstring& printer, const GdiPages& document) {
     job.lpszDocName = document.Title.c_str();
     const int jobId = StartDocW(dc, &job);
     if (jobId <= 0) {
-        const DWORD error = GetLastError();
         DeleteDC(dc);
-        return PrintOutcome::Failed(SystemText(error));
+        return PrintOutcome::Failed(RefusalOfPrinter(name));
     }
     for (int page = 0; page < document.Pages; ++page) {
         if (StartPage(dc) <= 0) {
-            const DWORD error = GetLastError();
             AbortDoc(dc);
             DeleteDC(dc);
-            return PrintOutcome::Failed(SystemText(error));
+            return PrintOutcome::Failed(RefusalOfPrinter(name));
         }
         {
             GdiSurface surface(dc);
             document.PaintPage(surface, page);
         }
         if (EndPage(dc) <= 0) {
-            const DWORD error = GetLastError();
             AbortDoc(dc);
             DeleteDC(dc);
-            return PrintOutcome::Failed(SystemText(error));
+            return PrintOutcome::Failed(RefusalOfPrinter(name));
         }
     }
     const bool ended = ::EndDoc(dc) > 0;
-    const DWORD error = GetLastError();
     DeleteDC(dc);
-    if (!ended) return PrintOutcome::Failed(SystemText(error));
-    PrintOutcome outcome{PrintOutcome::Result::Printed, Narrow(name), jobId, {}};
+    if (!ended) return PrintOutcome::Failed(RefusalOfPrinter(name));
+    PrintOutcome outcome{PrintOutcome::Result::Printed, Narrow(name), SpoolerJobNumber(name, jobId), {}};
     // Taken, but held until the printer is resumed: the core says so.
     if (IsPaused(name)) outcome.State = PrintOutcome::Result::Waiting;
     return outcome;

@@ -5,11 +5,13 @@
 #include "core/scales/scale_store.h"
 #include "core/forms/form1_texts.h"
 #include "core/printing/pattern_print.h"
+#include "core/printing/print_server_texts.h"
 #include "core/sheets/tiling_decision.h"
 #include "windows/printing/gdi_device.h"
 #include "windows/printing/gdi_document.h"
 #include "windows/printing/gdi_printer.h"
 #include "windows/printing/local_scale_store.h"
+#include "windows/printing/spooler.h"
 #include "windows/toolkit/wide_text.h"
 
 namespace quillmere::win {
@@ -20,6 +22,9 @@ namespace quillmere::win {
 // pattern.
 std::optional<PrintOutcome> GdiPatternPrintService::Print(const ShownPattern& pattern, std::optional<int> pieces,
                                                           const TilingQuestion& askToTile) {
+    // The first print loads the spooler, which asks the print server for
+    // its printers: as long as a server has to answer, and no longer.
+    if (!SpoolerLoadsInTime()) return PrintOutcome::Failed(std::string(kServerDoesNotAnswerReason));
     const std::wstring name = DefaultPrinterName();
     const std::optional<PrinterPaper> landscape = PaperOfPrinter(name, /*landscape=*/true);
     const std::optional<PrinterPaper> portrait = PaperOfPrinter(name, /*landscape=*/false);

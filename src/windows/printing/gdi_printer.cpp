@@ -69,13 +69,13 @@ DrawingSurface* GdiPrintTarget::Begin(std::string& why) {
     document.lpszDocName = title.c_str();
     jobId_ = StartDocW(dc_, &document);
     if (jobId_ <= 0) {
-        why = SystemText(GetLastError());
+        why = RefusalOfPrinter(name_);
         Close();
         return nullptr;
     }
     started_ = true;
     if (StartPage(dc_) <= 0) {
-        why = SystemText(GetLastError());
+        why = RefusalOfPrinter(name_);
         Close();
         return nullptr;
     }
@@ -90,13 +90,13 @@ PrintOutcome GdiPrintTarget::End() {
     if (!started_) {
         outcome = PrintOutcome::Failed(std::string(kNoDefaultPrinterReason));
     } else if (EndPage(dc_) <= 0) {
-        outcome = PrintOutcome::Failed(SystemText(GetLastError()));
+        outcome = PrintOutcome::Failed(RefusalOfPrinter(name_));
     } else if (::EndDoc(dc_) <= 0) {
         started_ = false;  // ended, if badly: nothing to abort
-        outcome = PrintOutcome::Failed(SystemText(GetLastError()));
+        outcome = PrintOutcome::Failed(RefusalOfPrinter(name_));
     } else {
         started_ = false;
-        outcome = PrintOutcome{PrintOutcome::Result::Printed, Narrow(name_), jobId_, {}};
+        outcome = PrintOutcome{PrintOutcome::Result::Printed, Narrow(name_), SpoolerJobNumber(name_, jobId_), {}};
         // Taken, but held until the printer is resumed: the core says so.
         if (IsPaused(name_)) outcome.State = PrintOutcome::Result::Waiting;
     }

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "core/documents/pdf_document.h"
+#include "core/exporter/calibration_report.h"
 #include "core/exporter/exit_status.h"
 #include "core/exporter/pattern_export.h"
 #include "row_name.h"
@@ -184,6 +185,12 @@ TEST(PatternExport, APrintGoesToThePrinterAsOnePdfOnItsPaperAtItsRememberedScale
                               "at the remembered scale of Office: 1.01 across the paper, 0.99 along it\n"))
         << out;
     EXPECT_TRUE(fixture.Writes.empty());
+}
+
+// Where the spooler does not know the job's number (Wine's), none is named.
+TEST(PatternExport, AJobIsNamedByItsNumberOnlyWhenTheSpoolerKnowsIt) {
+    EXPECT_EQ(PrinterJobText("Office", 12), "printer Office as job 12");
+    EXPECT_EQ(PrinterJobText("Office", 0), "printer Office");
 }
 
 TEST(PatternExport, APrintersPaperOfItsOwnIsNamedByItsSize) {

@@ -345,6 +345,9 @@ TEST(Form1Texts, PrintOutcomeSentences) {
     EXPECT_EQ(PrintWaitingMessage("Office Laser 2", 41),
               "The pattern was sent to the printer Office Laser 2 as job 41. The printer is paused: the pattern "
               "prints when the printer is resumed.");
+    EXPECT_EQ(PrintWaitingMessage("Office Laser 2", 0),
+              "The pattern was sent to the printer Office Laser 2. The printer is paused: the pattern prints when "
+              "the printer is resumed.");
     EXPECT_EQ(NotPrintedMessage("the print server cannot be reached"),
               "The pattern was not printed: the print server cannot be reached.");
 }
