@@ -172,6 +172,135 @@ TEST_F(WinSetupInstalled, InstalledProgramShowsItsWindow) {
     CloseHandle(process.hProcess);
 }
 
+// The installed program, started and its window shown for as long as the
+// test holds it, then closed.
+class RunningProgram {
+public:
+    explicit RunningProgram(const fs::path& exe) {
+        std::wstring line = L"\"" + exe.wstring() + L"\"";
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process_))
+            return;
+        FoundWindow found{process_.dwProcessId};
+        WaitFor([&] { return !EnumWindows(FindShownWindow, reinterpret_cast<LPARAM>(&found)); }, 20000);
+        window_ = found.window;
+    }
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+    ~RunningProgram() {
+        if (!process_.hProcess) return;
+        if (window_) PostMessageW(window_, WM_CLOSE, 0, 0);
+        if (WaitForSingleObject(process_.hProcess, 20000) != WAIT_OBJECT_0) TerminateProcess(process_.hProcess, 1);
+        CloseHandle(process_.hThread);
+        CloseHandle(process_.hProcess);
+    }
+    bool Shown() const { return window_ != nullptr; }
+
+private:
+    PROCESS_INFORMATION process_{};
+    HWND window_ = nullptr;
+};
+
+::FILETIME WrittenAt(const fs::path& file) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    GetFileAttributesExW(file.c_str(), GetFileExInfoStandard, &data);
+    return data.ftLastWriteTime;
+}
+
+bool SameTime(const ::FILETIME& a, const ::FILETIME& b) {
+    return a.dwLowDateTime == b.dwLowDateTime && a.dwHighDateTime == b.dwHighDateTime;
+}
+
+// While Quillmere runs, a silent setup or uninstall changes nothing and
+// ends with a status that says so; the program can be replaced once closed.
+class WinSetupWhileRunning : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { installed_ = RunSetup(); }
+    static void TearDownTestSuite() { RunUninstall(); }
+    void SetUp() override { ASSERT_TRUE(installed_) << "the silent setup failed or did not end"; }
+    static bool installed_;
+};
+bool WinSetupWhileRunning::installed_ = false;
+
+TEST_F(WinSetupWhileRunning, AnUpgradeEndsWithAStatusAndChangesNothing) {
+    const fs::path program = InstallFolder() / L"quillmere.exe";
+    const ::FILETIME before = WrittenAt(program);
+    const std::optional<std::wstring> version = StringValue(kUninstallKey, L"DisplayVersion");
+    {
+        const RunningProgram running(program);
+        ASSERT_TRUE(running.Shown());
+        const std::optional<::DWORD> status =
+            RunAndWait(L"\"" + FromEnvironment(L"QUILLMERE_SETUP") + L"\" /S", kInstallTime);
+        ASSERT_TRUE(status.has_value()) << "the setup did not end";
+        EXPECT_EQ(*status, 2u);
+        EXPECT_TRUE(SameTime(WrittenAt(program), before)) << "the running program was replaced";
+        EXPECT_EQ(StringValue(kUninstallKey, L"DisplayVersion"), version);
+    }
+    // Closed, the same upgrade goes through, in the same place.
+    EXPECT_TRUE(RunSetup());
+    EXPECT_TRUE(fs::exists(program));
+}
+
+TEST_F(WinSetupWhileRunning, AnUninstallEndsWithAStatusAndTakesNothing) {
+    const fs::path program = InstallFolder() / L"quillmere.exe";
+    const std::optional<std::wstring> command = StringValue(kUninstallKey, L"UninstallString");
+    ASSERT_TRUE(command.has_value());
+    const RunningProgram running(program);
+    ASSERT_TRUE(running.Shown());
+    // Run where it is (_?=), so that its own status is the one seen.
+    const std::optional<::DWORD> status =
+        RunAndWait(*command + L" /S _?=" + InstallFolder().wstring(), kUninstallTime);
+    ASSERT_TRUE(status.has_value()) << "the uninstaller did not end";
+    EXPECT_EQ(*status, 2u);
+    EXPECT_TRUE(fs::exists(program));
+    EXPECT_TRUE(fs::exists(InstallFolder() / L"Uninstall.exe"));
+    EXPECT_TRUE(fs::exists(ShortcutFile()));
+    EXPECT_TRUE(KeyExists(kUninstallKey));
+}
+
+fs::path OtherFolder() { return fs::path(L"C:\\Quillmere Elsewhere") / kTitle; }
+
+// Installed again into another folder: the first copy is taken away, the
+// entry names the new one, and the next upgrade stays there.
+class WinSetupElsewhere : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        installed_ = RunSetup();
+        movedStatus_ = RunAndWait(L"\"" + FromEnvironment(L"QUILLMERE_SETUP") + L"\" /S /D=" + OtherFolder().wstring(),
+                                  kInstallTime);
+        firstLeft_ = fs::exists(InstallFolder());
+        upgradedStatus_ = RunAndWait(L"\"" + FromEnvironment(L"QUILLMERE_SETUP") + L"\" /S", kInstallTime);
+    }
+    static void TearDownTestSuite() {
+        const std::optional<std::wstring> command = StringValue(kUninstallKey, L"UninstallString");
+        if (command) RunAndWait(*command + L" /S", kUninstallTime);
+        WaitFor([] { return !KeyExists(kUninstallKey) && !fs::exists(OtherFolder()); }, kUninstallTime);
+    }
+    void SetUp() override { ASSERT_TRUE(installed_) << "the silent setup failed or did not end"; }
+    static bool installed_;
+    static std::optional<::DWORD> movedStatus_;
+    static bool firstLeft_;
+    static std::optional<::DWORD> upgradedStatus_;
+};
+bool WinSetupElsewhere::installed_ = false;
+std::optional<::DWORD> WinSetupElsewhere::movedStatus_;
+bool WinSetupElsewhere::firstLeft_ = true;
+std::optional<::DWORD> WinSetupElsewhere::upgradedStatus_;
+
+TEST_F(WinSetupElsewhere, TakesTheFirstCopyAway) {
+    EXPECT_EQ(movedStatus_, std::optional<::DWORD>(0u));
+    EXPECT_FALSE(firstLeft_) << "the first copy was left in " << InstallFolder();
+    EXPECT_TRUE(fs::exists(OtherFolder() / L"quillmere.exe"));
+    EXPECT_EQ(StringValue(kUninstallKey, L"InstallLocation"), std::optional<std::wstring>(OtherFolder().wstring()));
+}
+
+TEST_F(WinSetupElsewhere, TheNextUpgradeStaysInTheInstalledFolder) {
+    EXPECT_EQ(upgradedStatus_, std::optional<::DWORD>(0u));
+    EXPECT_FALSE(fs::exists(InstallFolder()));
+    EXPECT_TRUE(fs::exists(OtherFolder() / L"quillmere.exe"));
+}
+
 // The windows of a process, children included, found by a test.
 struct ProcessWindows {
     ::DWORD process;
