@@ -1,6 +1,7 @@
 // Form1 at other screen densities, as the prefix's user sets them: the
 // layout scales with the dots per inch, no two controls overlap, and both
-// diagrams show whole, each box exactly its bitmap inside the border.
+// diagrams show whole, each box exactly its bitmap inside the border: the
+// pictures drawn at twice the density from 192 dpi on.
 
 #include <gtest/gtest.h>
 
@@ -76,8 +77,10 @@ TEST_P(WinForm1Density, ScalesWithoutOverlapAndShowsTheDiagramsWhole) {
         }
         places.emplace_back(std::string(control.Name), place);
     }
-    // The bitmaps are 248 x 125 and 223 x 269 dots.
-    for (const auto& [name, width, height] : {std::tuple{"Picture1", 248, 125}, std::tuple{"Picture2", 223, 269}}) {
+    // The bitmaps are 248 x 125 and 223 x 269 dots, and twice that.
+    const int times = dpi >= 192 ? 2 : 1;
+    for (const auto& [name, width, height] :
+         {std::tuple{"Picture1", 248 * times, 125 * times}, std::tuple{"Picture2", 223 * times, 269 * times}}) {
         RECT inside{};
         GetClientRect(form.Control(name), &inside);
         EXPECT_EQ(inside.right, width) << name;

@@ -5,6 +5,7 @@
 #include "flat_pattern_drawing.h"
 #include "pointing_hand_drawing.h"
 #include "rocket_drawing.h"
+#include "run_length_bitmap.h"
 #include "side_view_drawing.h"
 #include "windows_icon_file.h"
 
@@ -46,6 +47,9 @@ bool DrawAll(const QDir& folder) {
     // The same diagrams drawn for screens of twice the density.
     written = SaveImage(DrawSideView(2), folder, QStringLiteral("side_view@2x.png")) && written;
     written = SaveImage(DrawFlatPattern(2), folder, QStringLiteral("flat_pattern@2x.png")) && written;
+    // And as compressed bitmaps, for the Windows edition's resources.
+    written = SaveBytes(RunLengthBitmap(DrawSideView(2)), folder, QStringLiteral("side_view@2x.bmp")) && written;
+    written = SaveBytes(RunLengthBitmap(DrawFlatPattern(2)), folder, QStringLiteral("flat_pattern@2x.bmp")) && written;
 
     const QImage rocket = DrawRocketIcon32();
     written = SaveImage(ToIndexedSixteenColours(rocket), folder, QStringLiteral("rocket_32.png")) && written;

@@ -19,8 +19,11 @@ HBITMAP LoadPicture(HINSTANCE instance, int id) {
 
 Form1Window::Form1Window(HINSTANCE instance, PatternPrintService& printing)
     : instance_(instance), printing_(printing) {
-    sideView_ = LoadPicture(instance, QUILLMERE_BITMAP_SIDE_VIEW);
-    flatPattern_ = LoadPicture(instance, QUILLMERE_BITMAP_FLAT_PATTERN);
+    // The diagrams drawn at twice the density on a screen of twice the
+    // dots, as the Linux edition shows them: each box is its picture.
+    const bool twice = ScreenDotsPerInch() >= 2 * 96;
+    sideView_ = LoadPicture(instance, twice ? QUILLMERE_BITMAP_SIDE_VIEW_2X : QUILLMERE_BITMAP_SIDE_VIEW);
+    flatPattern_ = LoadPicture(instance, twice ? QUILLMERE_BITMAP_FLAT_PATTERN_2X : QUILLMERE_BITMAP_FLAT_PATTERN);
 }
 
 Form1Window::~Form1Window() {

@@ -5,3 +5,6 @@
 #define QUILLMERE_CURSOR_POINTING_HAND 2
 #define QUILLMERE_BITMAP_SIDE_VIEW 101
 #define QUILLMERE_BITMAP_FLAT_PATTERN 102
+// The same diagrams drawn at twice the density, for screens of 192 dpi and more.
+#define QUILLMERE_BITMAP_SIDE_VIEW_2X 103
+#define QUILLMERE_BITMAP_FLAT_PATTERN_2X 104
