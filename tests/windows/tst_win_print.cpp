@@ -196,6 +196,10 @@ TEST_P(WinPrintQueue, PrintTellsWhatBecameOfTheJob) {
     ASSERT_TRUE(form.Started());
     EXPECT_FALSE(form.Calculate("1", "2", "2").has_value());
     const std::optional<SeenBox> box = form.Click("cmdPrint");
+    // Whatever became of the job, the program goes on: its window answers.
+    DWORD_PTR answer = 0;
+    EXPECT_NE(SendMessageTimeoutW(form.Window(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 3000, &answer), 0)
+        << "the program no longer answers";
     if (row.title.empty()) {
         EXPECT_FALSE(box.has_value()) << box->Text;
         return;
@@ -224,11 +228,16 @@ INSTANTIATE_TEST_SUITE_P(
         QueueRow{"refusing", L"refusing", "Error", "The pattern was not printed: the printer refusing refused the job.",
                  "", true},
         // Wine's first answer of the default printer's size is too small
-        // for a name of 99 characters or more.
+        // for a name of 99 characters or more; found, the printer has no
+        // driver that Wine gives (its PostScript driver would fail on it):
+        // the core's refusal.
         QueueRow{"a 120-character name",
                  L"long-name-long-name-long-name-long-name-long-name-long-name-long-name-long-name-long-name-long-name-"
                  L"long-name-long-name-",
-                 "", "", "", false},
+                 "Error",
+                 "The pattern was not printed: the printer long-name-long-name-long-name-long-name-long-name-long-name-"
+                 "long-name-long-name-long-name-long-name-long-name-long-name- refused the job.",
+                 "", true},
         QueueRow{"no default printer", nullptr, "Error", "The pattern was not printed: there is no default printer.",
                  "", true}),
     RowName<QueueRow>);

@@ -54,6 +54,22 @@ std::wstring DefaultPrinterName() {
     return {};
 }
 
+bool HasUsableDriver(const std::wstring& name) {
+    HANDLE printer = nullptr;
+    std::wstring writable = name;
+    const SpoolerCalls* spooler = Spooler();
+    if (!spooler || !spooler->OpenPrinter(writable.data(), &printer, nullptr)) return false;
+    DWORD size = 0;
+    spooler->GetPrinterDriver(printer, nullptr, 2, nullptr, 0, &size);
+    std::vector<std::byte> information(size);
+    const bool usable = size >= sizeof(DRIVER_INFO_2W) &&
+                        spooler->GetPrinterDriver(printer, nullptr, 2, reinterpret_cast<BYTE*>(information.data()),
+                                                  size, &size) &&
+                        reinterpret_cast<const DRIVER_INFO_2W*>(information.data())->pDataFile != nullptr;
+    spooler->ClosePrinter(printer);
+    return usable;
+}
+
 std::vector<std::byte> PrinterSettings(const std::wstring& name, bool landscape) {
     HANDLE printer = nullptr;
     std::vector<std::byte> settings;
@@ -83,12 +99,13 @@ void PutOnPaper(const std::wstring& name, std::vector<std::byte>& settings, cons
     const auto width = static_cast<short>(paper.Width * 10 + 0.5);
     const auto length = static_cast<short>(paper.Height * 10 + 0.5);
     short number = DMPAPER_USER;
-    const int count = DeviceCapabilitiesW(name.c_str(), nullptr, DC_PAPERS, nullptr, nullptr);
+    const SpoolerCalls* spooler = Spooler();
+    const int count = !spooler ? 0 : spooler->DeviceCapabilities(name.c_str(), nullptr, DC_PAPERS, nullptr, nullptr);
     if (count > 0) {
         std::vector<WORD> papers(static_cast<std::size_t>(count));
         std::vector<POINT> sizes(static_cast<std::size_t>(count));
-        DeviceCapabilitiesW(name.c_str(), nullptr, DC_PAPERS, reinterpret_cast<LPWSTR>(papers.data()), nullptr);
-        DeviceCapabilitiesW(name.c_str(), nullptr, DC_PAPERSIZE, reinterpret_cast<LPWSTR>(sizes.data()), nullptr);
+        spooler->DeviceCapabilities(name.c_str(), nullptr, DC_PAPERS, reinterpret_cast<LPWSTR>(papers.data()), nullptr);
+        spooler->DeviceCapabilities(name.c_str(), nullptr, DC_PAPERSIZE, reinterpret_cast<LPWSTR>(sizes.data()), nullptr);
         for (std::size_t k = 0; k < papers.size(); ++k)
             if (std::abs(sizes[k].x - width) <= 10 && std::abs(sizes[k].y - length) <= 10) {
                 number = static_cast<short>(papers[k]);
@@ -107,7 +124,7 @@ void PutOnPaper(const std::wstring& name, std::vector<std::byte>& settings, cons
 
 std::optional<PrinterPaper> PaperOfPrinter(const std::wstring& name, bool landscape,
                                            const std::optional<PaperMillimetres>& wanted) {
-    if (name.empty()) return std::nullopt;
+    if (name.empty() || !HasUsableDriver(name)) return std::nullopt;
     std::vector<std::byte> settings = PrinterSettings(name, landscape);
     if (wanted) PutOnPaper(name, settings, *wanted);
     HDC information = CreateICW(L"WINSPOOL", name.c_str(), nullptr, SettingsMode(settings));

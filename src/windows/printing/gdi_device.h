@@ -17,6 +17,12 @@ namespace quillmere::win {
 // The default printer's name, empty when there is none.
 std::wstring DefaultPrinterName();
 
+// Whether the spooler gives the printer's driver with its data file, which
+// the driver reads when a device is made for the printer. Wine's does not
+// for a printer whose name is long (120 characters), and its PostScript
+// driver then fails on a null name: no device is made for such a printer.
+bool HasUsableDriver(const std::wstring& name);
+
 // A copy of the printer's settings with the job's orientation: the
 // printer's own defaults stay as they are. Empty when the printer gives none.
 std::vector<std::byte> PrinterSettings(const std::wstring& name, bool landscape);

@@ -12,6 +12,7 @@ namespace quillmere::win {
 PrintOutcome PrintPages(const std::wstring& printer, const GdiPages& document) {
     const std::wstring name = printer.empty() ? DefaultPrinterName() : printer;
     if (name.empty()) return PrintOutcome::Failed(std::string(kNoDefaultPrinterReason));
+    if (!HasUsableDriver(name)) return PrintOutcome::Failed(RefusalOfPrinter(name));
     std::vector<std::byte> settings = PrinterSettings(name, document.Landscape);
     if (document.Paper) PutOnPaper(name, settings, *document.Paper);
     HDC dc = CreateDCW(L"WINSPOOL", name.c_str(), nullptr, SettingsMode(settings));

@@ -34,6 +34,10 @@ std::optional<TargetPage> GdiPrintTarget::PreparePage(bool landscape, std::strin
         why = std::string(kNoDefaultPrinterReason);
         return std::nullopt;
     }
+    if (!HasUsableDriver(name_)) {
+        why = RefusalOfPrinter(name_);
+        return std::nullopt;
+    }
     std::vector<std::byte> settings = PrinterSettings(name_, landscape);
     dc_ = CreateDCW(L"WINSPOOL", name_.c_str(), nullptr, SettingsMode(settings));
     if (!dc_) {

@@ -39,7 +39,8 @@ const SpoolerCalls* Spooler() {
                            Find(library, "GetPrinterW", calls.GetPrinter) &&
                            Find(library, "DocumentPropertiesW", calls.DocumentProperties) &&
                            Find(library, "DeviceCapabilitiesW", calls.DeviceCapabilities) &&
-                           Find(library, "GetJobW", calls.GetJob);
+                           Find(library, "GetJobW", calls.GetJob) &&
+                           Find(library, "GetPrinterDriverW", calls.GetPrinterDriver);
         return found ? &calls : nullptr;
     }();
     return loaded;

@@ -22,6 +22,7 @@ struct SpoolerCalls {
     decltype(&::DocumentPropertiesW) DocumentProperties;
     decltype(&::DeviceCapabilitiesW) DeviceCapabilities;
     decltype(&::GetJobW) GetJob;
+    decltype(&::GetPrinterDriverW) GetPrinterDriver;
 };
 
 // The calls, winspool loaded at the first; null when it cannot be loaded.
