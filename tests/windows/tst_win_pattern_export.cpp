@@ -11,6 +11,7 @@
 #include <winspool.h>
 
 #include <filesystem>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -34,6 +35,10 @@ void PrintTo(const ExportRefusalRow& row, std::ostream* out) { *out << row.name;
 void PrintTo(const PrintedExportCase& row, std::ostream* out) { *out << row.name; }
 
 namespace {
+
+// The report as it reads without the job's number: the spooler names one
+// where it can, and Wine's never can.
+std::string WithoutJobNumber(const std::string& out) { return std::regex_replace(out, std::regex(" as job [0-9]+"), ""); }
 
 
 // A folder of the test's own, made empty, as the programs' working folder.
@@ -295,8 +300,8 @@ TEST(WinExport, APrinterNamedWithBlanksAndAnUmlautPrintsAtItsRememberedScale) {
     const ProgramRun run = RunPattern({"1", "2", "2", "--print", "--printer", name});
     EXPECT_EQ(run.Status, 0u) << run.Err;
     EXPECT_EQ(run.Err, "");
-    const std::string report = "1 sheet of a4 paper, landscape, 1 row by 1 column, to printer " + name + " as job ";
-    EXPECT_NE(run.Out.find("\n" + report), std::string::npos) << run.Out;
+    const std::string report = "1 sheet of a4 paper, landscape, 1 row by 1 column, to printer " + name;
+    EXPECT_NE(WithoutJobNumber(run.Out).find("\n" + report + ", at"), std::string::npos) << run.Out;
     EXPECT_TRUE(run.Out.ends_with(", at the remembered scale of " + name +
                                   ": 1.02 across the paper, 0.98 along it\n"))
         << run.Out;
@@ -313,7 +318,7 @@ TEST(WinExport, APrintIsOnThePaperAskedForOrRefused) {
     const std::filesystem::path before = NewestJob(jobs);
     const ProgramRun letter = RunPattern({"1", "2", "2", "--print", "--paper", "letter"});
     EXPECT_EQ(letter.Status, 0u) << letter.Err;
-    EXPECT_NE(letter.Out.find("\n1 sheet of letter paper, landscape, 1 row by 1 column, to printer capture as job "),
+    EXPECT_NE(WithoutJobNumber(letter.Out).find("\n1 sheet of letter paper, landscape, 1 row by 1 column, to printer capture\n"),
               std::string::npos)
         << letter.Out;
     const std::filesystem::path job = NextJob(jobs, before);
@@ -422,8 +427,8 @@ TEST_P(WinExportPrint, GoesToTheDefaultPrinterAsTheSheetsTheCoreLays) {
                                (plan.Rows == 1 ? " row" : " rows") + " by " + std::to_string(plan.Columns) +
                                (plan.Columns == 1 ? " column" : " columns") +
                                (tiles->WithMap() ? ", after a page with their layout" : "") +
-                               ", to printer capture as job ";
-    EXPECT_NE(run.Out.find("\n" + report), std::string::npos) << run.Out;
+                               ", to printer capture\n";
+    EXPECT_NE(WithoutJobNumber(run.Out).find("\n" + report), std::string::npos) << run.Out;
     const std::filesystem::path job = NextJob(jobs, before);
     ASSERT_FALSE(job.empty()) << "no job arrived at the queue";
     const std::string postScript = FileBytes(job);
