@@ -5,12 +5,12 @@
 #include <string_view>
 
 // A broken property ends the run the way a sanitizer does, with the input kept.
-#define FUZZ_CHECK(condition)                                                        \
-    do {                                                                             \
-        if (!(condition)) {                                                          \
+#define FUZZ_CHECK(condition)                                                                  \
+    do {                                                                                       \
+        if (!(condition)) {                                                                    \
             std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #condition); \
-            std::abort();                                                            \
-        }                                                                            \
+            std::abort();                                                                      \
+        }                                                                                      \
     } while (false)
 
 // A shown number: optional minus, digits, at most one period, and for the
@@ -22,9 +22,12 @@ inline bool LooksLikeShownNumber(std::string_view text, bool exponent_allowed) {
     bool period = false;
     for (; pos < text.size(); ++pos) {
         const char c = text[pos];
-        if (c >= '0' && c <= '9') digits = true;
-        else if (c == '.' && !period) period = true;
-        else break;
+        if (c >= '0' && c <= '9')
+            digits = true;
+        else if (c == '.' && !period)
+            period = true;
+        else
+            break;
     }
     if (!digits) return false;
     if (pos == text.size()) return true;

@@ -40,8 +40,10 @@ bool Finite(quillmere::Point point) { return std::isfinite(point.X) && std::isfi
 bool Finite(const quillmere::Line& line) { return Finite(line.From) && Finite(line.To); }
 
 void CheckRequest(const ExportRequest& request) {
-    if (request.ScaleX) FUZZ_CHECK(*request.ScaleX >= quillmere::kSmallestScale && *request.ScaleX <= quillmere::kLargestScale);
-    if (request.ScaleY) FUZZ_CHECK(*request.ScaleY >= quillmere::kSmallestScale && *request.ScaleY <= quillmere::kLargestScale);
+    if (request.ScaleX)
+        FUZZ_CHECK(*request.ScaleX >= quillmere::kSmallestScale && *request.ScaleX <= quillmere::kLargestScale);
+    if (request.ScaleY)
+        FUZZ_CHECK(*request.ScaleY >= quillmere::kSmallestScale && *request.ScaleY <= quillmere::kLargestScale);
     FUZZ_CHECK(request.Pieces >= 1 && request.Pieces <= quillmere::kMostPieces);
     if (request.PaperChoice) {
         const quillmere::PaperSize inches = quillmere::PaperSizeInches(*request.PaperChoice);
@@ -50,7 +52,8 @@ void CheckRequest(const ExportRequest& request) {
     }
     if (request.RollInches) FUZZ_CHECK(quillmere::IsPageSide(*request.RollInches));
     if (request.TabWidth) FUZZ_CHECK(quillmere::IsNumericText(request.TabWidth->Text) && request.TabWidth->Value >= 0);
-    if (request.Thickness) FUZZ_CHECK(quillmere::IsNumericText(request.Thickness->Text) && request.Thickness->Value >= 0);
+    if (request.Thickness)
+        FUZZ_CHECK(quillmere::IsNumericText(request.Thickness->Text) && request.Thickness->Value >= 0);
     if (request.Help || request.Version || request.Scale != ExportRequest::ScaleCommand::None) return;
 
     // A drawing goes to exactly one place.
@@ -170,7 +173,8 @@ void CheckRun(const std::vector<std::string>& arguments, const ExportRequest& re
     quillmere::testing::MemoryScaleStore store;
     Handed handed;
     std::ostringstream out, err;
-    const int status = quillmere::RunPatternExport(arguments, quillmere::ExporterEdition::Linux, FuzzServices(store, handed), out, err);
+    const int status = quillmere::RunPatternExport(arguments, quillmere::ExporterEdition::Linux,
+                                                   FuzzServices(store, handed), out, err);
     FUZZ_CHECK(status == quillmere::kExitDone || status == quillmere::kExitNoPattern ||
                status == quillmere::kExitUsage || status == quillmere::kExitNotWritten);
     if (status != quillmere::kExitDone) {
@@ -204,7 +208,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         at = end + 1;
     }
 
-    const quillmere::ParsedArguments parsed = quillmere::ParseExportArguments(arguments, quillmere::ExporterEdition::Linux);
+    const quillmere::ParsedArguments parsed =
+        quillmere::ParseExportArguments(arguments, quillmere::ExporterEdition::Linux);
     if (!parsed.Request) {
         FUZZ_CHECK(!parsed.Error.empty());
         // The program itself refuses it with status 2, before anything is
@@ -212,8 +217,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         quillmere::testing::MemoryScaleStore store;
         Handed handed;
         std::ostringstream out, err;
-        FUZZ_CHECK(quillmere::RunPatternExport(arguments, quillmere::ExporterEdition::Linux, FuzzServices(store, handed), out, err) ==
-                   quillmere::kExitUsage);
+        FUZZ_CHECK(quillmere::RunPatternExport(arguments, quillmere::ExporterEdition::Linux,
+                                               FuzzServices(store, handed), out, err) == quillmere::kExitUsage);
         FUZZ_CHECK(out.str().empty());
         FUZZ_CHECK(err.str().find(parsed.Error) != std::string::npos);
         return 0;

@@ -26,7 +26,8 @@ using quillmere::NumberToText;
 using quillmere::ParseLeadingNumber;
 
 quillmere::ParsedArguments ParseWith(const char* option, const std::string& value) {
-    return quillmere::ParseExportArguments({"1", "2", "2", "-o", "pattern.pdf", option, value}, quillmere::ExporterEdition::Linux);
+    return quillmere::ParseExportArguments({"1", "2", "2", "-o", "pattern.pdf", option, value},
+                                           quillmere::ExporterEdition::Linux);
 }
 
 // The same length, read back from the 15 digits that NumberToText writes.
@@ -53,8 +54,7 @@ void CheckPaper(const std::string& text) {
         const std::optional<quillmere::Paper> again = quillmere::PaperFromName(written);
         FUZZ_CHECK(again);
         FUZZ_CHECK(SameWritten(again->WidthMm, paper.WidthMm) || std::fabs(again->WidthMm - paper.WidthMm) < 1e-9);
-        FUZZ_CHECK(SameWritten(again->HeightMm, paper.HeightMm) ||
-                   std::fabs(again->HeightMm - paper.HeightMm) < 1e-9);
+        FUZZ_CHECK(SameWritten(again->HeightMm, paper.HeightMm) || std::fabs(again->HeightMm - paper.HeightMm) < 1e-9);
     }
     // The page size the document is made on: the same paper, to a hair for
     // a size of the user's own, within a point for one that Qt knows by

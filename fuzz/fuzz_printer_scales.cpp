@@ -104,9 +104,9 @@ void CheckChange(std::string_view text, const std::string& queue, const std::opt
     for (std::size_t i = 0; i < before.size(); ++i) {
         // The last line, when it had no line end, may gain the file's "\r\n".
         const bool lastWithoutEnd = i + 1 == before.size() && !text.empty() && text.back() != '\n';
-        FUZZ_CHECK(after[i] == before[i] || (lastWithoutEnd && after[i].size() == before[i].size() + 1 &&
-                                              after[i].substr(0, before[i].size()) == before[i] &&
-                                              after[i].back() == '\r'));
+        FUZZ_CHECK(after[i] == before[i] ||
+                   (lastWithoutEnd && after[i].size() == before[i].size() + 1 &&
+                    after[i].substr(0, before[i].size()) == before[i] && after[i].back() == '\r'));
     }
 
     const quillmere::RememberedScales old = quillmere::ParsePrinterScales(text, Same);

@@ -40,7 +40,7 @@ constexpr double kSamplesPerOutline = 20000;
 
 struct Samples {
     std::vector<quillmere::Point> Points;  // pattern plane, on the cut lines
-    double Spacing = 0;                     // no point of a cut line is farther from a sample
+    double Spacing = 0;                    // no point of a cut line is farther from a sample
 };
 
 double Length(quillmere::Point from, quillmere::Point to) { return quillmere::Line{from, to}.Length(); }

@@ -61,8 +61,8 @@ bool IsPdf(const std::filesystem::path& file) {
 // kept in the file; false unless it exits 0 having written the page. The
 // kernel counts in a spawned child's peak the memory of the driver it
 // shared until its exec, so the driver holds little of its own.
-bool RunOnce(std::vector<std::string> arguments, const std::filesystem::path& page,
-             const std::filesystem::path& errors, RunFigures& figures) {
+bool RunOnce(std::vector<std::string> arguments, const std::filesystem::path& page, const std::filesystem::path& errors,
+             RunFigures& figures) {
     std::error_code ignored;
     std::filesystem::remove(page, ignored);
     std::vector<std::string> env = Environment();
@@ -145,8 +145,8 @@ int main(int argc, char** argv) {
     const std::filesystem::path exporterPage = folder / "exporter.pdf";
     const std::filesystem::path bareQtPage = folder / "bare-qt.pdf";
     const std::filesystem::path errors = folder / "errors.txt";
-    const std::vector<std::string> exporter = {EXPORTER_PROGRAM, "1", "2", "2", "--paper", "letter", "-o",
-                                               exporterPage.string()};
+    const std::vector<std::string> exporter = {EXPORTER_PROGRAM, "1",      "2",  "2",
+                                               "--paper",        "letter", "-o", exporterPage.string()};
     const std::vector<std::string> bareQt = {BARE_QT_PDF_PROGRAM, bareQtPage.string()};
 
     std::vector<RunFigures> exporterRuns, bareQtRuns;

@@ -15,10 +15,10 @@ namespace {
 using namespace quillmere;
 
 // Texts as the window reads them: typed entries and displayed radii.
-constexpr std::array<std::string_view, 8> kTexts = {"1", "2.06", "4.12", "0.5", "1.68", "12.375", "0.333333333333333",
-                                                    "1E+15"};
-constexpr std::array<double, 8> kValues = {14.0362, 87.31, 2.0615528, 4.1231056, 0.5590170, 1.6770510, 254.558,
-                                           0.333333333333333};
+constexpr std::array<std::string_view, 8> kTexts = {
+    "1", "2.06", "4.12", "0.5", "1.68", "12.375", "0.333333333333333", "1E+15"};
+constexpr std::array<double, 8> kValues = {14.0362,   87.31,     2.0615528, 4.1231056,
+                                           0.5590170, 1.6770510, 254.558,   0.333333333333333};
 
 void ParseLeadingNumberTexts(benchmark::State& state) {
     for (auto _ : state) {
@@ -56,7 +56,8 @@ void ToCharsValues(benchmark::State& state) {
     for (auto _ : state) {
         for (const double value : kValues) {
             char buffer[32];
-            const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14).ptr;
+            const auto end =
+                std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14).ptr;
             benchmark::DoNotOptimize(std::string(buffer, end));
         }
     }
@@ -87,11 +88,13 @@ void UnavoidableParts(benchmark::State& state) {
         for (int i = 0; i < 6; ++i) {
             char buffer[32];
             const auto end =
-                std::to_chars(buffer, buffer + sizeof buffer, values[i], std::chars_format::scientific, i < 4 ? 14 : 6).ptr;
+                std::to_chars(buffer, buffer + sizeof buffer, values[i], std::chars_format::scientific, i < 4 ? 14 : 6)
+                    .ptr;
             texts[i].assign(buffer, end);
         }
         double back[2];
-        for (int i = 0; i < 2; ++i) std::from_chars(texts[2 + i].data(), texts[2 + i].data() + texts[2 + i].size(), back[i]);
+        for (int i = 0; i < 2; ++i)
+            std::from_chars(texts[2 + i].data(), texts[2 + i].data() + texts[2 + i].size(), back[i]);
         benchmark::DoNotOptimize(texts);
         benchmark::DoNotOptimize(back);
     }

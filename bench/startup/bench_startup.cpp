@@ -124,7 +124,8 @@ int main(int argc, char** argv) {
     // load falls on both alike.
     static char interleave[] = "--benchmark_enable_random_interleaving=true";
     bool interleaveGiven = false;
-    for (const char* arg : args) interleaveGiven |= std::string(arg).rfind("--benchmark_enable_random_interleaving", 0) == 0;
+    for (const char* arg : args)
+        interleaveGiven |= std::string(arg).rfind("--benchmark_enable_random_interleaving", 0) == 0;
     if (!interleaveGiven) args.push_back(interleave);
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());

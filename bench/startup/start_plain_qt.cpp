@@ -46,11 +46,11 @@ int main(int argc, char** argv) {
     AddLabel(&window, QStringLiteral("\u03B8"), 14.25, QRect(376, 304, 14, 24));
     AddLabel(&window, QStringLiteral("r1"), 13.5, QRect(376, 344, 20, 24));
     AddLabel(&window, QStringLiteral("r2"), 13.5, QRect(376, 384, 20, 24));
-    for (const QRect place : {QRect(232, 184, 81, 25), QRect(408, 304, 81, 25), QRect(408, 344, 81, 25),
-                              QRect(408, 384, 81, 25)})
+    for (const QRect place :
+         {QRect(232, 184, 81, 25), QRect(408, 304, 81, 25), QRect(408, 344, 81, 25), QRect(408, 384, 81, 25)})
         AddLabel(&window, QString(), 12, place);
-    AddLabel(&window, QStringLiteral("Note:  Transition prints on the default printer in landscape orientation. "), 9.75,
-             QRect(32, 320, 313, 97), /*bold=*/true);
+    AddLabel(&window, QStringLiteral("Note:  Transition prints on the default printer in landscape orientation. "),
+             9.75, QRect(32, 320, 313, 97), /*bold=*/true);
     for (int row = 0; row < 3; ++row) {
         auto* box = new QLineEdit(&window);
         box->setFont(Font(12));

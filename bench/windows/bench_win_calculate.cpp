@@ -83,8 +83,8 @@ bool MakeBareCalculator(HINSTANCE instance, BareCalculator& bare) {
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = L"BareCalculator";
     if (!RegisterClassExW(&windowClass)) return false;
-    bare.Window = CreateWindowExW(0, L"BareCalculator", L"Bare", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 0,
-                                  0, 629, 459, nullptr, nullptr, instance, nullptr);
+    bare.Window = CreateWindowExW(0, L"BareCalculator", L"Bare", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 0, 0,
+                                  629, 459, nullptr, nullptr, instance, nullptr);
     if (!bare.Window) return false;
     SetWindowLongPtrW(bare.Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&bare));
     const auto child = [&](const wchar_t* kind, DWORD style, int x, int y, int width, int height) {

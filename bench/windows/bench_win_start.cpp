@@ -38,8 +38,7 @@ double StartUntilShownAndIdle(const char* program) {
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
     const double started = quillmere::bench::SecondsNow();
-    if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &process))
+    if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
         return -1;
     Search search{process.dwProcessId, nullptr};
     double shown = -1;

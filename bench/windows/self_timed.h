@@ -88,8 +88,7 @@ MedianPair MediansInTurn(int rounds, FirstRound first, SecondRound second) {
 
 // Prints "name / baseline = ratio (target <= t)"; the exit status of the
 // program: 0, or 1 when a side could not be measured.
-inline int ReportRatio(const char* name, double seconds, const char* baseline, double baselineSeconds,
-                       double target) {
+inline int ReportRatio(const char* name, double seconds, const char* baseline, double baselineSeconds, double target) {
     if (seconds < 0 || baselineSeconds <= 0) {
         std::printf("%s or %s could not be measured\n", name, baseline);
         return 1;

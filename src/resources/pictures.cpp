@@ -79,16 +79,18 @@ QCursor PointingHandCursor() {
 
 std::function<QImage(qreal)> PictureOfDesign(Picture picture) {
     switch (picture) {
-        case Picture::SideView: return &SideViewDiagram;
-        case Picture::FlatPattern: return &FlatPatternDiagram;
-        case Picture::RocketIcon: return &RocketIconImage;
-        case Picture::None: break;
+        case Picture::SideView:
+            return &SideViewDiagram;
+        case Picture::FlatPattern:
+            return &FlatPatternDiagram;
+        case Picture::RocketIcon:
+            return &RocketIconImage;
+        case Picture::None:
+            break;
     }
     return [](qreal) { return QImage(); };
 }
 
-QCursor CursorOfDesign(Pointer pointer) {
-    return pointer == Pointer::PointingHand ? PointingHandCursor() : QCursor();
-}
+QCursor CursorOfDesign(Pointer pointer) { return pointer == Pointer::PointingHand ? PointingHandCursor() : QCursor(); }
 
 }  // namespace quillmere::resources

@@ -43,24 +43,16 @@ EM_JS(char*, quillmere_page_text, (const char* control), {
     return pointer;
 });
 // A command's texts and enabled states, handed over once when it ends.
-EM_JS(void, quillmere_page_change, (const char* changesJson), {
-    Module.page.change(JSON.parse(UTF8ToString(changesJson)));
-});
-EM_JS(void, quillmere_page_message_box, (const char* prompt, int style, const char* title), {
-    Module.page.messageBox(UTF8ToString(prompt), style, UTF8ToString(title));
-});
-EM_JS(int, quillmere_page_answer, (const char* question, const char* title), {
-    return Module.page.answer(UTF8ToString(question), UTF8ToString(title));
-});
-EM_JS(void, quillmere_page_print, (const char* jobJson), {
-    Module.page.print(JSON.parse(UTF8ToString(jobJson)));
-});
-EM_JS(void, quillmere_page_download, (const char* name, const char* type, const char* bytes, int size), {
-    Module.page.download(UTF8ToString(name), UTF8ToString(type), HEAPU8.slice(bytes, bytes + size));
-});
-EM_JS(void, quillmere_page_open, (const char* url), {
-    Module.page.open(UTF8ToString(url));
-});
+EM_JS(void, quillmere_page_change, (const char* changesJson),
+      { Module.page.change(JSON.parse(UTF8ToString(changesJson))); });
+EM_JS(void, quillmere_page_message_box, (const char* prompt, int style, const char* title),
+      { Module.page.messageBox(UTF8ToString(prompt), style, UTF8ToString(title)); });
+EM_JS(int, quillmere_page_answer, (const char* question, const char* title),
+      { return Module.page.answer(UTF8ToString(question), UTF8ToString(title)); });
+EM_JS(void, quillmere_page_print, (const char* jobJson), { Module.page.print(JSON.parse(UTF8ToString(jobJson))); });
+EM_JS(void, quillmere_page_download, (const char* name, const char* type, const char* bytes, int size),
+      { Module.page.download(UTF8ToString(name), UTF8ToString(type), HEAPU8.slice(bytes, bytes + size)); });
+EM_JS(void, quillmere_page_open, (const char* url), { Module.page.open(UTF8ToString(url)); });
 EM_JS(char*, quillmere_page_stored_scales, (), {
     const text = Module.page.storedScales();
     const size = lengthBytesUTF8(text) + 1;
@@ -68,9 +60,7 @@ EM_JS(char*, quillmere_page_stored_scales, (), {
     stringToUTF8(text, pointer, size);
     return pointer;
 });
-EM_JS(void, quillmere_page_store_scales, (const char* text), {
-    Module.page.storeScales(UTF8ToString(text));
-});
+EM_JS(void, quillmere_page_store_scales, (const char* text), { Module.page.storeScales(UTF8ToString(text)); });
 
 namespace quillmere {
 namespace {
@@ -258,11 +248,10 @@ void Download(const std::string& extension) {
     Page& page = ThePage();
     if (!page.calculated) return;
     const std::string name = "transition." + extension;
-    std::vector<std::string> arguments{page.calculated->D1, page.calculated->D2, page.calculated->L,
-                                       "--paper", PageText("paper"), "-o", name};
+    std::vector<std::string> arguments{
+        page.calculated->D1, page.calculated->D2, page.calculated->L, "--paper", PageText("paper"), "-o", name};
     if (const std::optional<PrinterScale> scale = RememberedScale()) {
-        arguments.insert(arguments.end(),
-                         {"--scale-x", NumberToText(scale->X), "--scale-y", NumberToText(scale->Y)});
+        arguments.insert(arguments.end(), {"--scale-x", NumberToText(scale->X), "--scale-y", NumberToText(scale->Y)});
     }
     std::string content;
     ExportServices services;
@@ -287,7 +276,7 @@ void Download(const std::string& extension) {
         page.view.ShowMessageBox(why, kMessageBoxExclamation, kErrorTitle);
         return;
     }
-    const char* const type = extension == "pdf" ? "application/pdf"
+    const char* const type = extension == "pdf"   ? "application/pdf"
                              : extension == "svg" ? "image/svg+xml"
                                                   : "application/dxf";
     quillmere_page_download(name.c_str(), type, content.data(), static_cast<int>(content.size()));
@@ -369,9 +358,7 @@ EMSCRIPTEN_KEEPALIVE int quillmere_calibrate() {
     });
 }
 
-EMSCRIPTEN_KEEPALIVE int quillmere_remember_scale() {
-    return Run(RememberScale);
-}
+EMSCRIPTEN_KEEPALIVE int quillmere_remember_scale() { return Run(RememberScale); }
 
 EMSCRIPTEN_KEEPALIVE int quillmere_forget_scale() {
     return Run([] {

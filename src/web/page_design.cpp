@@ -13,41 +13,58 @@ namespace {
 
 const char* KindName(ControlKind kind) {
     switch (kind) {
-        case ControlKind::Label: return "label";
-        case ControlKind::TextBox: return "textbox";
-        case ControlKind::CommandButton: return "button";
-        case ControlKind::PictureBox: return "picture";
-        case ControlKind::Line: return "line";
+        case ControlKind::Label:
+            return "label";
+        case ControlKind::TextBox:
+            return "textbox";
+        case ControlKind::CommandButton:
+            return "button";
+        case ControlKind::PictureBox:
+            return "picture";
+        case ControlKind::Line:
+            return "line";
     }
     return "label";
 }
 
 const char* PictureKey(Picture picture) {
     switch (picture) {
-        case Picture::None: return "";
-        case Picture::SideView: return "sideView";
-        case Picture::FlatPattern: return "flatPattern";
-        case Picture::RocketIcon: return "rocket";
+        case Picture::None:
+            return "";
+        case Picture::SideView:
+            return "sideView";
+        case Picture::FlatPattern:
+            return "flatPattern";
+        case Picture::RocketIcon:
+            return "rocket";
     }
     return "";
 }
 
 const char* SizingName(Sizing sizing) {
     switch (sizing) {
-        case Sizing::Fixed: return "fixed";
-        case Sizing::ToText: return "toText";
-        case Sizing::ToTextCentred: return "toTextCentred";
-        case Sizing::ToPicture: return "toPicture";
+        case Sizing::Fixed:
+            return "fixed";
+        case Sizing::ToText:
+            return "toText";
+        case Sizing::ToTextCentred:
+            return "toTextCentred";
+        case Sizing::ToPicture:
+            return "toPicture";
     }
     return "fixed";
 }
 
 const char* ColourName(ColourRole role) {
     switch (role) {
-        case ColourRole::Default: return "default";
-        case ColourRole::ButtonFace: return "buttonFace";
-        case ColourRole::WindowBack: return "windowBack";
-        case ColourRole::Fixed: return "fixed";
+        case ColourRole::Default:
+            return "default";
+        case ColourRole::ButtonFace:
+            return "buttonFace";
+        case ColourRole::WindowBack:
+            return "windowBack";
+        case ColourRole::Fixed:
+            return "fixed";
     }
     return "default";
 }
@@ -77,8 +94,10 @@ std::string ControlJson(const ControlDesign& c) {
     out += ",\"wrap\":" + std::string(c.WordWrap ? "true" : "false");
     out += ",\"enabled\":" + std::string(c.Enabled ? "true" : "false");
     out += ",\"tabStop\":" + std::string(c.TabStop ? "true" : "false");
-    out += ",\"background\":\"" + std::string(ColourName(c.Background)) + "\",\"backgroundRgb\":" + RgbText(c.BackgroundRgb);
-    out += ",\"foreground\":\"" + std::string(ColourName(c.Foreground)) + "\",\"foregroundRgb\":" + RgbText(c.ForegroundRgb);
+    out += ",\"background\":\"" + std::string(ColourName(c.Background)) +
+           "\",\"backgroundRgb\":" + RgbText(c.BackgroundRgb);
+    out += ",\"foreground\":\"" + std::string(ColourName(c.Foreground)) +
+           "\",\"foregroundRgb\":" + RgbText(c.ForegroundRgb);
     out += ",\"picture\":\"" + std::string(PictureKey(c.Shows)) + "\"";
     out += ",\"index\":" + std::to_string(c.Index) + ",\"lineWidth\":" + std::to_string(c.LineWidthPixels);
     out += ",\"pointingHand\":" + std::string(c.MousePointer == Pointer::PointingHand ? "true" : "false");
@@ -87,8 +106,9 @@ std::string ControlJson(const ControlDesign& c) {
 
 std::string FormJson(const FormDesign& form) {
     std::string out = "{\"name\":" + JsonString(form.Name) + ",\"width\":" + std::to_string(form.ClientWidth) +
-                      ",\"height\":" + std::to_string(form.ClientHeight) + ",\"firstFocus\":" +
-                      JsonString(form.FirstFocus) + ",\"defaultButton\":" + JsonString(form.DefaultButton) +
+                      ",\"height\":" + std::to_string(form.ClientHeight) +
+                      ",\"firstFocus\":" + JsonString(form.FirstFocus) +
+                      ",\"defaultButton\":" + JsonString(form.DefaultButton) +
                       ",\"cancelButton\":" + JsonString(form.CancelButton) + ",\"controls\":[";
     bool first = true;
     for (const ControlDesign& control : form.Controls) {
@@ -100,11 +120,16 @@ std::string FormJson(const FormDesign& form) {
 
 const char* PageKindName(PageControl::Kind kind) {
     switch (kind) {
-        case PageControl::Kind::Heading: return "heading";
-        case PageControl::Kind::Choice: return "choice";
-        case PageControl::Kind::TextBox: return "textbox";
-        case PageControl::Kind::Button: return "button";
-        case PageControl::Kind::Output: return "output";
+        case PageControl::Kind::Heading:
+            return "heading";
+        case PageControl::Kind::Choice:
+            return "choice";
+        case PageControl::Kind::TextBox:
+            return "textbox";
+        case PageControl::Kind::Button:
+            return "button";
+        case PageControl::Kind::Output:
+            return "output";
     }
     return "button";
 }
@@ -112,8 +137,8 @@ const char* PageKindName(PageControl::Kind kind) {
 }  // namespace
 
 std::string PageDesignJson() {
-    std::string out = "{\"title\":" + JsonString(build_info::kTitle) + ",\"description\":" +
-                      JsonString(kPageDescription) + ",\"form1\":" + FormJson(Form1Design()) +
+    std::string out = "{\"title\":" + JsonString(build_info::kTitle) +
+                      ",\"description\":" + JsonString(kPageDescription) + ",\"form1\":" + FormJson(Form1Design()) +
                       ",\"about\":" + FormJson(AboutDesign());
     out += ",\"pageControls\":[";
     bool first = true;
@@ -126,8 +151,8 @@ std::string PageDesignJson() {
     out += "],\"papers\":[";
     first = true;
     for (const Paper& paper : NamedPapers()) {
-        out += std::string(first ? "" : ",") + "{\"name\":" + JsonString(paper.Name) + ",\"shown\":" +
-               JsonString(PaperShownName(paper)) + "}";
+        out += std::string(first ? "" : ",") + "{\"name\":" + JsonString(paper.Name) +
+               ",\"shown\":" + JsonString(PaperShownName(paper)) + "}";
         first = false;
     }
     out += "],\"pictureNames\":{";

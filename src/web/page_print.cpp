@@ -77,10 +77,12 @@ std::optional<PrintOutcome> PagePrintService::Print(const ShownPattern& pattern,
     const PaperSize portrait = PaperSizeInches(settings.PaperChoice);
     const Size paperInches{portrait.Width, portrait.Height};
     const double margin = settings.MarginInches;
-    const PrinterSheet sheet{{std::max(0.0, paperInches.Height - 2 * margin), std::max(0.0, paperInches.Width - 2 * margin)},
-                             PaperShownName(settings.PaperChoice), paperInches, margin};
-    const TilingDecision decision =
-        DecideTiling(PrintTilingRequest(pattern, pieces, sheet, settings.Scale));
+    const PrinterSheet sheet{
+        {std::max(0.0, paperInches.Height - 2 * margin), std::max(0.0, paperInches.Width - 2 * margin)},
+        PaperShownName(settings.PaperChoice),
+        paperInches,
+        margin};
+    const TilingDecision decision = DecideTiling(PrintTilingRequest(pattern, pieces, sheet, settings.Scale));
     return PrintAsDecided(
         decision, askToTile,
         [&] {

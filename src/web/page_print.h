@@ -34,7 +34,7 @@ struct PagePrintSettings {
 class PagePrintService final : public PatternPrintService {
 public:
     PagePrintService(std::function<PagePrintSettings()> settings, std::function<void(const PagePrintJob&)> print)
-        : settings_(std::move(settings)), print_(std::move(print)) {}
+            : settings_(std::move(settings)), print_(std::move(print)) {}
 
     std::optional<PrintOutcome> Print(const ShownPattern& pattern, std::optional<int> pieces,
                                       const TilingQuestion& askToTile) override;

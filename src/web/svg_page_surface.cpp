@@ -25,14 +25,20 @@ std::string PathData(const FigurePath& path) {
     for (const PathElement& element : path.Elements()) {
         if (!d.empty()) d += ' ';
         switch (element.Is) {
-            case PathElement::Kind::Move: d += "M " + Number(element.To.X) + " " + Number(element.To.Y); break;
-            case PathElement::Kind::Line: d += "L " + Number(element.To.X) + " " + Number(element.To.Y); break;
+            case PathElement::Kind::Move:
+                d += "M " + Number(element.To.X) + " " + Number(element.To.Y);
+                break;
+            case PathElement::Kind::Line:
+                d += "L " + Number(element.To.X) + " " + Number(element.To.Y);
+                break;
             case PathElement::Kind::Cubic:
                 d += "C " + Number(element.Control1.X) + " " + Number(element.Control1.Y) + " " +
-                     Number(element.Control2.X) + " " + Number(element.Control2.Y) + " " + Number(element.To.X) +
-                     " " + Number(element.To.Y);
+                     Number(element.Control2.X) + " " + Number(element.Control2.Y) + " " + Number(element.To.X) + " " +
+                     Number(element.To.Y);
                 break;
-            case PathElement::Kind::Close: d += "Z"; break;
+            case PathElement::Kind::Close:
+                d += "Z";
+                break;
         }
     }
     return d;
@@ -43,11 +49,20 @@ std::string Escaped(std::string_view text) {
     std::string out;
     for (const char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -85,8 +100,8 @@ void SvgPageSurface::SetPen(const Pen& pen) { state_.CurrentPen = pen; }
 std::string SvgPageSurface::StrokeAttributes() const {
     const Pen& pen = state_.CurrentPen;
     const double width = pen.WidthDots > 0 ? pen.WidthDots : kHairlinePoints * dotsPerInch_ / 72;
-    std::string attributes = " fill=\"none\" stroke=\"" + ColourText(pen.Ink) + "\" stroke-width=\"" +
-                             Number(width) + "\" stroke-linecap=\"butt\" stroke-linejoin=\"miter\"";
+    std::string attributes = " fill=\"none\" stroke=\"" + ColourText(pen.Ink) + "\" stroke-width=\"" + Number(width) +
+                             "\" stroke-linecap=\"butt\" stroke-linejoin=\"miter\"";
     if (!pen.DashDots.empty()) {
         attributes += " stroke-dasharray=\"";
         for (std::size_t i = 0; i < pen.DashDots.size(); ++i) attributes += (i ? " " : "") + Number(pen.DashDots[i]);
@@ -101,8 +116,8 @@ void SvgPageSurface::StrokePath(const FigurePath& path) {
 }
 
 void SvgPageSurface::StrokeLine(const Line& line) {
-    svg_ += "<line x1=\"" + Number(line.From.X) + "\" y1=\"" + Number(line.From.Y) + "\" x2=\"" +
-            Number(line.To.X) + "\" y2=\"" + Number(line.To.Y) + "\"" + StrokeAttributes() + "/>\n";
+    svg_ += "<line x1=\"" + Number(line.From.X) + "\" y1=\"" + Number(line.From.Y) + "\" x2=\"" + Number(line.To.X) +
+            "\" y2=\"" + Number(line.To.Y) + "\"" + StrokeAttributes() + "/>\n";
 }
 
 void SvgPageSurface::FillPath(const FigurePath& path, const Colour& colour) {
@@ -115,7 +130,8 @@ void SvgPageSurface::SetFontPoints(double points) { state_.FontPoints = points; 
 
 FontMetrics SvgPageSurface::Metrics() const {
     const double em = state_.FontPoints * dotsPerInch_ / 72;
-    return {kHelveticaAscent * em / 1000, kHelveticaDescent * em / 1000, (kHelveticaAscent + kHelveticaDescent) * em / 1000};
+    return {kHelveticaAscent * em / 1000, kHelveticaDescent * em / 1000,
+            (kHelveticaAscent + kHelveticaDescent) * em / 1000};
 }
 
 double SvgPageSurface::Advance(std::string_view text) const {
@@ -127,8 +143,8 @@ double SvgPageSurface::Advance(std::string_view text) const {
 void SvgPageSurface::DrawTextAt(Point baseline, std::string_view text) {
     svg_ += "<text x=\"" + Number(baseline.X) + "\" y=\"" + Number(baseline.Y) +
             "\" font-family=\"Helvetica, Arial, 'Liberation Sans', sans-serif\" font-size=\"" +
-            Number(state_.FontPoints * dotsPerInch_ / 72) + "\" fill=\"" + ColourText(state_.CurrentPen.Ink) +
-            "\">" + Escaped(text) + "</text>\n";
+            Number(state_.FontPoints * dotsPerInch_ / 72) + "\" fill=\"" + ColourText(state_.CurrentPen.Ink) + "\">" +
+            Escaped(text) + "</text>\n";
 }
 
 void SvgPageSurface::ClipRect(const Rect& box) {

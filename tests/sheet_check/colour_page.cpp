@@ -9,7 +9,7 @@
 namespace quillmere::testing {
 
 ColourPage::ColourPage(int width, int height)
-    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {}
+        : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {}
 
 std::vector<ColourPage> ColourPage::ReadPpmPages(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -53,7 +53,8 @@ void ColourPage::Lay(const ColourPage& other, int x, int y) {
 bool ColourPage::WritePpm(const std::filesystem::path& file) const {
     std::ofstream out(file, std::ios::binary);
     out << "P6\n" << width_ << ' ' << height_ << "\n255\n";
-    for (const Rgb& pixel : pixels_) out.put(static_cast<char>(pixel.Red)).put(static_cast<char>(pixel.Green)).put(static_cast<char>(pixel.Blue));
+    for (const Rgb& pixel : pixels_)
+        out.put(static_cast<char>(pixel.Red)).put(static_cast<char>(pixel.Green)).put(static_cast<char>(pixel.Blue));
     return static_cast<bool>(out);
 }
 

@@ -54,8 +54,8 @@ struct Assembly {
 
 // The sheets (in reading order) laid on a table of the size, the first
 // sheet's corner at the point, the others where their crosses place them.
-Assembly AssembleSheets(const std::vector<PrintedSheet>& sheets, double dotsPerInch, int tableWidth,
-                        int tableHeight, Point firstCorner);
+Assembly AssembleSheets(const std::vector<PrintedSheet>& sheets, double dotsPerInch, int tableWidth, int tableHeight,
+                        Point firstCorner);
 
 // Points along the path (in its own units) no further apart than the
 // spacing, its cubics followed as curves.

@@ -30,7 +30,7 @@ SheetStretch MeasureSheetStretch(const SheetPlan& plan, int row, int column, con
 // measured against the stretch expected across and down its page, within
 // 0.003: what differs, or empty when every sheet is stretched so and at
 // least one pair of crosses measured it.
-std::string SheetStretchProblems(const SheetPlan& plan, const std::vector<const ColourPage*>& pages,
-                                 double dotsPerInch, double across, double down);
+std::string SheetStretchProblems(const SheetPlan& plan, const std::vector<const ColourPage*>& pages, double dotsPerInch,
+                                 double across, double down);
 
 }  // namespace quillmere::testing

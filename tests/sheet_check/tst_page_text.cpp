@@ -29,9 +29,7 @@ const TextRow kRows[] = {
 
 class PageText : public ::testing::TestWithParam<TextRow> {};
 
-TEST_P(PageText, ReadsEveryHyphenAndSpaceAsTyped) {
-    EXPECT_EQ(TextAsTyped(GetParam().Read), GetParam().Meant);
-}
+TEST_P(PageText, ReadsEveryHyphenAndSpaceAsTyped) { EXPECT_EQ(TextAsTyped(GetParam().Read), GetParam().Meant); }
 
 INSTANTIATE_TEST_SUITE_P(Rows, PageText, ::testing::ValuesIn(kRows), RowName<TextRow>);
 

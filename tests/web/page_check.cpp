@@ -192,8 +192,8 @@ int CheckTiles(int count, char** argument) {
         for (ColourPage& page : read) pages.push_back(std::move(page));
     }
     if (int(pages.size()) != tiles.PageCount()) {
-        Fail(std::to_string(pages.size()) + " pages, expected " + std::to_string(tiles.PageCount()) +
-             " (the map and " + std::to_string(tiles.PrintedSheets().size()) + " sheets)");
+        Fail(std::to_string(pages.size()) + " pages, expected " + std::to_string(tiles.PageCount()) + " (the map and " +
+             std::to_string(tiles.PrintedSheets().size()) + " sheets)");
         return 1;
     }
     std::vector<const ColourPage*> sheets;
@@ -220,8 +220,9 @@ int InkBoxOf(char** argument) {
     int left = page->Width(), top = page->Height(), right = -1, bottom = -1;
     for (int y = 0; y < page->Height(); ++y)
         for (int x = 0; x < page->Width(); ++x)
-            if (IsInk(*page, x, y)) left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
-                                    bottom = std::max(bottom, y);
+            if (IsInk(*page, x, y))
+                left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+                bottom = std::max(bottom, y);
     if (right < 0) return Fail("no ink on the page"), 1;
     std::cout << left << " " << top << " " << right - left + 1 << " " << bottom - top + 1 << "\n";
     return 0;
@@ -245,10 +246,11 @@ public:
         landscape_ = landscape;
         const Size page = landscape ? paper_.Turned() : paper_;
         const double margin = margin_ * kPdfDotsPerInch;
-        return TargetPage{kPdfDotsPerInch, kPdfDotsPerInch,
-                          {{margin, margin},
-                           {page.Width * kPdfDotsPerInch - 2 * margin, page.Height * kPdfDotsPerInch - 2 * margin}},
-                          {}};
+        return TargetPage{
+            kPdfDotsPerInch,
+            kPdfDotsPerInch,
+            {{margin, margin}, {page.Width * kPdfDotsPerInch - 2 * margin, page.Height * kPdfDotsPerInch - 2 * margin}},
+            {}};
     }
     DrawingSurface* Begin(std::string&) override {
         writer_.emplace(kPatternJobTitle);

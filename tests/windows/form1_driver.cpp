@@ -99,8 +99,7 @@ Form1Driver::Form1Driver() {
     std::wstring commandLine = L"\"" + Widen(exe) + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
-    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &process_))
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process_))
         return;
     WaitForInputIdle(process_.hProcess, 20000);
     HWND found = nullptr;
@@ -230,8 +229,10 @@ void Form1Driver::BringToFront(HWND window) const {
 
 void Form1Driver::PressKeyOn(HWND window, WORD virtualKey, bool shift) const {
     BringToFront(window);
-    if (shift) SendKeys({{VK_SHIFT, false}, {virtualKey, false}, {virtualKey, true}, {VK_SHIFT, true}});
-    else SendKeys({{virtualKey, false}, {virtualKey, true}});
+    if (shift)
+        SendKeys({{VK_SHIFT, false}, {virtualKey, false}, {virtualKey, true}, {VK_SHIFT, true}});
+    else
+        SendKeys({{virtualKey, false}, {virtualKey, true}});
 }
 
 void Form1Driver::ClickWithMouse(HWND window) const {
@@ -270,14 +271,16 @@ std::optional<SeenBox> Form1Driver::Click(HWND button) const {
     // Released: the button no longer pushed and its thread reading messages
     // again, back from the handler or in a box or dialog that it opened.
     std::optional<SeenBox> seen;
-    WaitFor([&] {
-        if (HWND box = FindBox()) {
-            seen = ReadAndClose(box);
-            return true;
-        }
-        if (!IsWindow(button)) return true;
-        return Answers(button, BM_GETSTATE, state) && !(state & BST_PUSHED) && !FindBox();
-    }, 60000);
+    WaitFor(
+        [&] {
+            if (HWND box = FindBox()) {
+                seen = ReadAndClose(box);
+                return true;
+            }
+            if (!IsWindow(button)) return true;
+            return Answers(button, BM_GETSTATE, state) && !(state & BST_PUSHED) && !FindBox();
+        },
+        60000);
     return seen;
 }
 

@@ -19,8 +19,10 @@ std::wstring Quoted(const std::wstring& argument) {
             ++backslashes;
             continue;
         }
-        if (c == L'"') quoted.append(backslashes * 2 + 1, L'\\');
-        else quoted.append(backslashes, L'\\');
+        if (c == L'"')
+            quoted.append(backslashes * 2 + 1, L'\\');
+        else
+            quoted.append(backslashes, L'\\');
         backslashes = 0;
         quoted += c;
     }
@@ -64,7 +66,7 @@ std::wstring PatternCommandLine(const std::vector<std::string>& arguments) {
 }
 
 StartedProgram::StartedProgram(const std::vector<std::string>& arguments)
-    : out_(TemporaryFile()), err_(TemporaryFile()) {
+        : out_(TemporaryFile()), err_(TemporaryFile()) {
     std::wstring commandLine = PatternCommandLine(arguments);
     HANDLE out = Inheritable(out_);
     HANDLE err = Inheritable(err_);
@@ -135,7 +137,8 @@ ProgramRun RunPatternIntoPipe(const std::vector<std::string>& arguments) {
         char chunk[4096];
         DWORD got = 0;
         while (ReadFile(reading, chunk, sizeof chunk, &got, nullptr) && got > 0) run.Out.append(chunk, got);
-        if (WaitForSingleObject(started.hProcess, 60000) == WAIT_OBJECT_0) GetExitCodeProcess(started.hProcess, &run.Status);
+        if (WaitForSingleObject(started.hProcess, 60000) == WAIT_OBJECT_0)
+            GetExitCodeProcess(started.hProcess, &run.Status);
         CloseHandle(started.hProcess);
         CloseHandle(started.hThread);
     }
@@ -145,7 +148,6 @@ ProgramRun RunPatternIntoPipe(const std::vector<std::string>& arguments) {
     std::filesystem::remove(errFile, ignored);
     return run;
 }
-
 
 void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
     std::filesystem::create_directories(file.parent_path());

@@ -13,8 +13,8 @@
 namespace {
 
 void ShowInFrontForAMoment() {
-    HWND window = CreateWindowExW(0, L"STATIC", L"stand-in", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100,
-                                  nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    HWND window = CreateWindowExW(0, L"STATIC", L"stand-in", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100, nullptr,
+                                  nullptr, GetModuleHandleW(nullptr), nullptr);
     if (!window) return;
     SetForegroundWindow(window);
     const ULONGLONG until = GetTickCount64() + 300;

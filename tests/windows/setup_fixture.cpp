@@ -52,7 +52,8 @@ std::optional<::DWORD> RunAndWait(const std::wstring& commandLine, ::DWORD milli
     CloseHandle(process.hThread);
     std::optional<::DWORD> exitCode;
     ::DWORD code = 0;
-    if (WaitForSingleObject(process.hProcess, milliseconds) == WAIT_OBJECT_0 && GetExitCodeProcess(process.hProcess, &code)) {
+    if (WaitForSingleObject(process.hProcess, milliseconds) == WAIT_OBJECT_0 &&
+        GetExitCodeProcess(process.hProcess, &code)) {
         exitCode = code;
     }
     CloseHandle(process.hProcess);
@@ -77,8 +78,8 @@ bool KeyExists(const std::wstring& key) {
 std::optional<std::wstring> StringValue(const std::wstring& key, const std::wstring& name) {
     wchar_t value[2048];
     ::DWORD size = sizeof value;
-    if (RegGetValueW(HKEY_LOCAL_MACHINE, key.c_str(), name.c_str(), RRF_RT_REG_SZ, nullptr,
-                     value, &size) != ERROR_SUCCESS) {
+    if (RegGetValueW(HKEY_LOCAL_MACHINE, key.c_str(), name.c_str(), RRF_RT_REG_SZ, nullptr, value, &size) !=
+        ERROR_SUCCESS) {
         return std::nullopt;
     }
     return std::wstring(value);
@@ -87,8 +88,8 @@ std::optional<std::wstring> StringValue(const std::wstring& key, const std::wstr
 std::optional<::DWORD> NumberValue(const std::wstring& key, const std::wstring& name) {
     ::DWORD value = 0;
     ::DWORD size = sizeof value;
-    if (RegGetValueW(HKEY_LOCAL_MACHINE, key.c_str(), name.c_str(), RRF_RT_REG_DWORD, nullptr,
-                     &value, &size) != ERROR_SUCCESS) {
+    if (RegGetValueW(HKEY_LOCAL_MACHINE, key.c_str(), name.c_str(), RRF_RT_REG_DWORD, nullptr, &value, &size) !=
+        ERROR_SUCCESS) {
         return std::nullopt;
     }
     return value;
@@ -120,9 +121,10 @@ std::optional<Shortcut> ReadShortcut(const std::wstring& file) {
 
 std::set<std::wstring> MachineSurvey() {
     std::set<std::wstring> found;
-    const std::vector<::KNOWNFOLDERID> folders{FOLDERID_ProgramFiles,   FOLDERID_ProgramFilesX86, FOLDERID_CommonPrograms,
-                                               FOLDERID_Programs,       FOLDERID_PublicDesktop,   FOLDERID_Desktop,
-                                               FOLDERID_ProgramData,    FOLDERID_LocalAppData,    FOLDERID_RoamingAppData};
+    const std::vector<::KNOWNFOLDERID> folders{
+        FOLDERID_ProgramFiles, FOLDERID_ProgramFilesX86, FOLDERID_CommonPrograms,
+        FOLDERID_Programs,     FOLDERID_PublicDesktop,   FOLDERID_Desktop,
+        FOLDERID_ProgramData,  FOLDERID_LocalAppData,    FOLDERID_RoamingAppData};
     for (const ::KNOWNFOLDERID& folder : folders) {
         const std::wstring place = KnownFolder(folder);
         std::error_code error;

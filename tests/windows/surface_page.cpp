@@ -24,7 +24,8 @@ void PaintSurfaceTestPage(DrawingSurface& surface, double dpi) {
     const FontMetrics metrics = surface.Metrics();
     const double advance = surface.Advance(L::kText);
     const Point start = at(L::kTextX, L::kTextBaseline);
-    surface.StrokeLine({start + Point{0, -metrics.Ascent - 0.2 * dpi}, start + Point{advance, -metrics.Ascent - 0.2 * dpi}});
+    surface.StrokeLine(
+        {start + Point{0, -metrics.Ascent - 0.2 * dpi}, start + Point{advance, -metrics.Ascent - 0.2 * dpi}});
 }
 
 }  // namespace quillmere::testing

@@ -141,16 +141,15 @@ TEST_P(WinAboutPlace, AtItsDesignPlace) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    At96Dpi, WinAboutPlace,
-    ::testing::Values(AboutPlaceRow{"cmdOK", "cmdOK", 1080, 3000, 1260, 345},
-                      AboutPlaceRow{"cmdSysInfo", "cmdSysInfo", 3600, 3000, 1245, 345},
-                      AboutPlaceRow{"lblTitle", "lblTitle", 1050, 240, 3885, 360},
-                      AboutPlaceRow{"lblVersion", "lblVersion", 1050, 720, 3885, 225},
-                      AboutPlaceRow{"lblDescription", "lblDescription", 1050, 1125, 3885, 1050},
-                      AboutPlaceRow{"Label1 centred on its text", "Label1", 1680, 2400, 0, 0},
-                      AboutPlaceRow{"picIcon icon and border", "picIcon", 240, 240, 540, 540}),
-    RowName<AboutPlaceRow>);
+INSTANTIATE_TEST_SUITE_P(At96Dpi, WinAboutPlace,
+                         ::testing::Values(AboutPlaceRow{"cmdOK", "cmdOK", 1080, 3000, 1260, 345},
+                                           AboutPlaceRow{"cmdSysInfo", "cmdSysInfo", 3600, 3000, 1245, 345},
+                                           AboutPlaceRow{"lblTitle", "lblTitle", 1050, 240, 3885, 360},
+                                           AboutPlaceRow{"lblVersion", "lblVersion", 1050, 720, 3885, 225},
+                                           AboutPlaceRow{"lblDescription", "lblDescription", 1050, 1125, 3885, 1050},
+                                           AboutPlaceRow{"Label1 centred on its text", "Label1", 1680, 2400, 0, 0},
+                                           AboutPlaceRow{"picIcon icon and border", "picIcon", 240, 240, 540, 540}),
+                         RowName<AboutPlaceRow>);
 
 struct AboutTabRow {
     std::string name;
@@ -279,8 +278,7 @@ TEST_P(WinAboutFocusBack, KeysGoOnFromSystemInfo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, WinAboutFocusBack,
-                         ::testing::Values(FocusBackRow{"message closed", false},
-                                           FocusBackRow{"browser opened", true}),
+                         ::testing::Values(FocusBackRow{"message closed", false}, FocusBackRow{"browser opened", true}),
                          RowName<FocusBackRow>);
 
 // The tool's path, spaces and all, as the registry gives it: started whole.

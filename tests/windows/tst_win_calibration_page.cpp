@@ -73,8 +73,8 @@ TEST_F(WinCalibrationPage, ItsBarsAreAsLongAsStated) {
 TEST_F(WinCalibrationPage, ItsInstructionNamesTheProgramByItsQuotedPath) {
     std::ifstream in(Pages() / "windows-calibration-text.txt", std::ios::binary);
     // Its hyphens and spaces as typed, whichever font the system drew them in.
-    const std::string text = TextAsTyped(
-        std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+    const std::string text =
+        TextAsTyped(std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
     // Lines of the page as laid out: joined, blanks made single.
     std::string joined;
     for (char c : text) {

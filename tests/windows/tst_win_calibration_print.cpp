@@ -50,7 +50,9 @@ TEST(WinCalibrationPrint, OnePageOnTheDefaultPrinterWithItsBarsNamed) {
     // What the page check measures against: the bars as reported, and the
     // program as it was started.
     std::ofstream facts(keptJobs / "windows-calibration.txt", std::ios::binary);
-    facts << bars[1] << '\n' << bars[2] << '\n' << win::Narrow(std::filesystem::path(PatternProgram()).make_preferred().wstring()) << '\n';
+    facts << bars[1] << '\n'
+          << bars[2] << '\n'
+          << win::Narrow(std::filesystem::path(PatternProgram()).make_preferred().wstring()) << '\n';
 }
 
 }  // namespace

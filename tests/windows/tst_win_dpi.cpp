@@ -28,8 +28,10 @@ public:
                        sizeof dotsPerInch);
     }
     ~ScreenDensity() {
-        if (had_) RegSetValueExW(key_, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&old_), sizeof old_);
-        else RegDeleteValueW(key_, L"LogPixels");
+        if (had_)
+            RegSetValueExW(key_, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&old_), sizeof old_);
+        else
+            RegDeleteValueW(key_, L"LogPixels");
         RegCloseKey(key_);
     }
 

@@ -26,7 +26,6 @@ namespace {
 
 constexpr double kDpi = 200;
 
-
 std::filesystem::path Pages() {
     const char* folder = std::getenv("QUILLMERE_PAGES");
     return folder ? std::filesystem::path(folder) : std::filesystem::path();
@@ -62,16 +61,14 @@ TEST_P(WinExportPages, CarryTheCutLineUnbrokenAcrossTheSheets) {
     const Assembly assembly = AssemblePlannedSheets(tiles_->Plan(), sheets, kDpi);
     ASSERT_EQ(assembly.Failure, "");
     assembly.Table.WritePpm(Pages() / (GetParam().job + "-assembled.ppm"));
-    const CutLineCheck check =
-        CheckPlannedCutLine(assembly, tiles_->Plan(), tiles_->Outline().Pieces[0].Cut(), kDpi);
+    const CutLineCheck check = CheckPlannedCutLine(assembly, tiles_->Plan(), tiles_->Outline().Pieces[0].Cut(), kDpi);
     EXPECT_GT(check.Samples, 1000);
     EXPECT_EQ(check.Broken, 0) << check.Broken << " of " << check.Samples
                                << " points of the cut line without ink, the first at (" << check.FirstBreak.X << ", "
                                << check.FirstBreak.Y << ") on the table";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WinExportPages, ::testing::ValuesIn(PrintedExportCases()),
-                         RowName<PrintedExportCase>);
+INSTANTIATE_TEST_SUITE_P(Cases, WinExportPages, ::testing::ValuesIn(PrintedExportCases()), RowName<PrintedExportCase>);
 
 }  // namespace
 }  // namespace quillmere::testing

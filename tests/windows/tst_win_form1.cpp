@@ -119,20 +119,15 @@ TEST_P(WinForm1Place, AtItsDesignPlace) {
 
 INSTANTIATE_TEST_SUITE_P(
     At96Dpi, WinForm1Place,
-    ::testing::Values(PlaceRow{"txtD1", "txtD1", 1200, 2760, 1095, 375},
-                      PlaceRow{"txtD2", "txtD2", 1200, 3360, 1095, 375},
-                      PlaceRow{"txtL", "txtL", 1200, 3960, 1095, 375},
-                      PlaceRow{"Command1", "Command1", 2880, 3360, 2055, 375},
-                      PlaceRow{"lblSi", "lblSi", 3480, 2760, 1215, 375},
-                      PlaceRow{"lblTheta", "lblTheta", 6120, 4560, 1215, 375},
-                      PlaceRow{"lblr1", "lblr1", 6120, 5160, 1215, 375},
-                      PlaceRow{"lblr2", "lblr2", 6120, 5760, 1215, 375},
-                      PlaceRow{"Command2", "Command2", 7920, 5160, 855, 375},
-                      PlaceRow{"cmdPrint", "cmdPrint", 2880, 3960, 2055, 375},
-                      PlaceRow{"Label8", "Label8", 480, 4800, 4695, 1455},
-                      PlaceRow{"Command3", "Command3", 7920, 4560, 855, 375},
-                      PlaceRow{"Picture1 bitmap and border", "Picture1", 840, 240, 3780, 1935},
-                      PlaceRow{"Picture2 bitmap and border", "Picture2", 5640, 240, 3405, 4095}),
+    ::testing::Values(
+        PlaceRow{"txtD1", "txtD1", 1200, 2760, 1095, 375}, PlaceRow{"txtD2", "txtD2", 1200, 3360, 1095, 375},
+        PlaceRow{"txtL", "txtL", 1200, 3960, 1095, 375}, PlaceRow{"Command1", "Command1", 2880, 3360, 2055, 375},
+        PlaceRow{"lblSi", "lblSi", 3480, 2760, 1215, 375}, PlaceRow{"lblTheta", "lblTheta", 6120, 4560, 1215, 375},
+        PlaceRow{"lblr1", "lblr1", 6120, 5160, 1215, 375}, PlaceRow{"lblr2", "lblr2", 6120, 5760, 1215, 375},
+        PlaceRow{"Command2", "Command2", 7920, 5160, 855, 375}, PlaceRow{"cmdPrint", "cmdPrint", 2880, 3960, 2055, 375},
+        PlaceRow{"Label8", "Label8", 480, 4800, 4695, 1455}, PlaceRow{"Command3", "Command3", 7920, 4560, 855, 375},
+        PlaceRow{"Picture1 bitmap and border", "Picture1", 840, 240, 3780, 1935},
+        PlaceRow{"Picture2 bitmap and border", "Picture2", 5640, 240, 3405, 4095}),
     RowName<PlaceRow>);
 
 struct ResultRow {
@@ -164,12 +159,17 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, WinForm1Results,
     ::testing::Values(
         ResultRow{"1 2 2", "1", "2", "2", "1", "2", {"14.0", "87.3", "2.06", "4.12"}, kSize122},
-        ResultRow{"3 1 0.5 swaps the diameters", "3", "1", "0.5", "1", "3", {"63.4", "322.0", "0.56", "1.68"},
+        ResultRow{"3 1 0.5 swaps the diameters",
+                  "3",
+                  "1",
+                  "0.5",
+                  "1",
+                  "3",
+                  {"63.4", "322.0", "0.56", "1.68"},
                   " Approximate transition size is 3.4\"W X 3.3\"H (plus tab)."},
-        ResultRow{"negative L as its magnitude", "1", "2", "-2", "1", "2", {"14.0", "87.3", "2.06", "4.12"},
-                  kSize122},
-        ResultRow{"blanks around the numbers", " 1 ", "2 ", " 2", " 1 ", "2 ", {"14.0", "87.3", "2.06", "4.12"},
-                  kSize122}),
+        ResultRow{"negative L as its magnitude", "1", "2", "-2", "1", "2", {"14.0", "87.3", "2.06", "4.12"}, kSize122},
+        ResultRow{
+            "blanks around the numbers", " 1 ", "2 ", " 2", " 1 ", "2 ", {"14.0", "87.3", "2.06", "4.12"}, kSize122}),
     RowName<ResultRow>);
 
 struct SwapRow {
@@ -234,8 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
         WarningRow{"L beyond the double range", "1", "2", "1e400", "1", "2", kNotNumeric},
         WarningRow{"equal diameters", "2", "2.0", "1", "2", "2.0", kEqual},
         WarningRow{"L 0 is too short", "1", "2", "0", "1", "2", TooShort("0.0001220703125")},
-        WarningRow{"L far below the difference after a swap", "3", "1", "0.0002", "1", "3",
-                   TooShort("0.000244140625")},
+        WarningRow{"L far below the difference after a swap", "3", "1", "0.0002", "1", "3", TooShort("0.000244140625")},
         WarningRow{"diameters beyond the single range", "0", "1E39", "1", "0", "1E39",
                    "D1 and D2 differ by too much to compute. Enter diameters that differ by less than 6E+38."}),
     RowName<WarningRow>);

@@ -70,9 +70,7 @@ protected:
     // The landscape drawing the right way up: Wine's landscape job turns it a
     // quarter turn counter-clockwise onto the portrait sheet.
     GreyPage Landscape() const { return page_->TurnedClockwise(); }
-    Dot Centre() const {
-        return {area_->Left + area_->Width / 2, area_->Top + (GetParam().r2 + 0.1) * kDotsPerInch};
-    }
+    Dot Centre() const { return {area_->Left + area_->Width / 2, area_->Top + (GetParam().r2 + 0.1) * kDotsPerInch}; }
 
     std::optional<GreyPage> page_;
     std::optional<PrintableArea> area_;

@@ -38,8 +38,9 @@ namespace {
 
 // The report as it reads without the job's number: the spooler names one
 // where it can, and Wine's never can.
-std::string WithoutJobNumber(const std::string& out) { return std::regex_replace(out, std::regex(" as job [0-9]+"), ""); }
-
+std::string WithoutJobNumber(const std::string& out) {
+    return std::regex_replace(out, std::regex(" as job [0-9]+"), "");
+}
 
 // A folder of the test's own, made empty, as the programs' working folder.
 std::filesystem::path WorkIn(const std::wstring& name) {
@@ -54,7 +55,8 @@ std::filesystem::path WorkIn(const std::wstring& name) {
 
 std::set<std::wstring> Names(const std::filesystem::path& folder) {
     std::set<std::wstring> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename().wstring());
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().wstring());
     return names;
 }
 
@@ -302,8 +304,7 @@ TEST(WinExport, APrinterNamedWithBlanksAndAnUmlautPrintsAtItsRememberedScale) {
     EXPECT_EQ(run.Err, "");
     const std::string report = "1 sheet of a4 paper, landscape, 1 row by 1 column, to printer " + name;
     EXPECT_NE(WithoutJobNumber(run.Out).find("\n" + report + ", at"), std::string::npos) << run.Out;
-    EXPECT_TRUE(run.Out.ends_with(", at the remembered scale of " + name +
-                                  ": 1.02 across the paper, 0.98 along it\n"))
+    EXPECT_TRUE(run.Out.ends_with(", at the remembered scale of " + name + ": 1.02 across the paper, 0.98 along it\n"))
         << run.Out;
     const std::filesystem::path job = NextJob(jobs, before);
     ASSERT_FALSE(job.empty()) << "no job arrived at the queue";
@@ -318,7 +319,8 @@ TEST(WinExport, APrintIsOnThePaperAskedForOrRefused) {
     const std::filesystem::path before = NewestJob(jobs);
     const ProgramRun letter = RunPattern({"1", "2", "2", "--print", "--paper", "letter"});
     EXPECT_EQ(letter.Status, 0u) << letter.Err;
-    EXPECT_NE(WithoutJobNumber(letter.Out).find("\n1 sheet of letter paper, landscape, 1 row by 1 column, to printer capture\n"),
+    EXPECT_NE(WithoutJobNumber(letter.Out)
+                  .find("\n1 sheet of letter paper, landscape, 1 row by 1 column, to printer capture\n"),
               std::string::npos)
         << letter.Out;
     const std::filesystem::path job = NextJob(jobs, before);
@@ -426,8 +428,7 @@ TEST_P(WinExportPrint, GoesToTheDefaultPrinterAsTheSheetsTheCoreLays) {
                                (plan.Landscape ? "landscape" : "portrait") + ", " + std::to_string(plan.Rows) +
                                (plan.Rows == 1 ? " row" : " rows") + " by " + std::to_string(plan.Columns) +
                                (plan.Columns == 1 ? " column" : " columns") +
-                               (tiles->WithMap() ? ", after a page with their layout" : "") +
-                               ", to printer capture\n";
+                               (tiles->WithMap() ? ", after a page with their layout" : "") + ", to printer capture\n";
     EXPECT_NE(WithoutJobNumber(run.Out).find("\n" + report), std::string::npos) << run.Out;
     const std::filesystem::path job = NextJob(jobs, before);
     ASSERT_FALSE(job.empty()) << "no job arrived at the queue";
@@ -440,8 +441,7 @@ TEST_P(WinExportPrint, GoesToTheDefaultPrinterAsTheSheetsTheCoreLays) {
     std::filesystem::copy_file(job, kept);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WinExportPrint, ::testing::ValuesIn(PrintedExportCases()),
-                         RowName<PrintedExportCase>);
+INSTANTIATE_TEST_SUITE_P(Cases, WinExportPrint, ::testing::ValuesIn(PrintedExportCases()), RowName<PrintedExportCase>);
 
 }  // namespace
 }  // namespace quillmere::testing

@@ -48,23 +48,45 @@ void PrintTo(const CommandRow& row, std::ostream* out) { *out << row.name; }
 // before it remembered.
 const std::vector<CommandRow> kStoreRows = {
     {"show with none", {"--show-scale"}, 0, "No printer's scale is remembered.\n", ""},
-    {"remember for the default printer", {"--remember-scale", "--scale-x", "1.012", "--scale-y", "0.994"}, 0,
-     "Remembered --scale-x 1.012 --scale-y 0.994 for printer capture.\n", ""},
-    {"remember for a named printer in other letters",
-     {"--remember-scale", "--scale-x=1.05", "--scale-y=0.95", "--printer", "PAUSED"}, 0,
-     "Remembered --scale-x 1.05 --scale-y 0.95 for printer paused.\n", ""},
-    {"show marks the default printer", {"--show-scale"}, 0,
-     "capture: --scale-x 1.012 --scale-y 0.994 (the default printer)\npaused: --scale-x 1.05 --scale-y 0.95\n", ""},
-    {"remember again replaces", {"--remember-scale", "--scale-y", "0.5", "--scale-x", "2"}, 0,
-     "Remembered --scale-x 2 --scale-y 0.5 for printer capture.\n", ""},
-    {"forget a named printer", {"--forget-scale", "--printer", "paused"}, 0, "Forgot the scale of printer paused.\n",
+    {"remember for the default printer",
+     {"--remember-scale", "--scale-x", "1.012", "--scale-y", "0.994"},
+     0,
+     "Remembered --scale-x 1.012 --scale-y 0.994 for printer capture.\n",
      ""},
-    {"forget it again", {"--forget-scale", "--printer", "paused"}, 0,
-     "No scale was remembered for printer paused.\n", ""},
-    {"forget a printer that is gone", {"--forget-scale", "--printer", "gone"}, 0,
-     "No scale was remembered for printer gone.\n", ""},
+    {"remember for a named printer in other letters",
+     {"--remember-scale", "--scale-x=1.05", "--scale-y=0.95", "--printer", "PAUSED"},
+     0,
+     "Remembered --scale-x 1.05 --scale-y 0.95 for printer paused.\n",
+     ""},
+    {"show marks the default printer",
+     {"--show-scale"},
+     0,
+     "capture: --scale-x 1.012 --scale-y 0.994 (the default printer)\npaused: --scale-x 1.05 --scale-y 0.95\n",
+     ""},
+    {"remember again replaces",
+     {"--remember-scale", "--scale-y", "0.5", "--scale-x", "2"},
+     0,
+     "Remembered --scale-x 2 --scale-y 0.5 for printer capture.\n",
+     ""},
+    {"forget a named printer",
+     {"--forget-scale", "--printer", "paused"},
+     0,
+     "Forgot the scale of printer paused.\n",
+     ""},
+    {"forget it again",
+     {"--forget-scale", "--printer", "paused"},
+     0,
+     "No scale was remembered for printer paused.\n",
+     ""},
+    {"forget a printer that is gone",
+     {"--forget-scale", "--printer", "gone"},
+     0,
+     "No scale was remembered for printer gone.\n",
+     ""},
     {"remember for a printer that is not there",
-     {"--remember-scale", "--scale-x", "1", "--scale-y", "1", "--printer", "nosuch"}, 3, "",
+     {"--remember-scale", "--scale-x", "1", "--scale-y", "1", "--printer", "nosuch"},
+     3,
+     "",
      "quillmere-pattern: there is no printer nosuch\n"},
     {"show after them", {"--show-scale"}, 0, "capture: --scale-x 2 --scale-y 0.5 (the default printer)\n", ""},
     {"forget the default printer", {"--forget-scale"}, 0, "Forgot the scale of printer capture.\n", ""},
@@ -73,17 +95,35 @@ const std::vector<CommandRow> kStoreRows = {
 
 // Refused before anything is read or written.
 const std::vector<CommandRow> kRefusedRows = {
-    {"factor above 2", {"--remember-scale", "--scale-x", "3", "--scale-y", "1"}, 2, "",
+    {"factor above 2",
+     {"--remember-scale", "--scale-x", "3", "--scale-y", "1"},
+     2,
+     "",
      "quillmere-pattern: --scale-x needs a factor from 0.5 to 2, such as 1.012, not \"3\"\n" + std::string(kTry)},
-    {"factor not a number", {"--remember-scale", "--scale-x", "1", "--scale-y", "1,01"}, 2, "",
+    {"factor not a number",
+     {"--remember-scale", "--scale-x", "1", "--scale-y", "1,01"},
+     2,
+     "",
      "quillmere-pattern: --scale-y needs a factor from 0.5 to 2, such as 1.012, not \"1,01\"\n" + std::string(kTry)},
-    {"remember without both factors", {"--remember-scale", "--scale-x", "1"}, 2, "",
+    {"remember without both factors",
+     {"--remember-scale", "--scale-x", "1"},
+     2,
+     "",
      "quillmere-pattern: --remember-scale needs both --scale-x and --scale-y\n" + std::string(kTry)},
-    {"show for one printer", {"--show-scale", "--printer", "capture"}, 2, "",
+    {"show for one printer",
+     {"--show-scale", "--printer", "capture"},
+     2,
+     "",
      "quillmere-pattern: --show-scale lists every printer: it takes no --printer\n" + std::string(kTry)},
-    {"wait is unknown", {"--calibrate", "--print", "--wait"}, 2, "",
+    {"wait is unknown",
+     {"--calibrate", "--print", "--wait"},
+     2,
+     "",
      "quillmere-pattern: unknown option --wait\n" + std::string(kTry)},
-    {"calibrate without where", {"--calibrate"}, 2, "",
+    {"calibrate without where",
+     {"--calibrate"},
+     2,
+     "",
      "quillmere-pattern: say where the pattern goes: -o FILE or --print\n" + std::string(kTry)},
     {"nothing at all", {}, 2, "", "quillmere-pattern: D1, D2 and L are needed: D1 is missing\n" + std::string(kTry)},
     {"version", {"--version"}, 0, "quillmere-pattern " + std::string(build_info::kDisplayVersion) + "\n", ""},
@@ -133,14 +173,14 @@ TEST(WinPatternScales, HelpListsTheWindowsOptionsAlone) {
         if (line.rfind("  -", 0) != 0) continue;
         listed.insert(line.substr(2, line.find(' ', 2) - 2));
     }
-    EXPECT_EQ(listed, (std::set<std::string>{"-o", "--print", "--printer", "--paper", "--roll", "--unit", "--pieces",
-                                             "--thickness", "--tab", "--marks", "--calibrate", "--scale-x",
-                                             "--scale-y", "--remember-scale", "--forget-scale", "--show-scale", "-h,",
-                                             "--version"}));
-    for (const char* usage : {"D1 D2 L (-o FILE | --print) [options]", "--calibrate (-o FILE | --print)",
-                              "--remember-scale --scale-x F --scale-y F [--printer NAME]",
-                              "--forget-scale [--printer NAME]", "--show-scale",
-                              "--wait, which follows a printed job to its end, is the Linux program's alone."})
+    EXPECT_EQ(listed,
+              (std::set<std::string>{"-o", "--print", "--printer", "--paper", "--roll", "--unit", "--pieces",
+                                     "--thickness", "--tab", "--marks", "--calibrate", "--scale-x", "--scale-y",
+                                     "--remember-scale", "--forget-scale", "--show-scale", "-h,", "--version"}));
+    for (const char* usage :
+         {"D1 D2 L (-o FILE | --print) [options]", "--calibrate (-o FILE | --print)",
+          "--remember-scale --scale-x F --scale-y F [--printer NAME]", "--forget-scale [--printer NAME]",
+          "--show-scale", "--wait, which follows a printed job to its end, is the Linux program's alone."})
         EXPECT_NE(run.Out.find(usage), std::string::npos) << usage;
 }
 
@@ -216,11 +256,16 @@ TEST_P(WinPatternStoreEncoding, IsReadAndWrittenBackAsNotepadSavedIt) {
     const EncodingRow& row = GetParam();
     const std::filesystem::path file = UseEmptyLocalAppData(Scratch(L"encoded"));
     WriteBytes(file, row.Encode("capture 1.01 0.99\r\nOffice Laser 1 1\r\n"));
-    ExpectRun({"show reads the first line", {"--show-scale"}, 0,
+    ExpectRun({"show reads the first line",
+               {"--show-scale"},
+               0,
                "Office Laser: --scale-x 1 --scale-y 1\ncapture: --scale-x 1.01 --scale-y 0.99 (the default printer)\n",
                ""});
-    ExpectRun({"remember replaces it", {"--remember-scale", "--scale-x", "1.02", "--scale-y", "0.98"}, 0,
-               "Remembered --scale-x 1.02 --scale-y 0.98 for printer capture.\n", ""});
+    ExpectRun({"remember replaces it",
+               {"--remember-scale", "--scale-x", "1.02", "--scale-y", "0.98"},
+               0,
+               "Remembered --scale-x 1.02 --scale-y 0.98 for printer capture.\n",
+               ""});
     EXPECT_EQ(FileBytes(file), row.Encode("capture 1.02 0.98\r\nOffice Laser 1 1\r\n"));
     ExpectRun({"forget removes it", {"--forget-scale"}, 0, "Forgot the scale of printer capture.\n", ""});
     EXPECT_EQ(FileBytes(file), row.Encode("Office Laser 1 1\r\n"));
@@ -272,8 +317,8 @@ const FolderRow kFolderRows[] = {
     {"LOCALAPPDATA read-only", [] { return std::wstring(L"Z:\\sys\\kernel"); }},
     {"LOCALAPPDATA a file",
      [] {
-         const std::filesystem::path file = UseEmptyLocalAppData(Scratch(L"a-file")).parent_path().parent_path() /
-                                            L"local-app-data";
+         const std::filesystem::path file =
+             UseEmptyLocalAppData(Scratch(L"a-file")).parent_path().parent_path() / L"local-app-data";
          WriteBytes(file, "");
          return file.wstring();
      }},
@@ -303,11 +348,17 @@ const std::string kBuero = "B\xC3\xBCro-Drucker-2";
 const std::string kBueroInCapitals = "B\xC3\x9CRO-DRUCKER-2";
 
 const std::vector<CommandRow> kOtherLetterRows = {
-    {"remember in capitals", {"--remember-scale", "--scale-x", "1.02", "--scale-y", "0.98", "--printer", kBueroInCapitals},
-     0, "Remembered --scale-x 1.02 --scale-y 0.98 for printer " + kBuero + ".\n", ""},
+    {"remember in capitals",
+     {"--remember-scale", "--scale-x", "1.02", "--scale-y", "0.98", "--printer", kBueroInCapitals},
+     0,
+     "Remembered --scale-x 1.02 --scale-y 0.98 for printer " + kBuero + ".\n",
+     ""},
     {"show", {"--show-scale"}, 0, kBuero + ": --scale-x 1.02 --scale-y 0.98\n", ""},
-    {"forget in capitals", {"--forget-scale", "--printer", kBueroInCapitals}, 0,
-     "Forgot the scale of printer " + kBueroInCapitals + ".\n", ""},
+    {"forget in capitals",
+     {"--forget-scale", "--printer", kBueroInCapitals},
+     0,
+     "Forgot the scale of printer " + kBueroInCapitals + ".\n",
+     ""},
     {"show none", {"--show-scale"}, 0, "No printer's scale is remembered.\n", ""},
 };
 
@@ -318,12 +369,18 @@ TEST(WinPatternScales, APrinterNamedInOtherLettersBeyondAsciiIsRememberedAndForg
         ExpectRun(row);
     }
     WriteBytes(file, kBueroInCapitals + " 1.1 0.9\r\nOffice 1 1\r\n");
-    ExpectRun({"forget a line in capitals", {"--forget-scale", "--printer", kBuero}, 0,
-               "Forgot the scale of printer " + kBuero + ".\n", ""});
+    ExpectRun({"forget a line in capitals",
+               {"--forget-scale", "--printer", kBuero},
+               0,
+               "Forgot the scale of printer " + kBuero + ".\n",
+               ""});
     EXPECT_EQ(FileBytes(file), "Office 1 1\r\n");
     WriteBytes(file, "CAPTURE 1.1 0.9\r\n");
-    ExpectRun({"a line in ASCII capitals is the default printer's", {"--show-scale"}, 0,
-               "CAPTURE: --scale-x 1.1 --scale-y 0.9 (the default printer)\n", ""});
+    ExpectRun({"a line in ASCII capitals is the default printer's",
+               {"--show-scale"},
+               0,
+               "CAPTURE: --scale-x 1.1 --scale-y 0.9 (the default printer)\n",
+               ""});
 }
 
 }  // namespace

@@ -69,13 +69,13 @@ TEST_P(WinPrintPage, PrintSendsThePatternInLandscape) {
     std::filesystem::copy_file(job, kept);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WinPrintPage,
-    ::testing::Values(PageRow{"worked example 1 2 2", "1", "2", "2", "windows-worked-example"},
-                      PageRow{"D1 0", "0", "2", "2", "windows-d1-zero"},
-                      PageRow{"D1 0 over half a turn", "0", "2", "0.5", "windows-d1-zero-wide"},
-                      PageRow{"theta over half a turn 1 3 1", "1", "3", "1", "windows-over-half-turn"}),
-    RowName<PageRow>);
+INSTANTIATE_TEST_SUITE_P(Cases, WinPrintPage,
+                         ::testing::Values(PageRow{"worked example 1 2 2", "1", "2", "2", "windows-worked-example"},
+                                           PageRow{"D1 0", "0", "2", "2", "windows-d1-zero"},
+                                           PageRow{"D1 0 over half a turn", "0", "2", "0.5", "windows-d1-zero-wide"},
+                                           PageRow{"theta over half a turn 1 3 1", "1", "3", "1",
+                                                   "windows-over-half-turn"}),
+                         RowName<PageRow>);
 
 // 0.001, 0.002, 0.001 shows r1 = r2 = 0.0, a dot: nothing goes to the
 // printer, and the window says why, as the exporter does.

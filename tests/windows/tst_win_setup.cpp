@@ -51,8 +51,9 @@ bool RunSetup() { return RunAndWait(L"\"" + FromEnvironment(L"QUILLMERE_SETUP") 
 bool RunUninstall() {
     const std::optional<std::wstring> command = StringValue(kUninstallKey, L"UninstallString");
     if (!command || !RunAndWait(*command + L" /S", kUninstallTime)) return false;
-    return WaitFor([] { return !KeyExists(kUninstallKey) && !fs::exists(InstallFolder()) && !fs::exists(ShortcutFile()); },
-                   kUninstallTime);
+    return WaitFor(
+        [] { return !KeyExists(kUninstallKey) && !fs::exists(InstallFolder()) && !fs::exists(ShortcutFile()); },
+        kUninstallTime);
 }
 
 std::string Contents(const fs::path& file) {
@@ -126,7 +127,8 @@ TEST_F(WinSetupInstalled, EntryEstimatesTheInstalledSize) {
 
 // Explorer shows the setup program and its uninstaller with the rocket.
 TEST_F(WinSetupInstalled, SetupAndUninstallerShowTheRocket) {
-    for (const fs::path& program : {fs::path(FromEnvironment(L"QUILLMERE_SETUP")), InstallFolder() / L"Uninstall.exe"}) {
+    for (const fs::path& program :
+         {fs::path(FromEnvironment(L"QUILLMERE_SETUP")), InstallFolder() / L"Uninstall.exe"}) {
         const ProgramResources resources(program.wstring());
         ASSERT_TRUE(resources.Loaded()) << program;
         EXPECT_EQ(SidesAndDepths(resources.FirstIconGroup()), kRocketIconImages) << program;
@@ -249,8 +251,7 @@ TEST_F(WinSetupWhileRunning, AnUninstallEndsWithAStatusAndTakesNothing) {
     const RunningProgram running(program);
     ASSERT_TRUE(running.Shown());
     // Run where it is (_?=), so that its own status is the one seen.
-    const std::optional<::DWORD> status =
-        RunAndWait(*command + L" /S _?=" + InstallFolder().wstring(), kUninstallTime);
+    const std::optional<::DWORD> status = RunAndWait(*command + L" /S _?=" + InstallFolder().wstring(), kUninstallTime);
     ASSERT_TRUE(status.has_value()) << "the uninstaller did not end";
     EXPECT_EQ(*status, 2u);
     EXPECT_TRUE(fs::exists(program));
@@ -332,7 +333,8 @@ std::vector<HWND> WindowsOf(::DWORD process) {
 std::wstring TextOf(HWND window) {
     const LRESULT length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
     std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-    text.resize(static_cast<size_t>(SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
+    text.resize(
+        static_cast<size_t>(SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
     return text;
 }
 
@@ -366,11 +368,14 @@ TEST(WinSetupPages, ShowsTheLicenceAfterTheWelcome) {
     PROCESS_INFORMATION process{};
     ASSERT_TRUE(CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
     HWND setup = nullptr;
-    EXPECT_TRUE(WaitFor([&] {
-        const std::vector<HWND> windows = WindowsOf(process.dwProcessId);
-        setup = windows.empty() ? nullptr : windows.front();
-        return setup && GetDlgItem(setup, IDOK) && IsWindowEnabled(GetDlgItem(setup, IDOK));
-    }, 30000)) << "no setup window with a Next button";
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            const std::vector<HWND> windows = WindowsOf(process.dwProcessId);
+            setup = windows.empty() ? nullptr : windows.front();
+            return setup && GetDlgItem(setup, IDOK) && IsWindowEnabled(GetDlgItem(setup, IDOK));
+        },
+        30000))
+        << "no setup window with a Next button";
     EXPECT_EQ(ShownLicence(process.dwProcessId), L"") << "the licence before the welcome";
     if (setup) SendMessageW(GetDlgItem(setup, IDOK), BM_CLICK, 0, 0);
     std::wstring shown;
@@ -381,13 +386,16 @@ TEST(WinSetupPages, ShowsTheLicenceAfterTheWelcome) {
     // Cancel, and Yes to the question whether to quit.
     if (setup) PostMessageW(GetDlgItem(setup, IDCANCEL), BM_CLICK, 0, 0);
     HWND question = nullptr;
-    EXPECT_TRUE(WaitFor([&] {
-        for (HWND window : WindowsOf(process.dwProcessId)) {
-            const bool topLevel = (GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD) == 0;
-            if (window != setup && topLevel && GetDlgItem(window, IDYES)) question = window;
-        }
-        return question != nullptr;
-    }, 10000)) << "Cancel asked nothing";
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            for (HWND window : WindowsOf(process.dwProcessId)) {
+                const bool topLevel = (GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD) == 0;
+                if (window != setup && topLevel && GetDlgItem(window, IDYES)) question = window;
+            }
+            return question != nullptr;
+        },
+        10000))
+        << "Cancel asked nothing";
     if (question) PostMessageW(GetDlgItem(question, IDYES), BM_CLICK, 0, 0);
     EXPECT_EQ(WaitForSingleObject(process.hProcess, 10000), WAIT_OBJECT_0) << "the setup did not end on Cancel";
     if (WaitForSingleObject(process.hProcess, 0) != WAIT_OBJECT_0) TerminateProcess(process.hProcess, 1);

@@ -34,8 +34,10 @@ protected:
         std::vector<std::pair<int, int>> runs;
         for (int x = from; x <= to; ++x) {
             if (!page_->IsInk(x, y)) continue;
-            if (runs.empty() || runs.back().second != x - 1) runs.push_back({x, x});
-            else runs.back().second = x;
+            if (runs.empty() || runs.back().second != x - 1)
+                runs.push_back({x, x});
+            else
+                runs.back().second = x;
         }
         return runs;
     }

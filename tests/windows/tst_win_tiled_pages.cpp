@@ -89,12 +89,11 @@ TEST_P(WinTiledPages, SheetsAreStretchedAlongThePapersSides) {
     EXPECT_EQ(SheetStretchProblems(plan, sheets, kDpi, pageAcross, pageDown), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Jobs, WinTiledPages,
-    ::testing::Values(JobRow{"at no scale", "windows-tiled", 1, 1},
-                      JobRow{"at the remembered 1.03 across the paper and 0.97 along it", "windows-tiled-scaled",
-                             kTiledScaleX, kTiledScaleY}),
-    RowName<JobRow>);
+INSTANTIATE_TEST_SUITE_P(Jobs, WinTiledPages,
+                         ::testing::Values(JobRow{"at no scale", "windows-tiled", 1, 1},
+                                           JobRow{"at the remembered 1.03 across the paper and 0.97 along it",
+                                                  "windows-tiled-scaled", kTiledScaleX, kTiledScaleY}),
+                         RowName<JobRow>);
 
 }  // namespace
 }  // namespace quillmere::testing

@@ -2,9 +2,7 @@
 
 namespace quillmere {
 
-std::string AboutCaption(std::string_view applicationTitle) {
-    return "About " + std::string(applicationTitle);
-}
+std::string AboutCaption(std::string_view applicationTitle) { return "About " + std::string(applicationTitle); }
 
 std::string VersionLine(int major, int minor, int revision) {
     return "Version " + std::to_string(major) + "." + std::to_string(minor) + "." + std::to_string(revision);

@@ -28,8 +28,7 @@ bool GetKeyValue(Registry& registry, HKEY KeyRoot, const std::string& KeyName, c
     std::array<BYTE, kKeyValueBufferSize> buffer{};
     DWORD size = kKeyValueBufferSize;
     DWORD type = kRegNone;
-    if (registry.RegQueryValueExA(key, SubKeyRef.c_str(), nullptr, &type, buffer.data(), &size) !=
-            kErrorSuccess ||
+    if (registry.RegQueryValueExA(key, SubKeyRef.c_str(), nullptr, &type, buffer.data(), &size) != kErrorSuccess ||
         size > kKeyValueBufferSize) {
         KeyVal.clear();
         registry.RegCloseKey(key);

@@ -36,8 +36,8 @@ public:
     // Opens lpFile with the operation lpOperation (null: the default,
     // "open"), owned by hwnd, with lpParameters, from the folder lpDirectory
     // and shown as nShowCmd. Above 32 on success, else an error code.
-    virtual HINSTANCE ShellExecuteA(HWND hwnd, const char* lpOperation, const char* lpFile,
-                                    const char* lpParameters, const char* lpDirectory, int nShowCmd) = 0;
+    virtual HINSTANCE ShellExecuteA(HWND hwnd, const char* lpOperation, const char* lpFile, const char* lpParameters,
+                                    const char* lpDirectory, int nShowCmd) = 0;
 };
 
 }  // namespace quillmere::Module1

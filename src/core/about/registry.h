@@ -65,8 +65,8 @@ public:
     // *lpcbData holds the buffer's size on entry and the value's size on
     // return; a value larger than the buffer gives kErrorMoreData and leaves
     // the buffer alone. lpType and lpData may be null; lpReserved must be.
-    virtual LONG RegQueryValueExA(HKEY hKey, const char* lpValueName, DWORD* lpReserved,
-                                  DWORD* lpType, BYTE* lpData, DWORD* lpcbData) = 0;
+    virtual LONG RegQueryValueExA(HKEY hKey, const char* lpValueName, DWORD* lpReserved, DWORD* lpType, BYTE* lpData,
+                                  DWORD* lpcbData) = 0;
 
     // Closes an open handle; closing a predefined root does nothing.
     virtual LONG RegCloseKey(HKEY hKey) = 0;

@@ -7,8 +7,7 @@ namespace quillmere {
 
 namespace {
 
-constexpr REGSAM kReadOnlyRights =
-    kKeyRead | kKeyWow64_64Key | kKeyWow64_32Key | kMaximumAllowed | kGenericRead;
+constexpr REGSAM kReadOnlyRights = kKeyRead | kKeyWow64_64Key | kKeyWow64_32Key | kMaximumAllowed | kGenericRead;
 
 char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -73,8 +72,7 @@ const HiveRegistry::OpenKey* HiveRegistry::Find(HKEY hKey) const {
     return nullptr;
 }
 
-LONG HiveRegistry::RegOpenKeyExA(HKEY hKey, const char* lpSubKey, DWORD ulOptions, REGSAM samDesired,
-                                 HKEY* phkResult) {
+LONG HiveRegistry::RegOpenKeyExA(HKEY hKey, const char* lpSubKey, DWORD ulOptions, REGSAM samDesired, HKEY* phkResult) {
     requestedAccess_.push_back(samDesired);
     if (phkResult == nullptr) return kErrorInvalidParameter;
     *phkResult = 0;
@@ -99,8 +97,8 @@ LONG HiveRegistry::RegOpenKeyExA(HKEY hKey, const char* lpSubKey, DWORD ulOption
     return kErrorSuccess;
 }
 
-LONG HiveRegistry::RegQueryValueExA(HKEY hKey, const char* lpValueName, DWORD* lpReserved, DWORD* lpType,
-                                    BYTE* lpData, DWORD* lpcbData) {
+LONG HiveRegistry::RegQueryValueExA(HKEY hKey, const char* lpValueName, DWORD* lpReserved, DWORD* lpType, BYTE* lpData,
+                                    DWORD* lpcbData) {
     if (lpReserved != nullptr) return kErrorInvalidParameter;
     if (lpData != nullptr && lpcbData == nullptr) return kErrorInvalidParameter;
     const OpenKey* open = Find(hKey);

@@ -13,8 +13,7 @@ bool LaunchSysInfo(Registry& registry, ProgramStarter& starter, const FileTest& 
         std::string path;
         if (GetKeyValue(registry, kHkeyLocalMachine, kSysInfoPathKey, kSysInfoPathValue, path))
             return starter.Start(path, kShowNormal);
-        if (!GetKeyValue(registry, kHkeyLocalMachine, kSysInfoFolderKey, kSysInfoFolderValue, path))
-            return false;
+        if (!GetKeyValue(registry, kHkeyLocalMachine, kSysInfoFolderKey, kSysInfoFolderValue, path)) return false;
         const std::string program = path + kSysInfoFileName;
         if (!files.IsOrdinaryFile(program)) return false;
         return starter.Start(program, kShowNormal);

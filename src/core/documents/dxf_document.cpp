@@ -53,10 +53,10 @@ double TurnDegrees(double radians) {
 class DxfMapping {
 public:
     DxfMapping(const PatternOutline& outline, const CanvasOptions& options)
-        : origin_(outline.Bounds.TopLeft),
-          scale_(options.ScaleX),
-          unitsPerInch_(options.UnitsPerInch),
-          canvas_(CanvasInches(outline, options)) {}
+            : origin_(outline.Bounds.TopLeft),
+              scale_(options.ScaleX),
+              unitsPerInch_(options.UnitsPerInch),
+              canvas_(CanvasInches(outline, options)) {}
 
     Point Map(Point inches) const {
         const double x = ((inches.X - origin_.X) * scale_ + kCanvasMarginInches) * unitsPerInch_;
@@ -272,16 +272,15 @@ void WriteCut(DxfWriter& dxf, const OutlinePiece& piece, const DxfMapping& map) 
     if (Line{from, piece.Start}.Length() > kSamePointInches) WriteLine(dxf, "CUT", map.Map(from), map.Map(piece.Start));
 }
 
-void WriteEntities(DxfWriter& dxf, const PatternOutline& outline, const DxfMapping& map,
-                   const CanvasOptions& options) {
+void WriteEntities(DxfWriter& dxf, const PatternOutline& outline, const DxfMapping& map, const CanvasOptions& options) {
     dxf.StartSection("ENTITIES");
     for (const OutlinePiece& piece : outline.Pieces) WriteCut(dxf, piece, map);
     for (const OutlinePiece& piece : outline.Pieces)
         if (!piece.Fold.IsNull()) WriteLine(dxf, "FOLD", map.Map(piece.Fold.From), map.Map(piece.Fold.To));
     if (outline.PieceCount() > 1)
         for (int k = 0; k < outline.PieceCount(); ++k)
-            WriteText(dxf, map.Map(outline.Pieces[std::size_t(k)].LabelAt), PieceLabel(k, outline.PieceCount()),
-                      map, true);
+            WriteText(dxf, map.Map(outline.Pieces[std::size_t(k)].LabelAt), PieceLabel(k, outline.PieceCount()), map,
+                      true);
     if (options.Marks) {
         for (const OutlinePiece& piece : outline.Pieces) {
             for (const OutlineChord& chord : piece.Chords) {
@@ -292,8 +291,8 @@ void WriteEntities(DxfWriter& dxf, const PatternOutline& outline, const DxfMappi
             }
         }
         // The values in the margin below the outline.
-        WriteText(dxf, {map.Units(kCanvasMarginInches), map.Units(kValuesBaselineInches)}, options.Marks->Values,
-                  map, false);
+        WriteText(dxf, {map.Units(kCanvasMarginInches), map.Units(kValuesBaselineInches)}, options.Marks->Values, map,
+                  false);
     }
     dxf.EndSection();
 }

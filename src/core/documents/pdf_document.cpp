@@ -88,8 +88,8 @@ void ForEachCharacter(std::string_view text, Take take) {
             wellFormed = (next & 0xC0) == 0x80;
             character = (character << 6) | (next & 0x3F);
         }
-        wellFormed = wellFormed && character >= least && character <= 0x10FFFF &&
-                     !(character >= 0xD800 && character <= 0xDFFF);
+        wellFormed =
+            wellFormed && character >= least && character <= 0x10FFFF && !(character >= 0xD800 && character <= 0xDFFF);
         if (!wellFormed) {
             take(char32_t(0xFFFD));
             ++at;
@@ -151,9 +151,9 @@ const char* FontResource(BaseFont font) { return font == BaseFont::Helvetica ? "
 Pen Drawable(const Pen& pen) {
     Pen drawable = pen;
     drawable.WidthDots = std::isfinite(pen.WidthDots) ? std::max(0.0, pen.WidthDots) : 0;
-    const bool dashes = std::all_of(pen.DashDots.begin(), pen.DashDots.end(),
-                                    [](double d) { return std::isfinite(d) && d >= 0; }) &&
-                        std::any_of(pen.DashDots.begin(), pen.DashDots.end(), [](double d) { return d > 0; });
+    const bool dashes =
+        std::all_of(pen.DashDots.begin(), pen.DashDots.end(), [](double d) { return std::isfinite(d) && d >= 0; }) &&
+        std::any_of(pen.DashDots.begin(), pen.DashDots.end(), [](double d) { return d > 0; });
     if (!dashes) drawable.DashDots.clear();
     return drawable;
 }
@@ -165,9 +165,7 @@ Pen Drawable(const Pen& pen) {
 // written twice and nothing is taken as in force after a Q that undid it.
 class ContentSurface final : public DrawingSurface {
 public:
-    ContentSurface(std::string& out, double pageHeight) : out_(out), height_(pageHeight) {
-        out_ += "0 J 0 j\n";
-    }
+    ContentSurface(std::string& out, double pageHeight) : out_(out), height_(pageHeight) { out_ += "0 J 0 j\n"; }
 
     // Every save given back, so that the stream ends as it began.
     void Finish() {
@@ -314,25 +312,25 @@ private:
     void AppendPath(const FigurePath& path) {
         for (const PathElement& element : path.Elements()) {
             switch (element.Is) {
-            case PathElement::Kind::Move:
-                AppendPoint(element.To);
-                out_ += " m\n";
-                break;
-            case PathElement::Kind::Line:
-                AppendPoint(element.To);
-                out_ += " l\n";
-                break;
-            case PathElement::Kind::Cubic:
-                AppendPoint(element.Control1);
-                out_ += ' ';
-                AppendPoint(element.Control2);
-                out_ += ' ';
-                AppendPoint(element.To);
-                out_ += " c\n";
-                break;
-            case PathElement::Kind::Close:
-                out_ += "h\n";
-                break;
+                case PathElement::Kind::Move:
+                    AppendPoint(element.To);
+                    out_ += " m\n";
+                    break;
+                case PathElement::Kind::Line:
+                    AppendPoint(element.To);
+                    out_ += " l\n";
+                    break;
+                case PathElement::Kind::Cubic:
+                    AppendPoint(element.Control1);
+                    out_ += ' ';
+                    AppendPoint(element.Control2);
+                    out_ += ' ';
+                    AppendPoint(element.To);
+                    out_ += " c\n";
+                    break;
+                case PathElement::Kind::Close:
+                    out_ += "h\n";
+                    break;
             }
         }
     }

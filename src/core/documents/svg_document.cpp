@@ -31,13 +31,21 @@ std::string Escaped(const std::string& text) {
     escaped.reserve(text.size());
     for (char c : text) {
         switch (c) {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '"': escaped += "&quot;"; break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n') break;
-            escaped += c;
+            case '&':
+                escaped += "&amp;";
+                break;
+            case '<':
+                escaped += "&lt;";
+                break;
+            case '>':
+                escaped += "&gt;";
+                break;
+            case '"':
+                escaped += "&quot;";
+                break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n') break;
+                escaped += c;
         }
     }
     return escaped;
@@ -97,7 +105,7 @@ private:
 class CanvasMapping {
 public:
     CanvasMapping(const PatternOutline& outline, const CanvasOptions& options)
-        : origin_(outline.Bounds.TopLeft), options_(options) {}
+            : origin_(outline.Bounds.TopLeft), options_(options) {}
 
     Point Map(Point inches) const {
         return {((inches.X - origin_.X) * options_.ScaleX + kCanvasMarginInches) * options_.UnitsPerInch,
@@ -163,8 +171,8 @@ void WriteText(XmlWriter& xml, Point at, const std::string& text, const CanvasMa
     xml.Element("text", attributes, text);
 }
 
-void WriteMarks(XmlWriter& xml, const PatternOutline& outline, const CanvasOptions& options,
-                const CanvasMapping& map, Size canvas) {
+void WriteMarks(XmlWriter& xml, const PatternOutline& outline, const CanvasOptions& options, const CanvasMapping& map,
+                Size canvas) {
     // The layer itself paints nothing: the texts fill, only the chords' lines stroke.
     OpenLayer(xml, "marks", "Marks");
     if (outline.PieceCount() > 1)

@@ -31,7 +31,7 @@ inline constexpr double kCanvasTextPoints = 8;
 struct CanvasOptions {
     const char* Unit = "in";  // "in", "mm" or "cm"
     double UnitsPerInch = 1;
-    double ScaleX = 1;        // the printer's factors, across and down
+    double ScaleX = 1;  // the printer's factors, across and down
     double ScaleY = 1;
     const PatternMarks* Marks = nullptr;  // none without marks
     std::string Title;                    // UTF-8

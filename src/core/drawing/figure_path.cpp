@@ -98,23 +98,23 @@ void ForEachFilledEdge(const std::vector<PathElement>& elements, const LineVisit
     };
     for (const PathElement& element : elements) {
         switch (element.Is) {
-        case PathElement::Kind::Move:
-            closeFigure();
-            start = at = element.To;
-            open = true;
-            break;
-        case PathElement::Kind::Line:
-            line(at, element.To);
-            at = element.To;
-            break;
-        case PathElement::Kind::Cubic:
-            cubic(Cubic{at, element.Control1, element.Control2, element.To});
-            at = element.To;
-            break;
-        case PathElement::Kind::Close:
-            closeFigure();
-            at = element.To;
-            break;
+            case PathElement::Kind::Move:
+                closeFigure();
+                start = at = element.To;
+                open = true;
+                break;
+            case PathElement::Kind::Line:
+                line(at, element.To);
+                at = element.To;
+                break;
+            case PathElement::Kind::Cubic:
+                cubic(Cubic{at, element.Control1, element.Control2, element.To});
+                at = element.To;
+                break;
+            case PathElement::Kind::Close:
+                closeFigure();
+                at = element.To;
+                break;
         }
     }
     closeFigure();

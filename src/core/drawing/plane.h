@@ -84,8 +84,8 @@ struct Transform {
     Line Map(const Line& line) const { return {Map(line.From), Map(line.To)}; }
     // The box of the mapped corners.
     Rect MapRect(const Rect& box) const {
-        const Point corners[] = {Map(box.TopLeft), Map(Point{box.Right(), box.Top()}), Map(Point{box.Left(), box.Bottom()}),
-                                 Map(box.BottomRight())};
+        const Point corners[] = {Map(box.TopLeft), Map(Point{box.Right(), box.Top()}),
+                                 Map(Point{box.Left(), box.Bottom()}), Map(box.BottomRight())};
         Point low = corners[0], high = corners[0];
         for (const Point& c : corners) {
             low = {std::min(low.X, c.X), std::min(low.Y, c.Y)};
@@ -95,9 +95,9 @@ struct Transform {
     }
     // This transform first, then next.
     Transform Then(const Transform& next) const {
-        return {next.XX * XX + next.XY * YX, next.XX * XY + next.XY * YY, next.YX * XX + next.YY * YX,
-                next.YX * XY + next.YY * YY, next.XX * DX + next.XY * DY + next.DX,
-                next.YX * DX + next.YY * DY + next.DY};
+        return {next.XX * XX + next.XY * YX,           next.XX * XY + next.XY * YY,
+                next.YX * XX + next.YY * YX,           next.YX * XY + next.YY * YY,
+                next.XX * DX + next.XY * DY + next.DX, next.YX * DX + next.YY * DY + next.DY};
     }
 };
 

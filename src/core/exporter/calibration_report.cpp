@@ -24,8 +24,8 @@ std::string PaperNotOnPrinterText(std::string_view printer, Size inches) {
 }
 
 std::string PaperTooSmallForBarsText(std::string_view paper, Size inches) {
-    return "the paper, " + std::string(paper) + " of " + InchesText(inches.Width) + " by " +
-           InchesText(inches.Height) + " in, is too small for the calibration bars";
+    return "the paper, " + std::string(paper) + " of " + InchesText(inches.Width) + " by " + InchesText(inches.Height) +
+           " in, is too small for the calibration bars";
 }
 
 std::string CalibrationSheetLine(const CalibrationBars& bars, std::string_view paper, std::string_view where,

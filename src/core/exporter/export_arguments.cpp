@@ -171,8 +171,10 @@ ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments, 
         if (!option) return fail("unknown option " + name);
         std::string value;
         if (option->TakesValue) {
-            if (inlineValue) value = *inlineValue;
-            else if (i + 1 < arguments.size()) value = arguments[++i];
+            if (inlineValue)
+                value = *inlineValue;
+            else if (i + 1 < arguments.size())
+                value = arguments[++i];
         } else if (inlineValue) {
             return fail(name + " takes no value");
         }
@@ -182,13 +184,13 @@ ParsedArguments ParseExportArguments(const std::vector<std::string>& arguments, 
     if (request.Help || request.Version) return {request, {}};
     if (request.Scale != ExportRequest::ScaleCommand::None) {
         if (!entries.empty() || request.Print || request.OutputFile || request.Calibrate || request.Marks)
-            return fail("--remember-scale, --forget-scale and --show-scale draw nothing: they take only "
-                        "--printer and the factors");
+            return fail(
+                "--remember-scale, --forget-scale and --show-scale draw nothing: they take only "
+                "--printer and the factors");
         const bool remember = request.Scale == ExportRequest::ScaleCommand::Remember;
         if (remember && (!request.ScaleX || !request.ScaleY))
             return fail("--remember-scale needs both --scale-x and --scale-y");
-        if (!remember && (request.ScaleX || request.ScaleY))
-            return fail("the factors go with --remember-scale only");
+        if (!remember && (request.ScaleX || request.ScaleY)) return fail("the factors go with --remember-scale only");
         if (request.Scale == ExportRequest::ScaleCommand::Show && !request.PrinterName.empty())
             return fail("--show-scale lists every printer: it takes no --printer");
         return {request, {}};

@@ -87,8 +87,7 @@ Refusal ReadPaper(ExportRequest& request, std::string_view, const std::string& n
     request.PaperChoice = PaperFromName(name);
     if (!request.PaperChoice) return std::string("--paper needs ") + kPaperNames + ", not \"" + name + "\"";
     const PaperSize inches = PaperSizeInches(*request.PaperChoice);
-    if (!IsPageSide(inches.Width) || !IsPageSide(inches.Height))
-        return BeyondLargestPage("--paper " + name, "larger");
+    if (!IsPageSide(inches.Width) || !IsPageSide(inches.Height)) return BeyondLargestPage("--paper " + name, "larger");
     if (!PaperHoldsSheets(Size{inches.Width, inches.Height}, SheetOptions{}))
         return "--paper " + name + " is too small: margins of " + NumberToText(kSheetMarginInches) +
                " in and bands of " + NumberToText(kOverlapInches) + " in leave less than " +
@@ -157,7 +156,9 @@ Refusal ReadTab(ExportRequest& request, std::string_view, const std::string& tex
 }
 
 constexpr ExportOption kOptions[] = {
-    {"-o FILE", {"-o", "--output"}, true,
+    {"-o FILE",
+     {"-o", "--output"},
+     true,
      "write FILE: .pdf on sheets of paper, tiled when the pattern\n"
      "needs more than one, for any printer or copy shop; .svg on\n"
      "one canvas of the pattern's size, for cutting machines and\n"
@@ -165,62 +166,96 @@ constexpr ExportOption kOptions[] = {
      ".dxf the same canvas as DXF R12 with true arcs, for laser and\n"
      "CNC software and CAD; - writes the PDF to standard output,\n"
      "and the values to standard error",
-     {}, ReadOutput},
+     {},
+     ReadOutput},
     {"--print", {"--print"}, false, "print the sheets on the default printer", {}, ReadPrint},
-    {"--printer NAME", {"--printer"}, true, "print on the queue NAME instead; with -o FILE, take its paper",
+    {"--printer NAME",
+     {"--printer"},
+     true,
+     "print on the queue NAME instead; with -o FILE, take its paper",
      "print on the printer NAME instead; with -o FILE, take its\n"
      "paper; with the scale commands, the printer whose factors\n"
      "they change",
      ReadPrinter},
-    {"--wait", {"--wait"}, false, "with --print: wait until the job has ended, at most 120 s", {}, ReadWait,
+    {"--wait",
+     {"--wait"},
+     false,
+     "with --print: wait until the job has ended, at most 120 s",
+     {},
+     ReadWait,
      /*LinuxOnly=*/true},
-    {"--paper P", {"--paper"}, true,
+    {"--paper P",
+     {"--paper"},
+     true,
      "letter, legal, tabloid (ansi-b, ledger), ansi-c, ansi-d,\n"
      "ansi-e, a0 to a6, b0 to b6, or a size WxH with in, mm or cm\n"
      "such as 24x36in or 610x914mm (default: the locale's paper;\n"
      "with --print, the printer's)",
-     {}, ReadPaper},
-    {"--roll WIDTH", {"--roll"}, true,
+     {},
+     ReadPaper},
+    {"--roll WIDTH",
+     {"--roll"},
+     true,
      "one sheet of a roll of the width (24in, 914mm, 61cm), as long\n"
      "as the pattern needs; turned to fit across the roll, and\n"
      "tiled across strips of its width when too wide either way",
-     {}, ReadRoll},
+     {},
+     ReadRoll},
     {"--unit U", {"--unit"}, true, "in, mm or cm: the unit of D1, D2 and L (default in)", {}, ReadUnit},
-    {"--pieces N", {"--pieces"}, true,
+    {"--pieces N",
+     {"--pieces"},
+     true,
      "cut the pattern into N equal pieces (1 to 12), each with its\n"
      "own glue tab, laid side by side",
-     {}, ReadPieces},
-    {"--thickness T", {"--thickness"}, true,
+     {},
+     ReadPieces},
+    {"--thickness T",
+     {"--thickness"},
+     true,
      "the material's thickness in the unit of --unit: D1 and D2\n"
      "are the diameters it wraps, and the pattern and its values\n"
      "those of D1 + T and D2 + T, its mid-thickness",
-     {}, ReadThickness},
-    {"--tab W", {"--tab"}, true,
+     {},
+     ReadThickness},
+    {"--tab W",
+     {"--tab"},
+     true,
      "the glue tab's width in the unit of --unit (default 1/4 in),\n"
      "at most half of r2; 0: no tab, that edge is cut like the other",
-     {}, ReadTab},
-    {"--marks", {"--marks"}, false, "scale bars, centre mark, values and chord lengths on every sheet", {},
-     ReadMarks},
-    {"--calibrate", {"--calibrate"}, false, "a sheet with two long bars to measure the printer's scale", {},
+     {},
+     ReadTab},
+    {"--marks", {"--marks"}, false, "scale bars, centre mark, values and chord lengths on every sheet", {}, ReadMarks},
+    {"--calibrate",
+     {"--calibrate"},
+     false,
+     "a sheet with two long bars to measure the printer's scale",
+     {},
      ReadCalibrate},
-    {"--scale-x F", {"--scale-x"}, true,
+    {"--scale-x F",
+     {"--scale-x"},
+     true,
      "stretch across the paper as it feeds (a sheet's short side,\n"
      "a roll's width) by F, 0.5 to 2: the bar across over what it\n"
      "measured; a landscape sheet takes it down the page",
-     {}, ReadScaleFactor},
-    {"--scale-y F", {"--scale-y"}, true,
+     {},
+     ReadScaleFactor},
+    {"--scale-y F",
+     {"--scale-y"},
+     true,
      "stretch along it (a sheet's long side, a roll's length) by F,\n"
      "as the bar down; without them, --print and --printer take\n"
      "the printer's remembered factors",
-     {}, ReadScaleFactor},
-    {"--remember-scale", {"--remember-scale"}, false,
+     {},
+     ReadScaleFactor},
+    {"--remember-scale",
+     {"--remember-scale"},
+     false,
      "remember --scale-x and --scale-y for the printer (--printer\n"
      "NAME, or the default one), for every later print on it",
-     {}, ReadScaleCommand},
-    {"--forget-scale", {"--forget-scale"}, false, "forget the printer's remembered factors", {},
+     {},
      ReadScaleCommand},
-    {"--show-scale", {"--show-scale"}, false, "list every printer's remembered factors", {},
-     ReadScaleCommand},
+    {"--forget-scale", {"--forget-scale"}, false, "forget the printer's remembered factors", {}, ReadScaleCommand},
+    {"--show-scale", {"--show-scale"}, false, "list every printer's remembered factors", {}, ReadScaleCommand},
     {"-h, --help", {"-h", "--help"}, false, "this text", {}, ReadHelp},
     {"--version", {"--version"}, false, "the program's version", {}, ReadVersion},
 };

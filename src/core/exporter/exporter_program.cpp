@@ -22,8 +22,7 @@ std::optional<int> RunUndrawnCommand(const ParsedArguments& parsed, ExporterEdit
         out << kExporterName << " " << build_info::kDisplayVersion << "\n";
         return kExitDone;
     }
-    if (request.Scale != ExportRequest::ScaleCommand::None)
-        return RunScaleCommand(request, store, printers, out, err);
+    if (request.Scale != ExportRequest::ScaleCommand::None) return RunScaleCommand(request, store, printers, out, err);
     return std::nullopt;
 }
 

@@ -54,7 +54,7 @@ Size InchesOf(const Paper& paper) {
 class ExportRun {
 public:
     ExportRun(const ExportRequest& request, const ExportServices& services, std::ostream& out, std::ostream& err)
-        : request_(request), services_(services), out_(out), err_(err) {}
+            : request_(request), services_(services), out_(out), err_(err) {}
 
     int Calibrate();
     int Pattern();
@@ -102,8 +102,7 @@ std::optional<Destination> ExportRun::DestinationOrReport(const char* what) {
 // "the paper, letter of 8.5 by 11 in,"
 std::string PaperPhrase(const Paper& paper) {
     const Size inches = InchesOf(paper);
-    return "the paper, " + paper.Name + " of " + InchesText(inches.Width) + " by " + InchesText(inches.Height) +
-           " in,";
+    return "the paper, " + paper.Name + " of " + InchesText(inches.Width) + " by " + InchesText(inches.Height) + " in,";
 }
 
 // Why the paper is no page that can be drawn (a printer's own paper may be
@@ -134,7 +133,7 @@ bool ExportRun::DeliverOrReport(const PagedDocument& document, const Destination
         outcome = services_.Print(*destination.Printer, document);
     else
         outcome = services_.WriteOutput(*request_.OutputFile, PdfBytes(document), why) ? PrintOutcome{}
-                                                                                      : PrintOutcome::Failed(why);
+                                                                                       : PrintOutcome::Failed(why);
     if (!outcome) {
         Refuse(kExitNotWritten, NotPrintedText(request_, what) + outcome.Reason);
         return false;
@@ -160,20 +159,25 @@ int ExportRun::FinishPrint(const PrintOutcome& outcome, const char* what) {
     out_.flush();
     const JobEnd end = services_.WaitForJobEnd(outcome.Queue, outcome.JobId, kLongestWait);
     switch (end.Is) {
-        case JobEnd::Kind::Completed: return kExitDone;
-        case JobEnd::Kind::HandedOn: return Refuse(kExitDone, end.Reason);
-        case JobEnd::Kind::NotPrinted: return Refuse(kExitNotWritten, NotPrintedText(request_, what) + end.Reason);
+        case JobEnd::Kind::Completed:
+            return kExitDone;
+        case JobEnd::Kind::HandedOn:
+            return Refuse(kExitDone, end.Reason);
+        case JobEnd::Kind::NotPrinted:
+            return Refuse(kExitNotWritten, NotPrintedText(request_, what) + end.Reason);
         case JobEnd::Kind::StillQueued:
-        case JobEnd::Kind::Unanswered: return Refuse(kExitNotYetPrinted, end.Reason);
-        case JobEnd::Kind::Cancelled: return Refuse(kExitCancelled, NotPrintedText(request_, what) + end.Reason);
+        case JobEnd::Kind::Unanswered:
+            return Refuse(kExitNotYetPrinted, end.Reason);
+        case JobEnd::Kind::Cancelled:
+            return Refuse(kExitCancelled, NotPrintedText(request_, what) + end.Reason);
     }
     return kExitNotWritten;
 }
 
 std::string PaperTooSmall(const Paper& paper, const SheetOptions& options) {
-    return PaperPhrase(paper) + " is too small: margins of " + InchesText(options.MarginInches) +
-           " in and bands of " + InchesText(kOverlapInches) + " in shared by the sheets leave less than " +
-           InchesText(kSmallestFrameInches) + " in for the pattern";
+    return PaperPhrase(paper) + " is too small: margins of " + InchesText(options.MarginInches) + " in and bands of " +
+           InchesText(kOverlapInches) + " in shared by the sheets leave less than " + InchesText(kSmallestFrameInches) +
+           " in for the pattern";
 }
 
 int ExportRun::Calibrate() {
@@ -290,9 +294,9 @@ int ExportRun::WriteCanvas(const PatternOutline& outline, const PatternMarks& ma
     options.Title = TiledPattern::kTitle;
     const bool dxf = request_.Format == OutputFormat::Dxf;
     if (dxf && options.ScaleX != options.ScaleY)
-        return Refuse(kExitUsage, "a DXF holds arcs of circles only, and the factors differ: " +
-                                      NumberToText(options.ScaleX) + " across and " + NumberToText(options.ScaleY) +
-                                      " down; make them one, or write an SVG");
+        return Refuse(kExitUsage,
+                      "a DXF holds arcs of circles only, and the factors differ: " + NumberToText(options.ScaleX) +
+                          " across and " + NumberToText(options.ScaleY) + " down; make them one, or write an SVG");
     const std::string content = dxf ? PatternDxf(outline, options) : PatternSvg(outline, options);
     std::string why;
     if (!services_.WriteOutput(*request_.OutputFile, content, why)) return Refuse(kExitNotWritten, why);
@@ -301,8 +305,8 @@ int ExportRun::WriteCanvas(const PatternOutline& outline, const PatternMarks& ma
     const auto length = [&](double inches) {
         return FormatFixed(inches * options.UnitsPerInch, FixedPattern::UpToTwoDecimals, ValuePrecision::Double);
     };
-    out_ << "One canvas of " << length(canvas.Width) << " by " << length(canvas.Height) << " " << options.Unit
-         << ", " << outline.PieceCount() << (outline.PieceCount() == 1 ? " piece" : " pieces") << ", to "
+    out_ << "One canvas of " << length(canvas.Width) << " by " << length(canvas.Height) << " " << options.Unit << ", "
+         << outline.PieceCount() << (outline.PieceCount() == 1 ? " piece" : " pieces") << ", to "
          << WhereAndScale(Where(PrintOutcome{}), scale) << "\n";
     return kExitDone;
 }
@@ -318,11 +322,11 @@ int ExportRun::Pattern() {
     }
     // Named as typed: the thickness is added to both, and the values say so.
     if (plan.swapDiameters && request_.Thickness)
-        Say("D1 " + request_.D1 + " is larger than D2 " + request_.D2 + ": taken as D1 " +
-                              request_.D2 + " and D2 " + NumberToText(ParseLeadingNumber(request_.D1)));
+        Say("D1 " + request_.D1 + " is larger than D2 " + request_.D2 + ": taken as D1 " + request_.D2 + " and D2 " +
+            NumberToText(ParseLeadingNumber(request_.D1)));
     else if (plan.swapDiameters)
-        Say("D1 " + drawnD1 + " is larger than D2 " + drawnD2 + ": taken as D1 " + drawnD2 +
-                              " and D2 " + plan.d2TextAfterSwap);
+        Say("D1 " + drawnD1 + " is larger than D2 " + drawnD2 + ": taken as D1 " + drawnD2 + " and D2 " +
+            plan.d2TextAfterSwap);
     const TransitionResult& result = **plan.outcome;
     const std::string d1 = plan.swapDiameters ? drawnD2 : drawnD1;
     const std::string d2 = plan.swapDiameters ? plan.d2TextAfterSwap : drawnD2;
@@ -358,11 +362,11 @@ int ExportRun::Pattern() {
         roll = RollSheetFor(*request_.RollInches, ink, options);
         // One sheet as long as the pattern, or none: a roll is not cut in lengths.
         if (!IsPageSide(roll->LengthInches))
-            return Refuse(kExitUsage, BeyondLargestPage("the sheet of the roll " + request_.RollName +
-                                                            " that the pattern needs, " +
-                                                            InchesText(roll->LengthInches) + " in long,",
-                                                        "longer") +
-                                          "; tile it on sheets of --paper instead");
+            return Refuse(kExitUsage,
+                          BeyondLargestPage("the sheet of the roll " + request_.RollName + " that the pattern needs, " +
+                                                InchesText(roll->LengthInches) + " in long,",
+                                            "longer") +
+                              "; tile it on sheets of --paper instead");
         options.Landscape = roll->Turned;
         paper = Paper{"roll", *request_.RollInches * 25.4, roll->LengthInches * 25.4};
     } else if (const std::string beyond = PaperBeyondLargestPage(paper); paged && !beyond.empty()) {
@@ -382,12 +386,10 @@ int ExportRun::Pattern() {
         return Refuse(kExitNoPattern, "the pattern is too large to draw: " +
                                           SheetCapText(NumberToText(double(printed.size())) + " sheets"));
     // Never a document of blank pages.
-    if (printed.empty())
-        return Refuse(kExitNoPattern, "the pattern is too small to draw: no sheet holds any of it");
-    const PagedDocument document{InchesOf(paper), sheets.Landscape, tiles.PageCount(), TiledPattern::kTitle,
-                                 [&tiles](DrawingSurface& surface, double dpi, int page) {
-                                     tiles.PaintPage(surface, dpi, page);
-                                 }};
+    if (printed.empty()) return Refuse(kExitNoPattern, "the pattern is too small to draw: no sheet holds any of it");
+    const PagedDocument document{
+        InchesOf(paper), sheets.Landscape, tiles.PageCount(), TiledPattern::kTitle,
+        [&tiles](DrawingSurface& surface, double dpi, int page) { tiles.PaintPage(surface, dpi, page); }};
     PrintOutcome outcome;
     if (!DeliverOrReport(document, *destination, kWhat, outcome)) return kExitNotWritten;
     WriteValues(d1, d2, result);
@@ -398,7 +400,8 @@ int ExportRun::Pattern() {
          << ", " << (roll ? (sheets.Landscape ? "turned" : "upright") : (sheets.Landscape ? "landscape" : "portrait"))
          << ", " << sheets.Rows << (sheets.Rows == 1 ? " row" : " rows") << " by " << sheets.Columns
          << (sheets.Columns == 1 ? " column" : " columns");
-    if (blank > 0) out_ << " (" << blank << (blank == 1 ? " sheet" : " sheets") << " without any of the pattern left out)";
+    if (blank > 0)
+        out_ << " (" << blank << (blank == 1 ? " sheet" : " sheets") << " without any of the pattern left out)";
     if (tiles.WithMap()) out_ << ", after a page with their layout";
     out_ << ", to " << WhereAndScale(Where(outcome), scale) << "\n";
     return FinishPrint(outcome, kWhat);
@@ -420,8 +423,8 @@ private:
 
 }  // namespace
 
-int RunPatternExport(const std::vector<std::string>& arguments, ExporterEdition edition,
-                     const ExportServices& services, std::ostream& out, std::ostream& err) {
+int RunPatternExport(const std::vector<std::string>& arguments, ExporterEdition edition, const ExportServices& services,
+                     std::ostream& out, std::ostream& err) {
     const ParsedArguments parsed = ParseExportArguments(arguments, edition);
     const ServicePrinters printers(services);
     if (const std::optional<int> status = RunUndrawnCommand(parsed, edition, *services.Scales, printers, out, err))

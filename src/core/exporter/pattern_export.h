@@ -18,7 +18,7 @@ namespace quillmere {
 // The arguments after the program's name; the shown values and what was
 // written go to out (to err when the document goes to standard output),
 // every failure to err.
-int RunPatternExport(const std::vector<std::string>& arguments, ExporterEdition edition,
-                     const ExportServices& services, std::ostream& out, std::ostream& err);
+int RunPatternExport(const std::vector<std::string>& arguments, ExporterEdition edition, const ExportServices& services,
+                     std::ostream& out, std::ostream& err);
 
 }  // namespace quillmere

@@ -25,16 +25,15 @@ RunScale ScaleForQueue(const ExportRequest& request, const std::string& queue, c
     if (request.ScaleX && request.ScaleY) return {{*request.ScaleX, *request.ScaleY}, {}};
     const RememberedScales scales = store.Remembered();
     ReportIgnored(store.Location(), scales.Problems, err);
-    const std::optional<PrinterScale> remembered =
-        RememberedScaleOf(scales, queue, store.NameComparison());
+    const std::optional<PrinterScale> remembered = RememberedScaleOf(scales, queue, store.NameComparison());
     if (!remembered) return {{request.ScaleX.value_or(1), request.ScaleY.value_or(1)}, {}};
     const PrinterScale factors{request.ScaleX.value_or(remembered->X), request.ScaleY.value_or(remembered->Y)};
     return {factors, RememberedScaleText(queue, request.ScaleX ? std::nullopt : std::optional<double>(factors.X),
                                          request.ScaleY ? std::nullopt : std::optional<double>(factors.Y))};
 }
 
-int RunScaleCommand(const ExportRequest& request, ScaleStore& store, const PrinterLookup& printers,
-                    std::ostream& out, std::ostream& err) {
+int RunScaleCommand(const ExportRequest& request, ScaleStore& store, const PrinterLookup& printers, std::ostream& out,
+                    std::ostream& err) {
     const std::string file = store.Location();
     if (request.Scale == ExportRequest::ScaleCommand::Show) {
         const ScaleFileText read = store.ReadText();

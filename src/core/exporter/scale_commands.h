@@ -14,8 +14,8 @@
 
 namespace quillmere {
 
-int RunScaleCommand(const ExportRequest& request, ScaleStore& store, const PrinterLookup& printers,
-                    std::ostream& out, std::ostream& err);
+int RunScaleCommand(const ExportRequest& request, ScaleStore& store, const PrinterLookup& printers, std::ostream& out,
+                    std::ostream& err);
 
 // The factors of a run, and the words that name the remembered ones it took
 // ("at the remembered scale of Office: 1.0101 across, 0.99415 down"; empty

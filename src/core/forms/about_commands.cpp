@@ -9,7 +9,7 @@ namespace quillmere {
 
 AboutCommands::AboutCommands(FormView& view, Registry& registry, ProgramStarter& starter, const FileTest& files,
                              Module1::Calls& calls)
-    : view_(view), registry_(registry), starter_(starter), files_(files), calls_(calls) {}
+        : view_(view), registry_(registry), starter_(starter), files_(files), calls_(calls) {}
 
 void AboutCommands::Form_Load() {
     view_.SetText("frmAbout", AboutCaption(build_info::kTitle));

@@ -16,22 +16,43 @@ constexpr Rgb kGrey{128, 128, 128};
 constexpr Rgb kWhite{255, 255, 255};
 
 constexpr ControlDesign Button(std::string_view name, std::string_view caption, int left, int width) {
-    return {.Name = name, .Kind = ControlKind::CommandButton, .Caption = caption, .Left = left, .Top = 3000,
-            .Width = width, .Height = 345, .Font = kWindowFont, .TabStop = true};
+    return {.Name = name,
+            .Kind = ControlKind::CommandButton,
+            .Caption = caption,
+            .Left = left,
+            .Top = 3000,
+            .Width = width,
+            .Height = 345,
+            .Font = kWindowFont,
+            .TabStop = true};
 }
 
 // A Fixed foreground is black.
-constexpr ControlDesign TextLabel(std::string_view name, int top, int height, FontDesign font,
-                                  ColourRole foreground, bool wordWrap = false) {
-    return {.Name = name, .Kind = ControlKind::Label, .Left = 1050, .Top = top, .Width = 3885, .Height = height,
-            .Font = font, .WordWrap = wordWrap, .Foreground = foreground,
+constexpr ControlDesign TextLabel(std::string_view name, int top, int height, FontDesign font, ColourRole foreground,
+                                  bool wordWrap = false) {
+    return {.Name = name,
+            .Kind = ControlKind::Label,
+            .Left = 1050,
+            .Top = top,
+            .Width = 3885,
+            .Height = height,
+            .Font = font,
+            .WordWrap = wordWrap,
+            .Foreground = foreground,
             .ForegroundRgb = foreground == ColourRole::Fixed ? kBlack : Rgb{}};
 }
 
 // Lines: from (Left, Top) to (Width, Top).
 constexpr ControlDesign Line(int index, int top, int right, Rgb colour, int widthPixels) {
-    return {.Name = "Line1", .Kind = ControlKind::Line, .Left = 120, .Top = top, .Width = right, .Height = 0,
-            .Foreground = ColourRole::Fixed, .ForegroundRgb = colour, .Index = index,
+    return {.Name = "Line1",
+            .Kind = ControlKind::Line,
+            .Left = 120,
+            .Top = top,
+            .Width = right,
+            .Height = 0,
+            .Foreground = ColourRole::Fixed,
+            .ForegroundRgb = colour,
+            .Index = index,
             .LineWidthPixels = widthPixels};
 }
 
@@ -39,21 +60,42 @@ constexpr ControlDesign Line(int index, int top, int right, Rgb colour, int widt
 // make an etched separator: grey with white just below it.
 constexpr std::array kControls{
     Button("cmdOK", "OK", 1080, 1260),
-    ControlDesign{.Name = "picIcon", .Kind = ControlKind::PictureBox, .Left = 240, .Top = 240, .Width = 540,
-                  .Height = 540, .Size = Sizing::ToPicture, .TabStop = true, .Shows = Picture::RocketIcon},
+    ControlDesign{.Name = "picIcon",
+                  .Kind = ControlKind::PictureBox,
+                  .Left = 240,
+                  .Top = 240,
+                  .Width = 540,
+                  .Height = 540,
+                  .Size = Sizing::ToPicture,
+                  .TabStop = true,
+                  .Shows = Picture::RocketIcon},
     Button("cmdSysInfo", "&System Info...", 3600, 1245),
     TextLabel("lblDescription", 1125, 1050, kWindowFont, ColourRole::Fixed, /*wordWrap=*/true),
     TextLabel("lblTitle", 240, 360, kTitleFont, ColourRole::Fixed),
     TextLabel("lblVersion", 720, 225, kWindowFont, ColourRole::Default),
-    ControlDesign{.Name = "Label1", .Kind = ControlKind::Label, .Caption = kWebSiteHost, .Left = 1680, .Top = 2400,
-                  .Width = 2175, .Height = 195, .Font = kLinkFont, .Size = Sizing::ToTextCentred,
-                  .Foreground = ColourRole::Fixed, .ForegroundRgb = kBlue, .MousePointer = Pointer::PointingHand},
+    ControlDesign{.Name = "Label1",
+                  .Kind = ControlKind::Label,
+                  .Caption = kWebSiteHost,
+                  .Left = 1680,
+                  .Top = 2400,
+                  .Width = 2175,
+                  .Height = 195,
+                  .Font = kLinkFont,
+                  .Size = Sizing::ToTextCentred,
+                  .Foreground = ColourRole::Fixed,
+                  .ForegroundRgb = kBlue,
+                  .MousePointer = Pointer::PointingHand},
     Line(1, 2745, 5684, kGrey, 1),
     Line(0, 2760, 5669, kWhite, 2),
 };
 
-constexpr FormDesign kAbout{.Name = "frmAbout", .ClientWidth = 5730, .ClientHeight = 3555, .Controls = kControls,
-                            .FirstFocus = "cmdOK", .DefaultButton = "cmdOK", .CancelButton = "cmdOK"};
+constexpr FormDesign kAbout{.Name = "frmAbout",
+                            .ClientWidth = 5730,
+                            .ClientHeight = 3555,
+                            .Controls = kControls,
+                            .FirstFocus = "cmdOK",
+                            .DefaultButton = "cmdOK",
+                            .CancelButton = "cmdOK"};
 
 }  // namespace
 

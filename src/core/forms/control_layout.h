@@ -18,10 +18,10 @@ enum class ControlKind { Label, TextBox, CommandButton, PictureBox, Line };
 
 // Colours that follow the system scheme, or one of the design's own.
 enum class ColourRole {
-    Default,      // what the toolkit gives that kind of control
-    ButtonFace,   // system colour 15: the face of windows and buttons
-    WindowBack,   // system colour 5: the background of text boxes
-    Fixed,        // the control's RGB value
+    Default,     // what the toolkit gives that kind of control
+    ButtonFace,  // system colour 15: the face of windows and buttons
+    WindowBack,  // system colour 5: the background of text boxes
+    Fixed,       // the control's RGB value
 };
 
 struct Rgb {
@@ -51,44 +51,44 @@ enum class Picture { None, SideView, FlatPattern, RocketIcon };
 enum class Pointer { Default, PointingHand };
 
 enum class Sizing {
-    Fixed,         // the table's width and height
-    ToText,        // one line at the size the caption needs in its font
-    ToTextCentred, // as ToText, at the top and horizontal centre of the table's
-                   // rectangle, the text centred too
-    ToPicture,     // the picture plus the border
+    Fixed,          // the table's width and height
+    ToText,         // one line at the size the caption needs in its font
+    ToTextCentred,  // as ToText, at the top and horizontal centre of the table's
+                    // rectangle, the text centred too
+    ToPicture,      // the picture plus the border
 };
 
 struct ControlDesign {
     std::string_view Name{};
     ControlKind Kind = ControlKind::Label;
-    std::string_view Caption{};        // "&" marks a button's access key
-    int Left = 0, Top = 0;           // twips; a line's first point
-    int Width = 0, Height = 0;       // twips; a line: its second point's x, and 0
+    std::string_view Caption{};  // "&" marks a button's access key
+    int Left = 0, Top = 0;       // twips; a line's first point
+    int Width = 0, Height = 0;   // twips; a line: its second point's x, and 0
     FontDesign Font{};
     Sizing Size = Sizing::Fixed;
-    std::string_view SymbolStandIn{};  // the caption's meaning, for SymbolCharset
-    std::string_view AccessibleName{}; // what a screen reader calls a field
+    std::string_view SymbolStandIn{};   // the caption's meaning, for SymbolCharset
+    std::string_view AccessibleName{};  // what a screen reader calls a field
     bool SingleLineBorder = false;
     bool WordWrap = false;
     bool Enabled = true;
-    bool TabStop = false;            // buttons, text boxes and picture boxes
+    bool TabStop = false;  // buttons, text boxes and picture boxes
     ColourRole Background = ColourRole::Default;
     ColourRole Foreground = ColourRole::Default;
     Rgb BackgroundRgb{};
     Rgb ForegroundRgb{};
     Picture Shows = Picture::None;
-    int Index = -1;                  // a control array's member index
-    int LineWidthPixels = 0;         // a line's width
+    int Index = -1;           // a control array's member index
+    int LineWidthPixels = 0;  // a line's width
     Pointer MousePointer = Pointer::Default;
 };
 
 struct FormDesign {
     std::string_view Name{};
-    int ClientWidth = 0, ClientHeight = 0;  // twips
+    int ClientWidth = 0, ClientHeight = 0;      // twips
     std::span<const ControlDesign> Controls{};  // in tab order
-    std::string_view FirstFocus{};    // the control that has the focus at start
-    std::string_view DefaultButton{}; // Enter clicks it; empty: none
-    std::string_view CancelButton{};  // Esc clicks it; empty: none
+    std::string_view FirstFocus{};              // the control that has the focus at start
+    std::string_view DefaultButton{};           // Enter clicks it; empty: none
+    std::string_view CancelButton{};            // Esc clicks it; empty: none
 };
 
 // The control of a design by name (the first member of an array); null when

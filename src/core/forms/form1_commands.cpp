@@ -40,9 +40,7 @@ void Form1Commands::Command1_Click() {
 }
 
 void Form1Commands::cmdPrint_Click() {
-    const auto askToTile = [this](const std::string& question) {
-        return view_.AskYesNo(question, build_info::kTitle);
-    };
+    const auto askToTile = [this](const std::string& question) { return view_.AskYesNo(question, build_info::kTitle); };
     const ShownPattern pattern = ReadShownPattern(theta_, view_.Text("lblr1"), view_.Text("lblr2"));
     if (const std::optional<std::string> refusal = ShownPatternRefusal(pattern)) {
         view_.ShowMessageBox(NotPrintedMessage(*refusal), kMessageBoxExclamation, kErrorTitle);
@@ -61,7 +59,8 @@ void Form1Commands::cmdPrint_Click() {
     const std::optional<PrintOutcome> printed = printing_.Print(pattern, pieces, askToTile);
     if (!printed) return;
     switch (printed->State) {
-        case PrintOutcome::Result::Printed: break;
+        case PrintOutcome::Result::Printed:
+            break;
         case PrintOutcome::Result::Waiting:
             view_.ShowMessageBox(PrintWaitingMessage(printed->Queue, printed->JobId), kMessageBoxInformation,
                                  build_info::kTitle);

@@ -13,43 +13,86 @@ constexpr FontDesign kFields{.Face = "MS Sans Serif", .Points = 12};
 constexpr FontDesign kWindowFont{};
 constexpr FontDesign kNoteFont{.Face = "MS Sans Serif", .Points = 9.75, .Bold = true};
 
-constexpr ControlDesign SymbolLabel(std::string_view name, std::string_view caption, int left, int top,
-                                    int width, int height) {
-    return {.Name = name, .Kind = ControlKind::Label, .Caption = caption, .Left = left, .Top = top,
-            .Width = width, .Height = height, .Font = kSymbolLetters, .Size = Sizing::ToText,
+constexpr ControlDesign SymbolLabel(std::string_view name, std::string_view caption, int left, int top, int width,
+                                    int height) {
+    return {.Name = name,
+            .Kind = ControlKind::Label,
+            .Caption = caption,
+            .Left = left,
+            .Top = top,
+            .Width = width,
+            .Height = height,
+            .Font = kSymbolLetters,
+            .Size = Sizing::ToText,
             .Background = ColourRole::ButtonFace};
 }
 
-constexpr ControlDesign GreekLabel(std::string_view name, std::string_view caption, std::string_view greek,
-                                   int left, int top, int width) {
-    return {.Name = name, .Kind = ControlKind::Label, .Caption = caption, .Left = left, .Top = top,
-            .Width = width, .Height = 345, .Font = kGreekLetters, .Size = Sizing::ToText,
-            .SymbolStandIn = greek, .Background = ColourRole::ButtonFace};
+constexpr ControlDesign GreekLabel(std::string_view name, std::string_view caption, std::string_view greek, int left,
+                                   int top, int width) {
+    return {.Name = name,
+            .Kind = ControlKind::Label,
+            .Caption = caption,
+            .Left = left,
+            .Top = top,
+            .Width = width,
+            .Height = 345,
+            .Font = kGreekLetters,
+            .Size = Sizing::ToText,
+            .SymbolStandIn = greek,
+            .Background = ColourRole::ButtonFace};
 }
 
 constexpr ControlDesign InputBox(std::string_view name, std::string_view accessibleName, int top) {
-    return {.Name = name, .Kind = ControlKind::TextBox, .Left = 1200, .Top = top, .Width = 1095, .Height = 375,
-            .Font = kFields, .AccessibleName = accessibleName, .TabStop = true,
+    return {.Name = name,
+            .Kind = ControlKind::TextBox,
+            .Left = 1200,
+            .Top = top,
+            .Width = 1095,
+            .Height = 375,
+            .Font = kFields,
+            .AccessibleName = accessibleName,
+            .TabStop = true,
             .Background = ColourRole::WindowBack};
 }
 
 constexpr ControlDesign ResultField(std::string_view name, std::string_view accessibleName, ColourRole background,
                                     int left, int top) {
-    return {.Name = name, .Kind = ControlKind::Label, .Left = left, .Top = top, .Width = 1215, .Height = 375,
-            .Font = kFields, .AccessibleName = accessibleName, .SingleLineBorder = true,
+    return {.Name = name,
+            .Kind = ControlKind::Label,
+            .Left = left,
+            .Top = top,
+            .Width = 1215,
+            .Height = 375,
+            .Font = kFields,
+            .AccessibleName = accessibleName,
+            .SingleLineBorder = true,
             .Background = background};
 }
 
 constexpr ControlDesign Button(std::string_view name, std::string_view caption, int left, int top, int width,
                                bool enabled = true) {
-    return {.Name = name, .Kind = ControlKind::CommandButton, .Caption = caption, .Left = left, .Top = top,
-            .Width = width, .Height = 375, .Font = kWindowFont, .Enabled = enabled, .TabStop = true};
+    return {.Name = name,
+            .Kind = ControlKind::CommandButton,
+            .Caption = caption,
+            .Left = left,
+            .Top = top,
+            .Width = width,
+            .Height = 375,
+            .Font = kWindowFont,
+            .Enabled = enabled,
+            .TabStop = true};
 }
 
-constexpr ControlDesign Diagram(std::string_view name, Picture picture, int left, int top, int width,
-                                int height) {
-    return {.Name = name, .Kind = ControlKind::PictureBox, .Left = left, .Top = top, .Width = width,
-            .Height = height, .Size = Sizing::ToPicture, .TabStop = true, .Shows = picture};
+constexpr ControlDesign Diagram(std::string_view name, Picture picture, int left, int top, int width, int height) {
+    return {.Name = name,
+            .Kind = ControlKind::PictureBox,
+            .Left = left,
+            .Top = top,
+            .Width = width,
+            .Height = height,
+            .Size = Sizing::ToPicture,
+            .TabStop = true,
+            .Shows = picture};
 }
 
 // The phi result keeps the face of the window, unlike the other three.
@@ -73,14 +116,26 @@ constexpr std::array kControls{
     Diagram("Picture2", Picture::FlatPattern, 5640, 240, 3405, 4095),
     Button("Command2", "&Quit", 7920, 5160, 855),
     Button("cmdPrint", "&Print", 2880, 3960, 2055, /*enabled=*/false),
-    ControlDesign{.Name = "Label8", .Kind = ControlKind::Label, .Caption = kNote, .Left = 480, .Top = 4800,
-                  .Width = 4695, .Height = 1455, .Font = kNoteFont, .WordWrap = true,
+    ControlDesign{.Name = "Label8",
+                  .Kind = ControlKind::Label,
+                  .Caption = kNote,
+                  .Left = 480,
+                  .Top = 4800,
+                  .Width = 4695,
+                  .Height = 1455,
+                  .Font = kNoteFont,
+                  .WordWrap = true,
                   .Background = ColourRole::ButtonFace},
     Button("Command3", "&About", 7920, 4560, 855),
 };
 
-constexpr FormDesign kForm1{.Name = "Form1", .ClientWidth = 9345, .ClientHeight = 6450, .Controls = kControls,
-                            .FirstFocus = "Picture1", .DefaultButton = {}, .CancelButton = {}};
+constexpr FormDesign kForm1{.Name = "Form1",
+                            .ClientWidth = 9345,
+                            .ClientHeight = 6450,
+                            .Controls = kControls,
+                            .FirstFocus = "Picture1",
+                            .DefaultButton = {},
+                            .CancelButton = {}};
 
 }  // namespace
 

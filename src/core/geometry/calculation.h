@@ -14,8 +14,7 @@ namespace quillmere {
 
 // The note as set at the start of every run: two blanks after the colon,
 // one at the end.
-inline constexpr std::string_view kNote =
-    "Note:  Transition prints on the default printer in landscape orientation. ";
+inline constexpr std::string_view kNote = "Note:  Transition prints on the default printer in landscape orientation. ";
 inline constexpr std::string_view kNotNumericMessage = "Please enter values for all input values (D1, D2, and L)";
 inline constexpr std::string_view kEqualDiametersMessage = "D1 and D2 can not be equal!";
 inline constexpr std::string_view kErrorTitle = "Error";

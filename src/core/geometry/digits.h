@@ -11,9 +11,12 @@ inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // the base (up to 16).
 inline int DigitValue(char c, int base) {
     int value = -1;
-    if (IsDigit(c)) value = c - '0';
-    else if (c >= 'a' && c <= 'f') value = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F') value = c - 'A' + 10;
+    if (IsDigit(c))
+        value = c - '0';
+    else if (c >= 'a' && c <= 'f')
+        value = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F')
+        value = c - 'A' + 10;
     return value < base ? value : -1;
 }
 

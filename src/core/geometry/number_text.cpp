@@ -48,9 +48,12 @@ double SaturatedValue(std::string_view number) {
     std::size_t pos = 0;
     for (; pos < number.size() && (IsDigit(number[pos]) || number[pos] == '.'); ++pos) {
         const char c = number[pos];
-        if (c == '.') seen_period = true;
-        else if (!seen_period && (seen_nonzero || c != '0')) ++integer_significant;
-        else if (seen_period && !seen_nonzero && c == '0') ++fraction_leading_zeros;
+        if (c == '.')
+            seen_period = true;
+        else if (!seen_period && (seen_nonzero || c != '0'))
+            ++integer_significant;
+        else if (seen_period && !seen_nonzero && c == '0')
+            ++fraction_leading_zeros;
         seen_nonzero |= c >= '1' && c <= '9';
     }
     long long exponent = 0;
@@ -77,9 +80,12 @@ double ReadDecimal(std::string_view text, bool& beyondRange) {
     bool has_digits = false;
     bool seen_period = false;
     for (; pos < text.size(); ++pos) {
-        if (IsDigit(text[pos])) has_digits = true;
-        else if (text[pos] == '.' && !seen_period) seen_period = true;
-        else break;
+        if (IsDigit(text[pos]))
+            has_digits = true;
+        else if (text[pos] == '.' && !seen_period)
+            seen_period = true;
+        else
+            break;
     }
     if (!has_digits) return 0;
     std::size_t end = pos;
@@ -123,8 +129,8 @@ bool ReadPlainDecimal(std::string_view text, double& value, bool& beyondRange) {
         }
     }
     if (error == std::errc::result_out_of_range) {
-        const double magnitude = SaturatedValue(
-            number.substr(first_digit, static_cast<std::size_t>(stop - number.data()) - first_digit));
+        const double magnitude =
+            SaturatedValue(number.substr(first_digit, static_cast<std::size_t>(stop - number.data()) - first_digit));
         value = first_digit == 1 ? -magnitude : magnitude;
         beyondRange = magnitude != 0;
     }
@@ -190,8 +196,8 @@ struct SignificantDigits {
 SignificantDigits ToSignificantDigits(double value, int significant) {
     // "-d.dddddddddddddde-308": the layout of the scientific form is fixed.
     std::array<char, 32> buffer;
-    const char* const end = detail::WriteScientificDouble(buffer.data(), buffer.data() + buffer.size(), value,
-                                                         significant - 1).ptr;
+    const char* const end =
+        detail::WriteScientificDouble(buffer.data(), buffer.data() + buffer.size(), value, significant - 1).ptr;
     SignificantDigits out;
     const char* p = buffer.data();
     out.negative = *p == '-';

@@ -11,9 +11,9 @@
 namespace quillmere {
 
 struct TransitionResult {
-    float SinPhi = 0;  // sin of the cone angle
-    float Phi = 0;     // cone angle, radians
-    float Theta = 0;   // sector angle of the flat pattern, radians
+    float SinPhi = 0;       // sin of the cone angle
+    float Phi = 0;          // cone angle, radians
+    float Theta = 0;        // sector angle of the flat pattern, radians
     std::string PhiText;    // degrees, "0.0"
     std::string ThetaText;  // degrees, "0.0"
     std::string R1Text;     // inner pattern radius, "0.0#"
@@ -24,8 +24,8 @@ struct TransitionResult {
     // that go beyond the window's print.
     double R1Exact = 0;
     double R2Exact = 0;
-    float W = 0;  // width of the rectangle that holds the sector (tab excluded)
-    float H = 0;  // its height
+    float W = 0;        // width of the rectangle that holds the sector (tab excluded)
+    float H = 0;        // its height
     std::string WText;  // "0.0"
     std::string HText;  // "0.0"
 };

@@ -42,7 +42,8 @@ std::string PaperShownName(const Paper& paper) {
     std::string name = paper.Name;
     const bool letterAndDigits = name.size() > 1 && name[1] >= '0' && name[1] <= '9';
     for (std::size_t i = 0; i < name.size(); ++i) {
-        if ((i == 0 || letterAndDigits) && name[i] >= 'a' && name[i] <= 'z') name[i] = static_cast<char>(name[i] - 'a' + 'A');
+        if ((i == 0 || letterAndDigits) && name[i] >= 'a' && name[i] <= 'z')
+            name[i] = static_cast<char>(name[i] - 'a' + 'A');
     }
     return name;
 }
@@ -75,8 +76,7 @@ Paper PaperForLanguage(std::string_view language) {
 
 std::string ScaleShownText(const std::optional<PrinterScale>& scale) {
     if (!scale) return "Printer scale: none remembered, printed as drawn";
-    return "Printer scale: " + NumberToText(scale->X) + " across the paper, " + NumberToText(scale->Y) +
-           " along it";
+    return "Printer scale: " + NumberToText(scale->X) + " across the paper, " + NumberToText(scale->Y) + " along it";
 }
 
 }  // namespace quillmere

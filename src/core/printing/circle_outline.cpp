@@ -22,8 +22,8 @@ void AppendArc(std::vector<OutlineSegment>& pieces, OutlinePoint centre, double 
                double sweep) {
     const double largest = LargestArcPiece(std::max(radiusX, radiusY), kLargestErrorDots);
     for (const CubicPiece& cubic : ArcPieces({centre.X, centre.Y}, radiusX, radiusY, from, sweep, largest))
-        pieces.push_back({OutlineSegment::Kind::Cubic, ToOutline(cubic.Control1), ToOutline(cubic.Control2),
-                          ToOutline(cubic.To)});
+        pieces.push_back(
+            {OutlineSegment::Kind::Cubic, ToOutline(cubic.Control1), ToOutline(cubic.Control2), ToOutline(cubic.To)});
 }
 
 OutlineArc MakeArc(OutlinePoint centre, double radiusX, double radiusY, double from, double sweep) {

@@ -49,14 +49,13 @@ std::optional<std::string> DrawnRadiiRefusal(double r1, double r2, std::string_v
 }
 
 std::string TooSmallToDrawText(std::string_view r2Text, std::string_view unit) {
-    return "the pattern is too small to draw: its outer radius r2 is " + std::string(r2Text) + " " +
-           std::string(unit);
+    return "the pattern is too small to draw: its outer radius r2 is " + std::string(r2Text) + " " + std::string(unit);
 }
 
 double LargestTabWidth(double r2) { return r2 / 2; }
 
-std::optional<std::string> TabWidthRefusal(double tabInches, double r2, std::string_view tabText,
-                                           std::string_view unit, double unitsPerInch) {
+std::optional<std::string> TabWidthRefusal(double tabInches, double r2, std::string_view tabText, std::string_view unit,
+                                           double unitsPerInch) {
     const double largest = LargestTabWidth(r2);
     if (tabInches <= largest) return std::nullopt;
     return "--tab " + std::string(tabText) + " is wider than the pattern allows: at most " +

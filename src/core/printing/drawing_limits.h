@@ -41,7 +41,7 @@ double LargestTabWidth(double r2);
 // Why the tab asked for is too wide for the pattern, naming the widest
 // that fits in the unit (rounded down, so that it fits); nothing when it
 // fits. tabText is the width as typed, in the unit.
-std::optional<std::string> TabWidthRefusal(double tabInches, double r2, std::string_view tabText,
-                                           std::string_view unit, double unitsPerInch);
+std::optional<std::string> TabWidthRefusal(double tabInches, double r2, std::string_view tabText, std::string_view unit,
+                                           double unitsPerInch);
 
 }  // namespace quillmere

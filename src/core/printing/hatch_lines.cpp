@@ -37,7 +37,9 @@ std::vector<Polygon> Polygons(const FigurePath& path) {
     Point at;
     for (const PathElement& element : path.Elements()) {
         switch (element.Is) {
-            case PathElement::Kind::Move: polygons.push_back({element.To}); break;
+            case PathElement::Kind::Move:
+                polygons.push_back({element.To});
+                break;
             case PathElement::Kind::Line:
                 if (polygons.empty()) polygons.push_back({at});
                 polygons.back().push_back(element.To);
@@ -51,7 +53,8 @@ std::vector<Polygon> Polygons(const FigurePath& path) {
                 polygons.back().push_back(element.To);
                 break;
             }
-            case PathElement::Kind::Close: break;  // a polygon closes itself
+            case PathElement::Kind::Close:
+                break;  // a polygon closes itself
         }
         at = element.To;
     }
@@ -87,8 +90,8 @@ void AddFamily(const std::vector<Polygon>& polygons, Point normal, double spacin
     const Point along{normal.Y, -normal.X};
     const double squared = Dot(normal, normal);
     // Only the lines that meet the box.
-    const Point corners[] = {within.TopLeft, {within.Right(), within.Top()}, {within.Left(), within.Bottom()},
-                             within.BottomRight()};
+    const Point corners[] = {
+        within.TopLeft, {within.Right(), within.Top()}, {within.Left(), within.Bottom()}, within.BottomRight()};
     double low = Dot(normal, corners[0]), high = low;
     for (const Point& corner : corners) {
         low = std::min(low, Dot(normal, corner));
@@ -130,10 +133,18 @@ std::vector<Line> HatchLines(const FigurePath& path, Hatch hatch, double spacing
     // y grows downward: a line rising to the right keeps x + y.
     const Point horizontal{0, 1}, vertical{1, 0}, rising{1, 1}, falling{1, -1};
     switch (hatch) {
-        case Hatch::Horizontal: AddFamily(polygons, horizontal, spacingDots, within, lines); break;
-        case Hatch::Vertical: AddFamily(polygons, vertical, spacingDots, within, lines); break;
-        case Hatch::UpwardDiagonal: AddFamily(polygons, rising, spacingDots, within, lines); break;
-        case Hatch::DownwardDiagonal: AddFamily(polygons, falling, spacingDots, within, lines); break;
+        case Hatch::Horizontal:
+            AddFamily(polygons, horizontal, spacingDots, within, lines);
+            break;
+        case Hatch::Vertical:
+            AddFamily(polygons, vertical, spacingDots, within, lines);
+            break;
+        case Hatch::UpwardDiagonal:
+            AddFamily(polygons, rising, spacingDots, within, lines);
+            break;
+        case Hatch::DownwardDiagonal:
+            AddFamily(polygons, falling, spacingDots, within, lines);
+            break;
         case Hatch::Cross:
             AddFamily(polygons, horizontal, spacingDots, within, lines);
             AddFamily(polygons, vertical, spacingDots, within, lines);

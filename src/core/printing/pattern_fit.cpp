@@ -32,8 +32,7 @@ bool PatternFitsPrintableArea(float theta, float r1, float r2, double widthInche
     for (double quarter = -4 * kPrintQuarterTurn; quarter <= 8 * kPrintQuarterTurn; quarter += kPrintQuarterTurn)
         if (quarter > from && quarter < to) include(r2 * std::cos(quarter), r2 * std::sin(quarter));
     const double centreY = static_cast<double>(r2) + kPatternGapAboveInches;
-    return centreY - up >= 0 && centreY - down <= heightInches && -left <= widthInches / 2 &&
-           right <= widthInches / 2;
+    return centreY - up >= 0 && centreY - down <= heightInches && -left <= widthInches / 2 && right <= widthInches / 2;
 }
 
 bool PatternTabOverStart(float theta, float r1, float r2) {
@@ -59,8 +58,7 @@ std::string Counted(std::size_t count, std::string_view noun) {
 
 }  // namespace
 
-std::string TilingQuestionText(std::string_view paper, std::size_t sheets, SheetOrientation orientation,
-                               bool withMap) {
+std::string TilingQuestionText(std::string_view paper, std::size_t sheets, SheetOrientation orientation, bool withMap) {
     const std::string name(paper);
     const char* turned = orientation == SheetOrientation::Landscape ? "landscape" : "portrait";
     return "The pattern does not fit on one sheet of " + name + " paper. It needs " + Counted(sheets, "sheet") +

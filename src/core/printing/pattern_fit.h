@@ -36,8 +36,7 @@ enum class SheetOrientation { Portrait, Landscape };
 // paper ("Letter", "A4") in the orientation they come out in, which need not
 // be the landscape of a one-page print, after a page that maps them when
 // withMap.
-std::string TilingQuestionText(std::string_view paper, std::size_t sheets, SheetOrientation orientation,
-                               bool withMap);
+std::string TilingQuestionText(std::string_view paper, std::size_t sheets, SheetOrientation orientation, bool withMap);
 
 // Asks that question of the user: true for yes.
 using TilingQuestion = std::function<bool(const std::string& question)>;

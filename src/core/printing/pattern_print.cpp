@@ -47,15 +47,30 @@ PrintOutcome PrintPattern(Printer& printer, const ShownPattern& pattern) {
     const double half = halfTheta;
     const double tab = alpha;
     // The pattern, with its two straight edges.
-    printer.Circle({.X = x, .Y = y, .Radius = r2, .Color = {},
-                    .Start = PatternAngle(-half, true), .End = PatternAngle(half, true), .Aspect = {}});
+    printer.Circle({.X = x,
+                    .Y = y,
+                    .Radius = r2,
+                    .Color = {},
+                    .Start = PatternAngle(-half, true),
+                    .End = PatternAngle(half, true),
+                    .Aspect = {}});
     // The glue tab, from the edge it shares with the pattern.
-    printer.Circle({.X = x, .Y = y, .Radius = r2, .Color = {},
-                    .Start = PatternAngle(half, true), .End = PatternAngle(half + tab, true), .Aspect = {}});
+    printer.Circle({.X = x,
+                    .Y = y,
+                    .Radius = r2,
+                    .Color = {},
+                    .Start = PatternAngle(half, true),
+                    .End = PatternAngle(half + tab, true),
+                    .Aspect = {}});
     if (r1 > kInnerArcThreshold) {
         if (2 * half + tab < kPrintFullTurn) {
-            printer.Circle({.X = x, .Y = y, .Radius = r1, .Color = {},
-                            .Start = PatternAngle(-half, false), .End = PatternAngle(half + tab, false), .Aspect = {}});
+            printer.Circle({.X = x,
+                            .Y = y,
+                            .Radius = r1,
+                            .Color = {},
+                            .Start = PatternAngle(-half, false),
+                            .End = PatternAngle(half + tab, false),
+                            .Aspect = {}});
         } else {
             // Pattern and tab together go round more than once: an arc
             // within one turn would be short, the whole circle is what shows.
@@ -66,8 +81,7 @@ PrintOutcome PrintPattern(Printer& printer, const ShownPattern& pattern) {
         r1 = Single(static_cast<double>(r1) - kDiscInsetInches);
         printer.SetFillColor(kColorWhite);
         printer.SetFillStyle(kFillStyleSolid);
-        printer.Circle({.X = x, .Y = y, .Radius = r1, .Color = kColorWhite,
-                        .Start = {}, .End = {}, .Aspect = {}});
+        printer.Circle({.X = x, .Y = y, .Radius = r1, .Color = kColorWhite, .Start = {}, .End = {}, .Aspect = {}});
     }
     const PrintOutcome outcome = printer.EndDoc();
 

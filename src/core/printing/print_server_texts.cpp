@@ -6,18 +6,28 @@ std::string QueueRefusalReason(QueueRefusal refusal, std::string_view queue, std
                                std::string_view serverSaid) {
     std::string reason = "the printer " + std::string(queue);
     switch (refusal) {
-        case QueueRefusal::NotAcceptingJobs: reason += " is not accepting jobs"; break;
-        case QueueRefusal::Gone: reason += " does not exist any more"; break;
-        case QueueRefusal::NoPdf: reason += " does not take PDF documents"; break;
-        case QueueRefusal::NotAllowed: reason += " does not let this user print"; break;
-        case QueueRefusal::TooBusy: reason += " is too busy to take the job"; break;
+        case QueueRefusal::NotAcceptingJobs:
+            reason += " is not accepting jobs";
+            break;
+        case QueueRefusal::Gone:
+            reason += " does not exist any more";
+            break;
+        case QueueRefusal::NoPdf:
+            reason += " does not take PDF documents";
+            break;
+        case QueueRefusal::NotAllowed:
+            reason += " does not let this user print";
+            break;
+        case QueueRefusal::TooBusy:
+            reason += " is too busy to take the job";
+            break;
         case QueueRefusal::Other:
             reason += " refused the job";
             if (!serverSaid.empty()) reason += ": " + std::string(serverSaid);
             break;
     }
-    if (!queueMessage.empty()) reason += (refusal == QueueRefusal::Other && !serverSaid.empty() ? "; " : ": ") +
-                                         std::string(queueMessage);
+    if (!queueMessage.empty())
+        reason += (refusal == QueueRefusal::Other && !serverSaid.empty() ? "; " : ": ") + std::string(queueMessage);
     return reason;
 }
 

@@ -12,9 +12,9 @@
 namespace quillmere {
 
 // Scale modes: how many units make an inch, and where the origin lies.
-inline constexpr std::int16_t kScaleModeTwips = 1;   // 1440 to the inch, the default
-inline constexpr std::int16_t kScaleModePoints = 2;  // 72 to the inch
-inline constexpr std::int16_t kScaleModePixels = 3;  // device dots
+inline constexpr std::int16_t kScaleModeTwips = 1;       // 1440 to the inch, the default
+inline constexpr std::int16_t kScaleModePoints = 2;      // 72 to the inch
+inline constexpr std::int16_t kScaleModePixels = 3;      // device dots
 inline constexpr std::int16_t kScaleModeCharacters = 4;  // 120 twips across, 240 down
 inline constexpr std::int16_t kScaleModeInches = 5;
 inline constexpr std::int16_t kScaleModeMillimetres = 6;

@@ -16,7 +16,7 @@ struct ShownPattern {
     std::string R2Text;
     double R1Shown = 0;  // the numbers at the start of those texts
     double R2Shown = 0;
-    float R1 = 0;        // the same in single precision, as Print draws them
+    float R1 = 0;  // the same in single precision, as Print draws them
     float R2 = 0;
 };
 

@@ -15,8 +15,10 @@ Point ToPoint(OutlinePoint point) { return {point.X, point.Y}; }
 FigurePath PathOfOutline(const CircleOutline& outline) {
     FigurePath path(ToPoint(outline.Start));
     for (const OutlineSegment& piece : outline.Pieces) {
-        if (piece.Shape == OutlineSegment::Kind::Line) path.LineTo(ToPoint(piece.End));
-        else path.CubicTo(ToPoint(piece.Control1), ToPoint(piece.Control2), ToPoint(piece.End));
+        if (piece.Shape == OutlineSegment::Kind::Line)
+            path.LineTo(ToPoint(piece.End));
+        else
+            path.CubicTo(ToPoint(piece.Control1), ToPoint(piece.Control2), ToPoint(piece.End));
     }
     if (outline.Closed) path.Close();
     return path;
@@ -24,13 +26,20 @@ FigurePath PathOfOutline(const CircleOutline& outline) {
 
 std::optional<Hatch> HatchOf(std::int16_t fillStyle) {
     switch (fillStyle) {
-        case kFillStyleHorizontalLines: return Hatch::Horizontal;
-        case kFillStyleVerticalLines: return Hatch::Vertical;
-        case kFillStyleUpwardDiagonal: return Hatch::UpwardDiagonal;
-        case kFillStyleDownwardDiagonal: return Hatch::DownwardDiagonal;
-        case kFillStyleCross: return Hatch::Cross;
-        case kFillStyleDiagonalCross: return Hatch::DiagonalCross;
-        default: return std::nullopt;
+        case kFillStyleHorizontalLines:
+            return Hatch::Horizontal;
+        case kFillStyleVerticalLines:
+            return Hatch::Vertical;
+        case kFillStyleUpwardDiagonal:
+            return Hatch::UpwardDiagonal;
+        case kFillStyleDownwardDiagonal:
+            return Hatch::DownwardDiagonal;
+        case kFillStyleCross:
+            return Hatch::Cross;
+        case kFillStyleDiagonalCross:
+            return Hatch::DiagonalCross;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -49,21 +58,31 @@ Transform StretchAbout(const Rect& printableDots, double dotsPerInchDown, double
 
 double UnitsPerInchAcross(std::int16_t scaleMode, const TargetPage& page) {
     switch (scaleMode) {
-        case kScaleModePoints: return 72;
-        case kScaleModePixels: return page.DotsPerInchX;
-        case kScaleModeCharacters: return 1440.0 / 120;
-        case kScaleModeInches: return 1;
-        case kScaleModeMillimetres: return 25.4;
-        case kScaleModeCentimetres: return 2.54;
-        default: return 1440;  // twips, and the modes this printer does not know
+        case kScaleModePoints:
+            return 72;
+        case kScaleModePixels:
+            return page.DotsPerInchX;
+        case kScaleModeCharacters:
+            return 1440.0 / 120;
+        case kScaleModeInches:
+            return 1;
+        case kScaleModeMillimetres:
+            return 25.4;
+        case kScaleModeCentimetres:
+            return 2.54;
+        default:
+            return 1440;  // twips, and the modes this printer does not know
     }
 }
 
 double UnitsPerInchDown(std::int16_t scaleMode, const TargetPage& page) {
     switch (scaleMode) {
-        case kScaleModePixels: return page.DotsPerInchY;
-        case kScaleModeCharacters: return 1440.0 / 240;
-        default: return UnitsPerInchAcross(scaleMode, page);
+        case kScaleModePixels:
+            return page.DotsPerInchY;
+        case kScaleModeCharacters:
+            return 1440.0 / 240;
+        default:
+            return UnitsPerInchAcross(scaleMode, page);
     }
 }
 
@@ -99,8 +118,7 @@ const TargetPage* SurfacePrinter::Page() {
 float SurfacePrinter::ScaleWidth() {
     const TargetPage* page = Page();
     if (!page) return 0;
-    return ToSingleSaturated(page->PrintableDots.Width() / page->DotsPerInchX *
-                             UnitsPerInchAcross(ScaleMode(), *page));
+    return ToSingleSaturated(page->PrintableDots.Width() / page->DotsPerInchX * UnitsPerInchAcross(ScaleMode(), *page));
 }
 
 bool SurfacePrinter::StartDocument() {
@@ -123,8 +141,10 @@ void SurfacePrinter::Circle(const CircleArguments& circle) {
         // The radius is the longer of the two half-axes; a negative aspect
         // is the same ellipse.
         const double aspect = std::fabs(static_cast<double>(*circle.Aspect));
-        if (aspect < 1) radiusY = circle.Radius * aspect;
-        else radiusX = circle.Radius / aspect;
+        if (aspect < 1)
+            radiusY = circle.Radius * aspect;
+        else
+            radiusX = circle.Radius / aspect;
     }
     const OutlinePoint centre{page.PrintableDots.Left() + circle.X / perInchX * page.DotsPerInchX,
                               page.PrintableDots.Top() + circle.Y / perInchY * page.DotsPerInchY};

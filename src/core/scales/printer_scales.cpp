@@ -124,8 +124,8 @@ RememberedScales ParsePrinterScales(std::string_view text, QueueNameComparison s
             remembered.Problems.push_back(ShownText(where + why + ", for " + queue));
             continue;
         }
-        const auto earlier = std::find_if(named.begin(), named.end(),
-                                          [&](const auto& before) { return same(before.first, queue); });
+        const auto earlier =
+            std::find_if(named.begin(), named.end(), [&](const auto& before) { return same(before.first, queue); });
         if (earlier != named.end()) {
             // Which of two is meant cannot be told: neither counts.
             remembered.Problems.push_back(
@@ -216,9 +216,8 @@ std::string ChangePrinterScaleText(std::string_view text, const std::string& que
     if (text.empty()) return scale ? PrinterScalesText({{queue, *scale}}) : std::string();
     // The new line ends as the file's first line does.
     const std::size_t firstEnd = text.find('\n');
-    const std::string lineEnd = firstEnd != std::string_view::npos && firstEnd > 0 && text[firstEnd - 1] == '\r'
-                                    ? "\r\n"
-                                    : "\n";
+    const std::string lineEnd =
+        firstEnd != std::string_view::npos && firstEnd > 0 && text[firstEnd - 1] == '\r' ? "\r\n" : "\n";
     const std::string newLine =
         scale ? queue + " " + NumberToText(scale->X) + " " + NumberToText(scale->Y) + lineEnd : std::string();
     std::string changed;

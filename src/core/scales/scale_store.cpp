@@ -27,7 +27,7 @@ std::string CannotWrite(const std::string& file, const std::string& error) {
 }  // namespace
 
 ScaleStore::ScaleStore(ScaleFilePlace place, ScaleFiles& files, QueueNameComparison same)
-    : place_(std::move(place)), files_(&files), same_(same) {}
+        : place_(std::move(place)), files_(&files), same_(same) {}
 
 ScaleFileText ScaleStore::ReadText() const {
     ScaleFileText read;

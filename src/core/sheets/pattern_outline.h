@@ -37,24 +37,24 @@ struct OutlineStep {
 
 struct OutlineChord {
     quillmere::Line Line;  // kept clear of the cut line at both ends; null when too short
-    double Length = 0;  // between the arc's ends, inches
+    double Length = 0;     // between the arc's ends, inches
     bool Outer = true;
 };
 
 struct OutlinePiece {
-    Point Start;                  // where the closed outline begins and ends
+    Point Start;  // where the closed outline begins and ends
     std::vector<OutlineStep> Steps;
-    Line Fold;                    // between sector and tab; null without a tab
-    Point Centre;                 // the centre of the arcs
-    Point LabelAt;                // inside the piece, between the arcs
+    Line Fold;      // between sector and tab; null without a tab
+    Point Centre;   // the centre of the arcs
+    Point LabelAt;  // inside the piece, between the arcs
     std::vector<OutlineChord> Chords;
 
-    FigurePath Cut() const;       // closed
+    FigurePath Cut() const;  // closed
 };
 
 struct PatternOutline {
     std::vector<OutlinePiece> Pieces;  // left to right
-    Rect Bounds;                     // of every cut outline
+    Rect Bounds;                       // of every cut outline
 
     int PieceCount() const { return int(Pieces.size()); }
 };
@@ -62,14 +62,12 @@ struct PatternOutline {
 // The pattern of sector angle theta (radians) and radii r1 <= r2 (inches),
 // cut into the number of pieces (1 to kMostPieces), with a tab of the width
 // (inches; 0 for none).
-PatternOutline MakePatternOutline(double theta, double r1, double r2, int pieces,
-                                  double tabWidth = kGlueTabInches);
+PatternOutline MakePatternOutline(double theta, double r1, double r2, int pieces, double tabWidth = kGlueTabInches);
 
 // When a piece's tab would lie over the piece itself (theta so near a full
 // turn that the sector's own edges close in on the tab): how far it reaches
 // over, in radians at the inner arc; nothing when it does not.
-std::optional<double> TabOverlap(double theta, double r1, double r2, int pieces,
-                                 double tabWidth = kGlueTabInches);
+std::optional<double> TabOverlap(double theta, double r1, double r2, int pieces, double tabWidth = kGlueTabInches);
 
 // The fewest pieces whose tabs lie clear of their pieces.
 int FewestClearPieces(double theta, double r1, double r2, double tabWidth = kGlueTabInches);

@@ -158,8 +158,8 @@ std::string Count(std::size_t value) { return std::to_string(value); }
 
 std::string ChordText(const OutlineChord& chord, const PatternMarks& marks) {
     return std::string("the ") + (chord.Outer ? "outer" : "inner") + " arc's ends are " +
-           FormatFixed(chord.Length * marks.UnitsPerInch, FixedPattern::UpToTwoDecimals, ValuePrecision::Double) +
-           " " + marks.Unit + " apart";
+           FormatFixed(chord.Length * marks.UnitsPerInch, FixedPattern::UpToTwoDecimals, ValuePrecision::Double) + " " +
+           marks.Unit + " apart";
 }
 
 std::string PieceLabel(int piece, int pieces) { return std::to_string(piece + 1) + " of " + std::to_string(pieces); }
@@ -222,9 +222,9 @@ void PaintSheet(DrawingSurface& surface, double dpi, const SheetDrawing& drawing
 
     if (drawing.Marks) {
         DrawScaleBars(surface, dpi, plan);
-        surface.DrawTextAt({plan.MarksBottom.Left() * dpi + 0.1 * dpi,
-                          plan.MarksBottom.Top() * dpi + 0.85 * dpi + metrics.Ascent / 2},
-                         drawing.Marks->Values);
+        surface.DrawTextAt(
+            {plan.MarksBottom.Left() * dpi + 0.1 * dpi, plan.MarksBottom.Top() * dpi + 0.85 * dpi + metrics.Ascent / 2},
+            drawing.Marks->Values);
     }
     if (drawing.Label) {
         const std::vector<std::pair<int, int>> printed = plan.PrintedSheets();
@@ -237,8 +237,8 @@ void PaintSheet(DrawingSurface& surface, double dpi, const SheetDrawing& drawing
         surface.DrawTextAt({plan.LabelBand.Left() * dpi, top + metrics.Ascent}, label);
         if (printed.size() > 1)
             surface.DrawTextAt({plan.LabelBand.Left() * dpi, top + metrics.LineSpacing + metrics.Ascent},
-                             "Trim at the grey dash-dot lines, through the crosses; lay each trimmed edge over the "
-                             "next sheet, half crosses on whole crosses; glue.");
+                               "Trim at the grey dash-dot lines, through the crosses; lay each trimmed edge over the "
+                               "next sheet, half crosses on whole crosses; glue.");
     }
     surface.Restore();
 }

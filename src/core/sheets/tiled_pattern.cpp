@@ -4,7 +4,7 @@ namespace quillmere {
 
 TiledPattern::TiledPattern(PatternOutline outline, Size portraitPaperInches, const SheetOptions& options,
                            std::optional<PatternMarks> marks)
-    : outline_(std::move(outline)), marks_(std::move(marks)) {
+        : outline_(std::move(outline)), marks_(std::move(marks)) {
     plan_ = PlanSheets(outline_.Bounds, portraitPaperInches, options);
     FigurePath shape;
     for (const OutlinePiece& piece : outline_.Pieces) shape.Append(piece.Cut());

@@ -34,8 +34,8 @@ TilingDecision DecideTiling(const TilingRequest& request) {
     // without laying them one by one.
     const SheetPlan plan = PlanSheets(outline.Bounds, request.PortraitPaperInches, request.Options);
     if (plan.Rows > kMostSheets || plan.Columns > kMostSheets) return Refused(TooManySheetsText(kMostSheets));
-    auto tiles = std::make_shared<const TiledPattern>(std::move(outline), request.PortraitPaperInches,
-                                                      request.Options, std::nullopt);
+    auto tiles = std::make_shared<const TiledPattern>(std::move(outline), request.PortraitPaperInches, request.Options,
+                                                      std::nullopt);
     // Only the sheets that print count against the most.
     const std::size_t sheets = tiles->PrintedSheets().size();
     if (sheets > kMostSheets) return Refused(TooManySheetsText(kMostSheets));
@@ -70,13 +70,14 @@ std::optional<PrintOutcome> PrintAsDecided(const TilingDecision& decision, const
                                            const std::function<PrintOutcome()>& printOnePage,
                                            const std::function<PrintOutcome(const TiledPattern&)>& printTiles) {
     switch (decision.Is) {
-    case TilingDecision::Kind::Refuse: return PrintOutcome::Failed(decision.Text);
-    case TilingDecision::Kind::Ask:
-        if (!askToTile(decision.Text)) return std::nullopt;
-        break;
-    case TilingDecision::Kind::Fits:
-        if (!decision.Tiles) return printOnePage();
-        break;
+        case TilingDecision::Kind::Refuse:
+            return PrintOutcome::Failed(decision.Text);
+        case TilingDecision::Kind::Ask:
+            if (!askToTile(decision.Text)) return std::nullopt;
+            break;
+        case TilingDecision::Kind::Fits:
+            if (!decision.Tiles) return printOnePage();
+            break;
     }
     return printTiles(*decision.Tiles);
 }

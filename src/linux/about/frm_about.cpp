@@ -17,7 +17,7 @@ namespace quillmere {
 
 frmAbout::frmAbout(QWidget* owner, Registry& registry, ProgramStarter& starter, const FileTest& files,
                    Module1::Calls& calls)
-    : QDialog(owner), view_(this), commands_(view_, registry, starter, files, calls) {
+        : QDialog(owner), view_(this), commands_(view_, registry, starter, files, calls) {
     const FormDesign& design = AboutDesign();
     const auto named = [this](std::string_view name) {
         return findChild<QWidget*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),

@@ -25,8 +25,8 @@ class frmAbout : public QDialog {
 
 public:
     explicit frmAbout(QWidget* owner = nullptr, Registry& registry = ProductRegistry(),
-                      ProgramStarter& starter = ProductProgramStarter(),
-                      const FileTest& files = ProductFileTest(), Module1::Calls& calls = Module1::ProductCalls());
+                      ProgramStarter& starter = ProductProgramStarter(), const FileTest& files = ProductFileTest(),
+                      Module1::Calls& calls = Module1::ProductCalls());
 
     // Starts the system-information tool, or tells the user that it cannot.
     void StartSysInfo();

@@ -37,8 +37,7 @@ namespace {
 // is at the start of each lookup; handles stay valid until they are closed.
 class LocalMachineRegistry final : public Registry {
 public:
-    LONG RegOpenKeyExA(HKEY hKey, const char* lpSubKey, DWORD ulOptions, REGSAM samDesired,
-                       HKEY* phkResult) override {
+    LONG RegOpenKeyExA(HKEY hKey, const char* lpSubKey, DWORD ulOptions, REGSAM samDesired, HKEY* phkResult) override {
         if (!hive_ || hive_->OpenHandleCount() == 0) Rebuild();
         return hive_->RegOpenKeyExA(hKey, lpSubKey, ulOptions, samDesired, phkResult);
     }

@@ -19,7 +19,7 @@ Library LoadLibrary() {
         return cups;
     }
     bool complete = true;
-#define QUILLMERE_CUPS_RESOLVE(name)                                              \
+#define QUILLMERE_CUPS_RESOLVE(name)                                            \
     cups.name = reinterpret_cast<decltype(cups.name)>(::dlsym(library, #name)); \
     complete = complete && cups.name;
     QUILLMERE_CUPS_FUNCTIONS(QUILLMERE_CUPS_RESOLVE)

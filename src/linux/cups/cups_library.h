@@ -11,6 +11,8 @@
 
 namespace quillmere::cups {
 
+// One name a line would be longer than the list it makes.
+// clang-format off
 #define QUILLMERE_CUPS_FUNCTIONS(F)                                                                               \
     F(cupsCancelDestJob) F(cupsCopyDestInfo) F(cupsCreateDestJob) F(cupsDoRequest) F(cupsEncryption)            \
     F(cupsFindDestDefault) F(cupsFinishDestDocument) F(cupsFreeDestInfo) F(cupsFreeDests)                       \
@@ -19,6 +21,7 @@ namespace quillmere::cups {
     F(cupsWriteRequestData) F(httpAssembleURIf) F(httpClose) F(httpConnect2) F(httpSetTimeout) F(ippAddInteger) \
     F(ippAddString) F(ippAddStrings) F(ippDelete) F(ippFindAttribute) F(ippGetCount) F(ippGetInteger)           \
     F(ippGetString) F(ippNewRequest) F(ippPort)
+// clang-format on
 
 // The functions of libcups that printing calls, by their own names.
 struct Library {

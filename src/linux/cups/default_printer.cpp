@@ -20,7 +20,9 @@ Printer& DefaultPrinter() {
     return printer;
 }
 
-PrintOutcome PrintPatternOnDefaultPrinter(const ShownPattern& pattern) { return PrintPattern(DefaultPrinter(), pattern); }
+PrintOutcome PrintPatternOnDefaultPrinter(const ShownPattern& pattern) {
+    return PrintPattern(DefaultPrinter(), pattern);
+}
 
 PrintOutcome PrintPatternOnDefaultQueue(PrintQueue queue, const ShownPattern& pattern) {
     DefaultQueueTarget().UseQueue(std::move(queue));

@@ -27,10 +27,9 @@ std::string PaperName(Size paperPoints) {
 
 // The tiles' pages handed to the queue as one job of the core's PDF.
 PrintOutcome PrintTiles(const TiledPattern& tiles, Size paperInches, const PrintQueue& queue) {
-    const PagedDocument document{paperInches, tiles.Plan().Landscape, tiles.PageCount(), TiledPattern::kTitle,
-                                 [&tiles](DrawingSurface& surface, double dpi, int page) {
-                                     tiles.PaintPage(surface, dpi, page);
-                                 }};
+    const PagedDocument document{
+        paperInches, tiles.Plan().Landscape, tiles.PageCount(), TiledPattern::kTitle,
+        [&tiles](DrawingSurface& surface, double dpi, int page) { tiles.PaintPage(surface, dpi, page); }};
     return queue.SubmitPdf(PdfBytes(document), document.Title);
 }
 
@@ -54,11 +53,12 @@ std::optional<PrintOutcome> PrintPatternOrTiles(const ShownPattern& pattern, std
     // Landscape, as Print lays its page.
     const Size printable = PrintablePoints(paper, queue.MarginsPoints(), true).Extent;
     const PrinterSheet sheet{{printable.Width / kPointsPerInch, printable.Height / kPointsPerInch},
-                             PaperName(paper), paperInches, WidestMarginInches(queue.MarginsPoints())};
+                             PaperName(paper),
+                             paperInches,
+                             WidestMarginInches(queue.MarginsPoints())};
     const TilingDecision decision = DecideTiling(PrintTilingRequest(pattern, pieces, sheet, scale));
     return PrintAsDecided(
-        decision, askToTile,
-        [&] { return PrintPatternOnDefaultQueue(std::move(queue), pattern); },
+        decision, askToTile, [&] { return PrintPatternOnDefaultQueue(std::move(queue), pattern); },
         [&](const TiledPattern& tiles) { return PrintTiles(tiles, paperInches, queue); });
 }
 

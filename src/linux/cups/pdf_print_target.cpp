@@ -71,8 +71,8 @@ std::optional<PdfPrintTarget::Paper> DefaultQueuePdfTarget::PreparePaper(std::st
     queue_ = given_ ? std::move(given_) : FindPrintQueue(std::string(), why);
     given_.reset();
     if (!queue_) return std::nullopt;
-    return Paper{PaperPointsOfQueue(*queue_), queue_->MarginsPoints(),
-                 ConfigFolderScaleStore().ScaleOf(queue_->Name()), stretchAnchorBelowTopInches_};
+    return Paper{PaperPointsOfQueue(*queue_), queue_->MarginsPoints(), ConfigFolderScaleStore().ScaleOf(queue_->Name()),
+                 stretchAnchorBelowTopInches_};
 }
 
 PrintOutcome DefaultQueuePdfTarget::Deliver(const std::string& pdf) {

@@ -53,7 +53,7 @@ private:
 class DefaultQueuePdfTarget final : public PdfPrintTarget {
 public:
     explicit DefaultQueuePdfTarget(double stretchAnchorBelowTopInches)
-        : stretchAnchorBelowTopInches_(stretchAnchorBelowTopInches) {}
+            : stretchAnchorBelowTopInches_(stretchAnchorBelowTopInches) {}
 
     // The default queue for the next document, when the caller has just
     // looked it up: it is not asked for again.

@@ -143,19 +143,26 @@ std::string Refusal(const PrintQueue::Connection& server, const std::string& que
         return QueueRefusalReason(refusal, queue, QueueMessage(server, queue), serverSaid);
     };
     switch (status) {
-        case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS: return refused(QueueRefusal::NotAcceptingJobs);
+        case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
+            return refused(QueueRefusal::NotAcceptingJobs);
         case IPP_STATUS_ERROR_NOT_FOUND:
-        case IPP_STATUS_ERROR_GONE: return QueueRefusalReason(QueueRefusal::Gone, queue, {});
+        case IPP_STATUS_ERROR_GONE:
+            return QueueRefusalReason(QueueRefusal::Gone, queue, {});
         case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
-        case IPP_STATUS_ERROR_DEVICE: return std::string(kServerCannotBeReachedReason);
-        case IPP_STATUS_ERROR_DOCUMENT_FORMAT_NOT_SUPPORTED: return refused(QueueRefusal::NoPdf);
+        case IPP_STATUS_ERROR_DEVICE:
+            return std::string(kServerCannotBeReachedReason);
+        case IPP_STATUS_ERROR_DOCUMENT_FORMAT_NOT_SUPPORTED:
+            return refused(QueueRefusal::NoPdf);
         case IPP_STATUS_ERROR_FORBIDDEN:
         case IPP_STATUS_ERROR_NOT_AUTHORIZED:
         case IPP_STATUS_ERROR_NOT_AUTHENTICATED:
-        case IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED: return refused(QueueRefusal::NotAllowed);
+        case IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED:
+            return refused(QueueRefusal::NotAllowed);
         case IPP_STATUS_ERROR_TOO_MANY_JOBS:
-        case IPP_STATUS_ERROR_BUSY: return refused(QueueRefusal::TooBusy);
-        default: break;
+        case IPP_STATUS_ERROR_BUSY:
+            return refused(QueueRefusal::TooBusy);
+        default:
+            break;
     }
     const char* said = Cups().cupsLastErrorString();
     // Read before the queue is asked for its message, which sets it anew.
@@ -187,7 +194,8 @@ std::string JobBecause(const IppResponse& job) {
 std::optional<JobEnd> JobStop(const std::string& queue, int jobId, const IppResponse& job) {
     const std::string because = JobBecause(job);
     switch (job.Integer("job-state")) {
-        case IPP_JSTATE_COMPLETED: return JobEnd{JobEnd::Kind::Completed, {}};
+        case IPP_JSTATE_COMPLETED:
+            return JobEnd{JobEnd::Kind::Completed, {}};
         case IPP_JSTATE_ABORTED:
             return JobEnd{JobEnd::Kind::NotPrinted,
                           "the printer " + queue + " aborted job " + std::to_string(jobId) + because};
@@ -202,15 +210,19 @@ std::optional<JobEnd> JobStop(const std::string& queue, int jobId, const IppResp
         case IPP_JSTATE_STOPPED:
             return JobEnd{JobEnd::Kind::StillQueued,
                           JobOnQueue(jobId, queue) + " is stopped" + because + "; it stays in the queue"};
-        default: return std::nullopt;
+        default:
+            return std::nullopt;
     }
 }
 
 std::string StateName(int jobState) {
     switch (jobState) {
-        case IPP_JSTATE_PENDING: return "still waiting to print";
-        case IPP_JSTATE_PROCESSING: return "still printing";
-        default: return "not finished";
+        case IPP_JSTATE_PENDING:
+            return "still waiting to print";
+        case IPP_JSTATE_PROCESSING:
+            return "still printing";
+        default:
+            return "not finished";
     }
 }
 
@@ -275,10 +287,9 @@ PrintOutcome PrintQueue::SubmitPdf(std::string_view pdf, const std::string& titl
     ipp_status_t status = Cups().cupsCreateDestJob(http, dest, info, &jobId, title.c_str(), 0, nullptr);
     if (Failed(status) || jobId <= 0) return PrintOutcome::Failed(Refusal(server, Name(), Cups().cupsLastError()));
 
-    const bool sent = Cups().cupsStartDestDocument(http, dest, info, jobId, title.c_str(), CUPS_FORMAT_PDF, 0,
-                                                   nullptr, 1) == HTTP_STATUS_CONTINUE &&
-                      Cups().cupsWriteRequestData(http, pdf.data(), pdf.size()) ==
-                          HTTP_STATUS_CONTINUE;
+    const bool sent = Cups().cupsStartDestDocument(http, dest, info, jobId, title.c_str(), CUPS_FORMAT_PDF, 0, nullptr,
+                                                   1) == HTTP_STATUS_CONTINUE &&
+                      Cups().cupsWriteRequestData(http, pdf.data(), pdf.size()) == HTTP_STATUS_CONTINUE;
     status = server.Silent() ? IPP_STATUS_ERROR_SERVICE_UNAVAILABLE : Cups().cupsFinishDestDocument(http, dest, info);
     if (!sent || Failed(status)) {
         const std::string why = Refusal(server, Name(), sent ? status : Cups().cupsLastError());

@@ -16,13 +16,13 @@ struct PageSizeName {
 // Qt's own sizes for the table's names, so that a PDF names its paper as
 // Qt knows it.
 constexpr PageSizeName kPageSizes[] = {
-    {"letter", QPageSize::Letter}, {"a4", QPageSize::A4},          {"legal", QPageSize::Legal},
+    {"letter", QPageSize::Letter},   {"a4", QPageSize::A4},          {"legal", QPageSize::Legal},
     {"tabloid", QPageSize::Tabloid}, {"ansi-b", QPageSize::Tabloid}, {"ledger", QPageSize::Tabloid},
-    {"ansi-c", QPageSize::AnsiC},  {"ansi-d", QPageSize::AnsiD},   {"ansi-e", QPageSize::AnsiE},
-    {"a0", QPageSize::A0},         {"a1", QPageSize::A1},          {"a2", QPageSize::A2},
-    {"a3", QPageSize::A3},         {"a5", QPageSize::A5},          {"a6", QPageSize::A6},
-    {"b0", QPageSize::B0},         {"b1", QPageSize::B1},          {"b2", QPageSize::B2},
-    {"b3", QPageSize::B3},         {"b4", QPageSize::B4},          {"b5", QPageSize::B5},
+    {"ansi-c", QPageSize::AnsiC},    {"ansi-d", QPageSize::AnsiD},   {"ansi-e", QPageSize::AnsiE},
+    {"a0", QPageSize::A0},           {"a1", QPageSize::A1},          {"a2", QPageSize::A2},
+    {"a3", QPageSize::A3},           {"a5", QPageSize::A5},          {"a6", QPageSize::A6},
+    {"b0", QPageSize::B0},           {"b1", QPageSize::B1},          {"b2", QPageSize::B2},
+    {"b3", QPageSize::B3},           {"b4", QPageSize::B4},          {"b5", QPageSize::B5},
     {"b6", QPageSize::B6},
 };
 

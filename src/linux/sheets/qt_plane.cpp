@@ -7,12 +7,18 @@ QPainterPath ToQt(const FigurePath& path) {
     qt.reserve(int(path.Elements().size()));
     for (const PathElement& element : path.Elements()) {
         switch (element.Is) {
-        case PathElement::Kind::Move: qt.moveTo(ToQt(element.To)); break;
-        case PathElement::Kind::Line: qt.lineTo(ToQt(element.To)); break;
-        case PathElement::Kind::Cubic:
-            qt.cubicTo(ToQt(element.Control1), ToQt(element.Control2), ToQt(element.To));
-            break;
-        case PathElement::Kind::Close: qt.closeSubpath(); break;
+            case PathElement::Kind::Move:
+                qt.moveTo(ToQt(element.To));
+                break;
+            case PathElement::Kind::Line:
+                qt.lineTo(ToQt(element.To));
+                break;
+            case PathElement::Kind::Cubic:
+                qt.cubicTo(ToQt(element.Control1), ToQt(element.Control2), ToQt(element.To));
+                break;
+            case PathElement::Kind::Close:
+                qt.closeSubpath();
+                break;
         }
     }
     return qt;

@@ -27,18 +27,15 @@ HWND FindWindowA(const char* lpClassName, const char* lpWindowName) {
     const QString className = QString::fromLocal8Bit(lpClassName);
     const QString title = QString::fromLocal8Bit(lpWindowName);
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (lpClassName != nullptr &&
-            WindowClassOf(*widget).compare(className, Qt::CaseInsensitive) != 0)
-            continue;
+        if (lpClassName != nullptr && WindowClassOf(*widget).compare(className, Qt::CaseInsensitive) != 0) continue;
         if (lpWindowName != nullptr && widget->windowTitle() != title) continue;
         return reinterpret_cast<HWND>(widget);
     }
     return 0;
 }
 
-HINSTANCE ShellExecuteA(HWND /*hwnd*/, const char* lpOperation, const char* lpFile,
-                        const char* /*lpParameters*/, const char* /*lpDirectory*/,
-                        int /*nShowCmd*/, const UrlOpener& opener) {
+HINSTANCE ShellExecuteA(HWND /*hwnd*/, const char* lpOperation, const char* lpFile, const char* /*lpParameters*/,
+                        const char* /*lpDirectory*/, int /*nShowCmd*/, const UrlOpener& opener) {
     if (lpFile == nullptr || *lpFile == '\0') return kErrorFileNotFound;
     if (lpOperation != nullptr &&
         QString::fromLocal8Bit(lpOperation).compare(QLatin1String("open"), Qt::CaseInsensitive) != 0)

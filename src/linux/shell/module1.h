@@ -19,9 +19,8 @@ HWND FindWindowA(const char* lpClassName, const char* lpWindowName);
 // kSeErrNoAssoc, a missing file name with kErrorFileNotFound. The owner
 // window, the parameters, the folder and the show command have no bearing on
 // a web address.
-HINSTANCE ShellExecuteA(HWND hwnd, const char* lpOperation, const char* lpFile,
-                        const char* lpParameters, const char* lpDirectory, int nShowCmd,
-                        const UrlOpener& opener = DesktopUrlOpener{});
+HINSTANCE ShellExecuteA(HWND hwnd, const char* lpOperation, const char* lpFile, const char* lpParameters,
+                        const char* lpDirectory, int nShowCmd, const UrlOpener& opener = DesktopUrlOpener{});
 
 // The two calls above as the core's interface, web addresses going to the
 // desktop's URL handler.

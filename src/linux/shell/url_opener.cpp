@@ -4,8 +4,6 @@
 
 namespace quillmere {
 
-bool DesktopUrlOpener::OpenUrl(const QUrl& url) const {
-    return QDesktopServices::openUrl(url);
-}
+bool DesktopUrlOpener::OpenUrl(const QUrl& url) const { return QDesktopServices::openUrl(url); }
 
 }  // namespace quillmere

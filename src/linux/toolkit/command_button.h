@@ -25,7 +25,6 @@ protected:
     bool event(QEvent* event) override;
 };
 
-QPushButton* CreateCommandButton(QWidget* parent, const QString& name, const QString& caption,
-                                 bool enabled = true);
+QPushButton* CreateCommandButton(QWidget* parent, const QString& name, const QString& caption, bool enabled = true);
 
 }  // namespace quillmere::toolkit

@@ -24,10 +24,13 @@ QColor ColourOf(const Rgb& rgb) { return QColor(rgb.Red, rgb.Green, rgb.Blue); }
 // A label takes its window's own face unless its design names another.
 QPalette::ColorRole BackgroundOf(ColourRole role) {
     switch (role) {
-        case ColourRole::ButtonFace: return QPalette::Button;
-        case ColourRole::WindowBack: return QPalette::Base;
+        case ColourRole::ButtonFace:
+            return QPalette::Button;
+        case ColourRole::WindowBack:
+            return QPalette::Base;
         case ColourRole::Default:
-        case ColourRole::Fixed: break;
+        case ColourRole::Fixed:
+            break;
     }
     return QPalette::Window;
 }
@@ -55,8 +58,10 @@ QLabel* MakeLabel(QWidget* form, const ControlDesign& design) {
 
 QWidget* MakeControl(QWidget* form, const ControlDesign& design, const DesignResources& resources) {
     switch (design.Kind) {
-        case ControlKind::Label: return MakeLabel(form, design);
-        case ControlKind::TextBox: return CreateTextBox(form, FromUtf8(design.Name), FontOfDesign(design.Font));
+        case ControlKind::Label:
+            return MakeLabel(form, design);
+        case ControlKind::TextBox:
+            return CreateTextBox(form, FromUtf8(design.Name), FontOfDesign(design.Font));
         case ControlKind::CommandButton:
             return CreateCommandButton(form, FromUtf8(design.Name), FromUtf8(design.Caption), design.Enabled);
         case ControlKind::PictureBox:
@@ -72,8 +77,12 @@ QWidget* MakeControl(QWidget* form, const ControlDesign& design, const DesignRes
 void Place(QWidget* control, const ControlDesign& design) {
     if (design.Kind == ControlKind::Line) return;  // placed by its points
     switch (design.Size) {
-        case Sizing::Fixed: PlaceAtTwips(control, design.Left, design.Top, design.Width, design.Height); break;
-        case Sizing::ToPicture: MoveToTwips(control, design.Left, design.Top); break;
+        case Sizing::Fixed:
+            PlaceAtTwips(control, design.Left, design.Top, design.Width, design.Height);
+            break;
+        case Sizing::ToPicture:
+            MoveToTwips(control, design.Left, design.Top);
+            break;
         case Sizing::ToText:
             MoveToTwips(control, design.Left, design.Top);
             SizeToText(static_cast<QLabel*>(control));
@@ -106,7 +115,8 @@ std::vector<QWidget*> CreateDesignedControls(QWidget* form, const FormDesign& de
         QWidget* widget = MakeControl(form, control, resources);
         if (!control.AccessibleName.empty()) widget->setAccessibleName(FromUtf8(control.AccessibleName));
         Place(widget, control);
-        if (control.MousePointer != Pointer::Default) SetControlCursor(widget, resources.CursorOf(control.MousePointer));
+        if (control.MousePointer != Pointer::Default)
+            SetControlCursor(widget, resources.CursorOf(control.MousePointer));
         if (auto* button = qobject_cast<QPushButton*>(widget); button && !design.DefaultButton.empty()) {
             button->setAutoDefault(true);
             button->setDefault(control.Name == design.DefaultButton);

@@ -29,7 +29,6 @@ QFont FontOfDesign(const FontDesign& design);
 // order of its tab stops, makes its default button the default (every
 // button then takes Enter while it has the focus) and gives the focus to
 // the design's first control. Returns the controls made, in that order.
-std::vector<QWidget*> CreateDesignedControls(QWidget* form, const FormDesign& design,
-                                             const DesignResources& resources);
+std::vector<QWidget*> CreateDesignedControls(QWidget* form, const FormDesign& design, const DesignResources& resources);
 
 }  // namespace quillmere::toolkit

@@ -13,7 +13,8 @@ QString StandInFamily() {
     static const QString family = [] {
         const QStringList installed = QFontDatabase::families();
         for (const char* candidate : {"MS Sans Serif", "Microsoft Sans Serif", "DejaVu Sans", "Liberation Sans"}) {
-            if (installed.contains(QLatin1String(candidate), Qt::CaseInsensitive)) return QString::fromLatin1(candidate);
+            if (installed.contains(QLatin1String(candidate), Qt::CaseInsensitive))
+                return QString::fromLatin1(candidate);
         }
         return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     }();

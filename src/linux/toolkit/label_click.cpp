@@ -11,7 +11,7 @@ namespace {
 class LabelClickFilter final : public QObject {
 public:
     LabelClickFilter(QLabel* label, std::function<void()> onClick)
-        : QObject(label), label_(label), onClick_(std::move(onClick)) {}
+            : QObject(label), label_(label), onClick_(std::move(onClick)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -20,8 +20,8 @@ protected:
             pressed_ = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
         } else if (event->type() == QEvent::MouseButtonRelease) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
-            const bool click = pressed_ && mouse->button() == Qt::LeftButton &&
-                               label_->rect().contains(mouse->position().toPoint());
+            const bool click =
+                pressed_ && mouse->button() == Qt::LeftButton && label_->rect().contains(mouse->position().toPoint());
             pressed_ = false;
             if (click) onClick_();
         }

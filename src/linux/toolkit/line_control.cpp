@@ -8,7 +8,7 @@ namespace quillmere::toolkit {
 
 LineControl::LineControl(QWidget* parent, const QString& name, int index, int x1Twips, int x2Twips, int yTwips,
                          const QColor& colour, int widthPixels)
-    : QWidget(parent), colour_(colour) {
+        : QWidget(parent), colour_(colour) {
     setObjectName(name);
     setProperty("Index", index);
     setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -8,14 +8,14 @@
 namespace quillmere::toolkit {
 
 PictureBox::PictureBox(QWidget* parent, const QString& name, const QImage& picture)
-    : QWidget(parent), picture_(picture) {
+        : QWidget(parent), picture_(picture) {
     setObjectName(name);
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(sizeHint());
 }
 
 PictureBox::PictureBox(QWidget* parent, const QString& name, PictureForRatio pictureForRatio)
-    : PictureBox(parent, name, pictureForRatio(1)) {
+        : PictureBox(parent, name, pictureForRatio(1)) {
     pictureForRatio_ = std::move(pictureForRatio);
 }
 

@@ -11,13 +11,11 @@ int TwipsToPixels(int twips, double logicalDpi) {
     return static_cast<int>(std::lround(twips * dpi / kTwipsPerInch));
 }
 
-double LogicalDpiOf(const QWidget* widget) {
-    return widget->logicalDpiX();
-}
+double LogicalDpiOf(const QWidget* widget) { return widget->logicalDpiX(); }
 
 QRect TwipsRect(int left, int top, int width, int height, double logicalDpi) {
-    return QRect(TwipsToPixels(left, logicalDpi), TwipsToPixels(top, logicalDpi),
-                 TwipsToPixels(width, logicalDpi), TwipsToPixels(height, logicalDpi));
+    return QRect(TwipsToPixels(left, logicalDpi), TwipsToPixels(top, logicalDpi), TwipsToPixels(width, logicalDpi),
+                 TwipsToPixels(height, logicalDpi));
 }
 
 void PlaceAtTwips(QWidget* control, int left, int top, int width, int height) {

@@ -55,10 +55,22 @@ void DrawPixelArrowhead(QPainter& painter, QPoint tip, Towards towards) {
     QPoint back;
     QPoint side;
     switch (towards) {
-        case Towards::Up: back = {0, 1}; side = {1, 0}; break;
-        case Towards::Down: back = {0, -1}; side = {1, 0}; break;
-        case Towards::Left: back = {1, 0}; side = {0, 1}; break;
-        case Towards::Right: back = {-1, 0}; side = {0, 1}; break;
+        case Towards::Up:
+            back = {0, 1};
+            side = {1, 0};
+            break;
+        case Towards::Down:
+            back = {0, -1};
+            side = {1, 0};
+            break;
+        case Towards::Left:
+            back = {1, 0};
+            side = {0, 1};
+            break;
+        case Towards::Right:
+            back = {-1, 0};
+            side = {0, 1};
+            break;
     }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -95,9 +107,7 @@ QFont LetteringFont(int pixelSize) {
     return font;
 }
 
-QRect InkRect(const QString& text, const QFont& font) {
-    return QFontMetrics(font).tightBoundingRect(text);
-}
+QRect InkRect(const QString& text, const QFont& font) { return QFontMetrics(font).tightBoundingRect(text); }
 
 QRect DrawCentredText(QPainter& painter, const QString& text, const QFont& font, QPointF centre) {
     const QRect ink = InkRect(text, font);
@@ -112,8 +122,8 @@ QRect DrawCentredText(QPainter& painter, const QString& text, const QFont& font,
     return ink.translated(left, baseline);
 }
 
-QRect DrawSubscripted(QPainter& painter, const QString& letter, const QString& digit,
-                      int letterPixelSize, QPointF centre) {
+QRect DrawSubscripted(QPainter& painter, const QString& letter, const QString& digit, int letterPixelSize,
+                      QPointF centre) {
     const QFont letterFont = LetteringFont(letterPixelSize);
     const QFont digitFont = LetteringFont(letterPixelSize * 7 / 10);
     const QRect letterInk = InkRect(letter, letterFont);
@@ -139,8 +149,14 @@ QRect DrawSubscripted(QPainter& painter, const QString& letter, const QString& d
 QColor MetalShade(double across) {
     // Stops of the ramp: position across the tube, grey level.
     static constexpr std::array<std::pair<double, double>, 8> kStops{{
-        {0.00, 96}, {0.06, 176}, {0.14, 248}, {0.24, 236},
-        {0.40, 196}, {0.65, 160}, {0.88, 116}, {1.00, 84},
+        {0.00, 96},
+        {0.06, 176},
+        {0.14, 248},
+        {0.24, 236},
+        {0.40, 196},
+        {0.65, 160},
+        {0.88, 116},
+        {1.00, 84},
     }};
     const double t = std::clamp(across, 0.0, 1.0);
     for (std::size_t i = 1; i < kStops.size(); ++i) {

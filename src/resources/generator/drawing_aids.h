@@ -61,8 +61,8 @@ QRect InkRect(const QString& text, const QFont& font);
 
 // A capital with a subscript digit beside its foot (D1, r2), its ink centred
 // on `centre`; returns the ink rectangle.
-QRect DrawSubscripted(QPainter& painter, const QString& letter, const QString& digit,
-                      int letterPixelSize, QPointF centre);
+QRect DrawSubscripted(QPainter& painter, const QString& letter, const QString& digit, int letterPixelSize,
+                      QPointF centre);
 
 // Grey of polished metal across a tube, `across` running from 0 at the top
 // edge to 1 at the bottom edge: dark at both edges, a light band just below

@@ -53,8 +53,7 @@ void DrawGlueTab(QPainter& painter) {
     const QPointF outwards(along.y(), -along.x());  // away from the sector
     const QPointF inner = OnRadius(-kHalfAngle, kInnerRadius);
     const QPointF outer = OnRadius(-kHalfAngle, kOuterRadius);
-    painter.drawPolyline(QPolygonF{{inner, inner + outwards * kTabWidth,
-                                    outer + outwards * kTabWidth, outer}});
+    painter.drawPolyline(QPolygonF{{inner, inner + outwards * kTabWidth, outer + outwards * kTabWidth, outer}});
 
     // The lettering runs along the tab, just outside it.
     painter.save();

@@ -67,8 +67,8 @@ bool DrawAll(const QDir& folder) {
 
     const QImage hand = DrawPointingHand();
     written = SaveImage(ToIndexedSixteenColours(hand), folder, QStringLiteral("pointing_hand.png")) && written;
-    written = SaveBytes(SixteenColourCursor(hand, kPointingHandHotSpot), folder,
-                        QStringLiteral("pointing_hand.cur")) && written;
+    written = SaveBytes(SixteenColourCursor(hand, kPointingHandHotSpot), folder, QStringLiteral("pointing_hand.cur")) &&
+              written;
     return written;
 }
 

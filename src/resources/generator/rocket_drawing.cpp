@@ -142,10 +142,9 @@ QImage DrawRocketIcon32() {
     for (int y = 0; y < 32; ++y) {
         for (int x = 0; x < 32; ++x) {
             if (qAlpha(painted.pixel(x, y)) != 0) continue;
-            const bool besideShape = (x > 0 && qAlpha(painted.pixel(x - 1, y)) != 0) ||
-                                     (x < 31 && qAlpha(painted.pixel(x + 1, y)) != 0) ||
-                                     (y > 0 && qAlpha(painted.pixel(x, y - 1)) != 0) ||
-                                     (y < 31 && qAlpha(painted.pixel(x, y + 1)) != 0);
+            const bool besideShape =
+                (x > 0 && qAlpha(painted.pixel(x - 1, y)) != 0) || (x < 31 && qAlpha(painted.pixel(x + 1, y)) != 0) ||
+                (y > 0 && qAlpha(painted.pixel(x, y - 1)) != 0) || (y < 31 && qAlpha(painted.pixel(x, y + 1)) != 0);
             if (besideShape) image.setPixel(x, y, qRgb(0, 0, 0));
         }
     }
@@ -177,10 +176,12 @@ QString RocketIconSvg() {
     QTextStream out(&svg);
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" viewBox=\"0 0 32 32\">\n"
-        << "  <path d=\"" << SvgPathData(Silhouette(parts)) << "\" fill=\"#000000\" fill-rule=\"evenodd\" stroke=\"#000000\" stroke-width=\""
-        << 2 * kOutlineWidth << "\" stroke-linejoin=\"miter\"/>\n";
+        << "  <path d=\"" << SvgPathData(Silhouette(parts))
+        << "\" fill=\"#000000\" fill-rule=\"evenodd\" stroke=\"#000000\" stroke-width=\"" << 2 * kOutlineWidth
+        << "\" stroke-linejoin=\"miter\"/>\n";
     for (const Part& part : parts) {
-        out << "  <path d=\"" << SvgPathData(part.shape) << "\" fill=\"" << SvgColour(part.colour) << "\" fill-rule=\"evenodd\"/>\n";
+        out << "  <path d=\"" << SvgPathData(part.shape) << "\" fill=\"" << SvgColour(part.colour)
+            << "\" fill-rule=\"evenodd\"/>\n";
     }
     out << "</svg>\n";
     return svg;

@@ -227,8 +227,7 @@ void DrawConeAngle(QPainter& painter) {
     const QPointF atEdge = pointAt(phi);
     DrawPixelArrowhead(painter, QPoint(static_cast<int>(atLine.x()), 39), Towards::Up);
     const int edgeX = static_cast<int>(std::lround(atEdge.x()));
-    DrawPixelArrowhead(painter, QPoint(edgeX, static_cast<int>(std::floor(TopEdgeAt(edgeX))) - 1),
-                       Towards::Down);
+    DrawPixelArrowhead(painter, QPoint(edgeX, static_cast<int>(std::floor(TopEdgeAt(edgeX))) - 1), Towards::Down);
 
     DrawCentredText(painter, QString(QChar(0x03C6)), LetteringFont(18), QPointF(99.5, 18.5));
 }

@@ -51,9 +51,8 @@ QByteArray TransparencyMask(const QImage& image) {
 
 // The bitmap's header: its height counts the colour image and the mask.
 void WriteInfoHeader(QDataStream& out, const QImage& image, int bitsPerPixel, int paletteSize, qsizetype bitsSize) {
-    out << kInfoHeaderSize << qint32(image.width()) << qint32(2 * image.height()) << quint16(1)
-        << quint16(bitsPerPixel) << quint32(0) << quint32(bitsSize) << qint32(0) << qint32(0)
-        << quint32(paletteSize) << quint32(0);
+    out << kInfoHeaderSize << qint32(image.width()) << qint32(2 * image.height()) << quint16(1) << quint16(bitsPerPixel)
+        << quint32(0) << quint32(bitsSize) << qint32(0) << qint32(0) << quint32(paletteSize) << quint32(0);
 }
 
 std::optional<StoredImage> SixteenColourBitmap(const QImage& source) {
@@ -117,9 +116,12 @@ std::optional<StoredImage> PngImage(const QImage& image) {
 std::optional<StoredImage> Store(const IconImage& image) {
     if (!StorableSize(image.image)) return std::nullopt;
     switch (image.form) {
-    case IconForm::SixteenColours: return SixteenColourBitmap(image.image);
-    case IconForm::TrueColour: return TrueColourBitmap(image.image);
-    case IconForm::Png: return PngImage(image.image);
+        case IconForm::SixteenColours:
+            return SixteenColourBitmap(image.image);
+        case IconForm::TrueColour:
+            return TrueColourBitmap(image.image);
+        case IconForm::Png:
+            return PngImage(image.image);
     }
     return std::nullopt;
 }
@@ -143,7 +145,8 @@ QByteArray ResourceFile(quint16 type, const std::vector<StoredImage>& images, QP
         out << quint32(image.bytes.size()) << offset;
         offset += static_cast<quint32>(image.bytes.size());
     }
-    for (const StoredImage& image : images) out.writeRawData(image.bytes.constData(), static_cast<int>(image.bytes.size()));
+    for (const StoredImage& image : images)
+        out.writeRawData(image.bytes.constData(), static_cast<int>(image.bytes.size()));
     return file;
 }
 

@@ -36,10 +36,9 @@ Module1::HWND Win32Module1Calls::FindWindowA(const char* lpClassName, const char
 }
 
 Module1::HINSTANCE Win32Module1Calls::ShellExecuteA(Module1::HWND hwnd, const char* lpOperation, const char* lpFile,
-                                                    const char* lpParameters, const char* lpDirectory,
-                                                    int nShowCmd) {
-    return reinterpret_cast<Module1::HINSTANCE>(::ShellExecuteA(reinterpret_cast<::HWND>(hwnd), lpOperation, lpFile,
-                                                                lpParameters, lpDirectory, nShowCmd));
+                                                    const char* lpParameters, const char* lpDirectory, int nShowCmd) {
+    return reinterpret_cast<Module1::HINSTANCE>(
+        ::ShellExecuteA(reinterpret_cast<::HWND>(hwnd), lpOperation, lpFile, lpParameters, lpDirectory, nShowCmd));
 }
 
 }  // namespace quillmere::win

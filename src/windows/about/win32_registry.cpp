@@ -20,11 +20,16 @@ Win32Registry::~Win32Registry() {
 
 ::HKEY Win32Registry::Real(quillmere::HKEY handle) const {
     switch (handle) {
-        case kHkeyClassesRoot: return kRoots.ClassesRoot;
-        case kHkeyCurrentUser: return kRoots.CurrentUser;
-        case kHkeyLocalMachine: return kRoots.LocalMachine;
-        case kHkeyUsers: return kRoots.Users;
-        default: break;
+        case kHkeyClassesRoot:
+            return kRoots.ClassesRoot;
+        case kHkeyCurrentUser:
+            return kRoots.CurrentUser;
+        case kHkeyLocalMachine:
+            return kRoots.LocalMachine;
+        case kHkeyUsers:
+            return kRoots.Users;
+        default:
+            break;
     }
     const auto found = open_.find(handle);
     return found == open_.end() ? nullptr : found->second;
@@ -56,8 +61,8 @@ quillmere::LONG Win32Registry::RegQueryValueExA(quillmere::HKEY hKey, const char
     if (!key) return kErrorInvalidHandle;
     ::DWORD type = 0;
     ::DWORD size = lpcbData ? *lpcbData : 0;
-    const ::LONG result = ::RegQueryValueExA(key, lpValueName, reinterpret_cast<::LPDWORD>(lpReserved), &type,
-                                             lpData, lpcbData ? &size : nullptr);
+    const ::LONG result = ::RegQueryValueExA(key, lpValueName, reinterpret_cast<::LPDWORD>(lpReserved), &type, lpData,
+                                             lpcbData ? &size : nullptr);
     if (lpType) *lpType = type;
     if (lpcbData) *lpcbData = size;
     return result;

@@ -26,9 +26,8 @@ std::optional<ExportPrinter> FindPrinter(const std::string& name, const std::opt
     const std::optional<std::string> found = WinspoolPrinters().FindPrinter(name, why);
     if (!found) return std::nullopt;
     const std::wstring wide = Widen(*found);
-    const std::optional<PrinterPaper> paper =
-        PaperOfPrinter(wide, /*landscape=*/false,
-                       wanted ? std::optional<PaperMillimetres>(MillimetresOf(*wanted)) : std::nullopt);
+    const std::optional<PrinterPaper> paper = PaperOfPrinter(
+        wide, /*landscape=*/false, wanted ? std::optional<PaperMillimetres>(MillimetresOf(*wanted)) : std::nullopt);
     if (!paper) {
         why = SystemText(GetLastError());
         return std::nullopt;

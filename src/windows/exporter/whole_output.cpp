@@ -48,8 +48,8 @@ bool WriteWholeOutput(const std::string& target, std::string_view content, std::
     std::wstring temporary;
     HANDLE handle = INVALID_HANDLE_VALUE;
     for (unsigned attempt = 0; handle == INVALID_HANDLE_VALUE; ++attempt) {
-        temporary = folder + L".quillmere-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-                    std::to_wstring(attempt) + L".tmp";
+        temporary = folder + L".quillmere-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(attempt) +
+                    L".tmp";
         handle = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                              FILE_ATTRIBUTE_NORMAL | FILE_ATTRIBUTE_HIDDEN, nullptr);
         if (handle == INVALID_HANDLE_VALUE && (GetLastError() != ERROR_FILE_EXISTS || attempt > 100))

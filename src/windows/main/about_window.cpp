@@ -45,7 +45,8 @@ void AboutWindow::ShowModal() {
     const FormDesign& design = AboutDesign();
     window_ = CreateFixedFrame(instance_, FrameClass{kAboutClass, &Procedure}, design, L"", owner_, owner_, this);
     if (!window_) return;
-    controls_.Create(window_, design, [this](Picture picture) { return picture == Picture::RocketIcon ? rocket_ : nullptr; });
+    controls_.Create(window_, design,
+                     [this](Picture picture) { return picture == Picture::RocketIcon ? rocket_ : nullptr; });
     view_ = std::make_unique<HwndFormView>(window_, design.Name, controls_);
     commands_ = std::make_unique<AboutCommands>(*view_, registry_, starter_, files_, calls_);
     commands_->Form_Load();
@@ -107,7 +108,9 @@ void AboutWindow::PaintLines(HDC dc) const {
 
 LRESULT AboutWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_COMMAND: OnCommand(LOWORD(wParam), HIWORD(wParam)); return 0;
+        case WM_COMMAND:
+            OnCommand(LOWORD(wParam), HIWORD(wParam));
+            return 0;
         case DM_GETDEFID: {
             // Enter clicks the design's default button.
             const ControlDesign* fallback = FindControl(AboutDesign(), AboutDesign().DefaultButton);
@@ -144,8 +147,11 @@ LRESULT AboutWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
                 return 0;
             }
             break;
-        case WM_CLOSE: Close(); return 0;
-        default: break;
+        case WM_CLOSE:
+            Close();
+            return 0;
+        default:
+            break;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
 }

@@ -17,8 +17,7 @@ HBITMAP LoadPicture(HINSTANCE instance, int id) {
 
 }  // namespace
 
-Form1Window::Form1Window(HINSTANCE instance, PatternPrintService& printing)
-    : instance_(instance), printing_(printing) {
+Form1Window::Form1Window(HINSTANCE instance, PatternPrintService& printing) : instance_(instance), printing_(printing) {
     // The diagrams drawn at twice the density on a screen of twice the
     // dots, as the Linux edition shows them: each box is its picture.
     const bool twice = ScreenDotsPerInch() >= 2 * 96;
@@ -52,9 +51,7 @@ bool Form1Window::Show(int showCommand) {
     return true;
 }
 
-bool Form1Window::TranslateDialogKeys(MSG& message) const {
-    return window_ && IsDialogMessageW(window_, &message);
-}
+bool Form1Window::TranslateDialogKeys(MSG& message) const { return window_ && IsDialogMessageW(window_, &message); }
 
 LRESULT CALLBACK Form1Window::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
@@ -68,7 +65,9 @@ LRESULT CALLBACK Form1Window::Procedure(HWND window, UINT message, WPARAM wParam
 
 LRESULT Form1Window::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_COMMAND: OnCommand(LOWORD(wParam), HIWORD(wParam)); return 0;
+        case WM_COMMAND:
+            OnCommand(LOWORD(wParam), HIWORD(wParam));
+            return 0;
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLOREDIT:
             if (HBRUSH brush = controls_.ColourControl(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam)))
@@ -88,7 +87,8 @@ LRESULT Form1Window::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             window_ = nullptr;
             PostQuitMessage(0);
             return 0;
-        default: break;
+        default:
+            break;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
 }

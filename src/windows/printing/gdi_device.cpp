@@ -62,10 +62,10 @@ bool HasUsableDriver(const std::wstring& name) {
     DWORD size = 0;
     spooler->GetPrinterDriver(printer, nullptr, 2, nullptr, 0, &size);
     std::vector<std::byte> information(size);
-    const bool usable = size >= sizeof(DRIVER_INFO_2W) &&
-                        spooler->GetPrinterDriver(printer, nullptr, 2, reinterpret_cast<BYTE*>(information.data()),
-                                                  size, &size) &&
-                        reinterpret_cast<const DRIVER_INFO_2W*>(information.data())->pDataFile != nullptr;
+    const bool usable =
+        size >= sizeof(DRIVER_INFO_2W) &&
+        spooler->GetPrinterDriver(printer, nullptr, 2, reinterpret_cast<BYTE*>(information.data()), size, &size) &&
+        reinterpret_cast<const DRIVER_INFO_2W*>(information.data())->pDataFile != nullptr;
     spooler->ClosePrinter(printer);
     return usable;
 }
@@ -105,7 +105,8 @@ void PutOnPaper(const std::wstring& name, std::vector<std::byte>& settings, cons
         std::vector<WORD> papers(static_cast<std::size_t>(count));
         std::vector<POINT> sizes(static_cast<std::size_t>(count));
         spooler->DeviceCapabilities(name.c_str(), nullptr, DC_PAPERS, reinterpret_cast<LPWSTR>(papers.data()), nullptr);
-        spooler->DeviceCapabilities(name.c_str(), nullptr, DC_PAPERSIZE, reinterpret_cast<LPWSTR>(sizes.data()), nullptr);
+        spooler->DeviceCapabilities(name.c_str(), nullptr, DC_PAPERSIZE, reinterpret_cast<LPWSTR>(sizes.data()),
+                                    nullptr);
         for (std::size_t k = 0; k < papers.size(); ++k)
             if (std::abs(sizes[k].x - width) <= 10 && std::abs(sizes[k].y - length) <= 10) {
                 number = static_cast<short>(papers[k]);
@@ -143,7 +144,8 @@ std::optional<PrinterPaper> PaperOfPrinter(const std::wstring& name, bool landsc
     paper.Height = height / dpiY;
     paper.PrintableWidth = across / dpiX;
     paper.PrintableHeight = down / dpiY;
-    paper.WidestMargin = std::max({left / dpiX, top / dpiY, (width - left - across) / dpiX, (height - top - down) / dpiY});
+    paper.WidestMargin =
+        std::max({left / dpiX, top / dpiY, (width - left - across) / dpiX, (height - top - down) / dpiY});
     paper.Name = PaperName(name, SettingsMode(settings));
     return paper;
 }
@@ -178,11 +180,11 @@ int SpoolerJobNumber(const std::wstring& name, int startedJob) {
     DWORD size = 0;
     spooler->GetJob(printer, static_cast<DWORD>(startedJob), 1, nullptr, 0, &size);
     std::vector<std::byte> information(size);
-    const bool listed = size >= sizeof(JOB_INFO_1W) &&
-                        spooler->GetJob(printer, static_cast<DWORD>(startedJob), 1,
-                                        reinterpret_cast<BYTE*>(information.data()), size, &size) &&
-                        reinterpret_cast<const JOB_INFO_1W*>(information.data())->JobId ==
-                            static_cast<DWORD>(startedJob);
+    const bool listed =
+        size >= sizeof(JOB_INFO_1W) &&
+        spooler->GetJob(printer, static_cast<DWORD>(startedJob), 1, reinterpret_cast<BYTE*>(information.data()), size,
+                        &size) &&
+        reinterpret_cast<const JOB_INFO_1W*>(information.data())->JobId == static_cast<DWORD>(startedJob);
     spooler->ClosePrinter(printer);
     return listed ? startedJob : 0;
 }

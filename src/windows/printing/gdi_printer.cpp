@@ -56,8 +56,7 @@ std::optional<TargetPage> GdiPrintTarget::PreparePage(bool landscape, std::strin
                           {double(GetDeviceCaps(dc_, HORZRES)), GetDeviceCaps(dc_, VERTRES) * down}};
     // The factors belong to the paper, on which a landscape page lies
     // turned; a file that cannot be read changes no print.
-    const PrinterScale scale =
-        ScaleOnPage(LocalScaleStore().ScaleOf(Narrow(name_)), landscape);
+    const PrinterScale scale = ScaleOnPage(LocalScaleStore().ScaleOf(Narrow(name_)), landscape);
     page.Stretch = StretchAbout(page.PrintableDots, page.DotsPerInchY, kPatternGapAboveInches, scale);
     return page;
 }

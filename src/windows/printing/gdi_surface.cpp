@@ -5,7 +5,6 @@
 
 #include "windows/toolkit/wide_text.h"
 
-
 namespace quillmere::win {
 namespace {
 
@@ -20,11 +19,11 @@ constexpr const wchar_t* kSansFace = L"Arial";
 }  // namespace
 
 GdiSurface::GdiSurface(HDC dc)
-    : dc_(dc),
-      saved_(SaveDC(dc)),
-      dotsPerInchX_(GetDeviceCaps(dc, LOGPIXELSX)),
-      dotsPerInchY_(GetDeviceCaps(dc, LOGPIXELSY)),
-      offset_{GetDeviceCaps(dc, PHYSICALOFFSETX), GetDeviceCaps(dc, PHYSICALOFFSETY)} {
+        : dc_(dc),
+          saved_(SaveDC(dc)),
+          dotsPerInchX_(GetDeviceCaps(dc, LOGPIXELSX)),
+          dotsPerInchY_(GetDeviceCaps(dc, LOGPIXELSY)),
+          offset_{GetDeviceCaps(dc, PHYSICALOFFSETX), GetDeviceCaps(dc, PHYSICALOFFSETY)} {
     SetBkMode(dc_, TRANSPARENT);
     SetTextAlign(dc_, TA_BASELINE | TA_LEFT | TA_NOUPDATECP);
     SelectObject(dc_, GetStockObject(NULL_BRUSH));
@@ -62,8 +61,10 @@ HPEN GdiSurface::PenFor(const Pen& pen) {
                               static_cast<DWORD>(std::max(1L, std::lround(pen.WidthDots))), &brush,
                               static_cast<DWORD>(dashes.size()), dashes.empty() ? nullptr : dashes.data());
     }
-    if (!handle) handle = static_cast<HPEN>(GetStockObject(BLACK_PEN));
-    else pens_.emplace_back(pen, handle);
+    if (!handle)
+        handle = static_cast<HPEN>(GetStockObject(BLACK_PEN));
+    else
+        pens_.emplace_back(pen, handle);
     return handle;
 }
 
@@ -91,7 +92,9 @@ void GdiSurface::TracePath(const FigurePath& path) {
                 PolyBezierTo(dc_, cubic, 3);
                 break;
             }
-            case PathElement::Kind::Close: CloseFigure(dc_); break;
+            case PathElement::Kind::Close:
+                CloseFigure(dc_);
+                break;
         }
     }
     EndPath(dc_);

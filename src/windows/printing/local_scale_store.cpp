@@ -40,6 +40,6 @@ std::wstring PrinterScaleFile() {
 LocalScaleStore::LocalScaleStore() : LocalScaleStore(PrinterScaleFile()) {}
 
 LocalScaleStore::LocalScaleStore(const std::wstring& file)
-    : ScaleStore(PlaceOf(file), TheWin32ScaleFiles(), SameSpoolerPrinterName) {}
+        : ScaleStore(PlaceOf(file), TheWin32ScaleFiles(), SameSpoolerPrinterName) {}
 
 }  // namespace quillmere::win

@@ -33,14 +33,13 @@ const SpoolerCalls* Spooler() {
         HMODULE library = LoadLibraryW(L"winspool.drv");
         if (!library) return nullptr;
         static SpoolerCalls calls{};
-        const bool found = Find(library, "GetDefaultPrinterW", calls.GetDefaultPrinter) &&
-                           Find(library, "OpenPrinterW", calls.OpenPrinter) &&
-                           Find(library, "ClosePrinter", calls.ClosePrinter) &&
-                           Find(library, "GetPrinterW", calls.GetPrinter) &&
-                           Find(library, "DocumentPropertiesW", calls.DocumentProperties) &&
-                           Find(library, "DeviceCapabilitiesW", calls.DeviceCapabilities) &&
-                           Find(library, "GetJobW", calls.GetJob) &&
-                           Find(library, "GetPrinterDriverW", calls.GetPrinterDriver);
+        const bool found =
+            Find(library, "GetDefaultPrinterW", calls.GetDefaultPrinter) &&
+            Find(library, "OpenPrinterW", calls.OpenPrinter) && Find(library, "ClosePrinter", calls.ClosePrinter) &&
+            Find(library, "GetPrinterW", calls.GetPrinter) &&
+            Find(library, "DocumentPropertiesW", calls.DocumentProperties) &&
+            Find(library, "DeviceCapabilitiesW", calls.DeviceCapabilities) && Find(library, "GetJobW", calls.GetJob) &&
+            Find(library, "GetPrinterDriverW", calls.GetPrinterDriver);
         return found ? &calls : nullptr;
     }();
     return loaded;

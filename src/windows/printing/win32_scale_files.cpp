@@ -95,8 +95,8 @@ HANDLE CreateBeside(const std::wstring& file, std::wstring& temporary, DWORD& er
     for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
         temporary = file + L".";
         for (int i = 0; i < 6; ++i) temporary += kLetters[letter(pick)];
-        const HANDLE made = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+        const HANDLE made =
+            CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (made != INVALID_HANDLE_VALUE) return made;
         error = GetLastError();
         if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) break;
@@ -114,9 +114,9 @@ bool Win32ScaleFiles::MakeFolder(const std::string& folder, std::string& error) 
 }
 
 std::unique_ptr<HeldLock> Win32ScaleFiles::Lock(const std::string& file, std::string& error) {
-    const HANDLE opened = CreateFileW(Widen(file).c_str(), GENERIC_READ | GENERIC_WRITE,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE opened =
+        CreateFileW(Widen(file).c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                    OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (opened == INVALID_HANDLE_VALUE) {
         error = SystemText(GetLastError());
         return nullptr;

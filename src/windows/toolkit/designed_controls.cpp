@@ -15,8 +15,8 @@ constexpr const wchar_t* kGreekFace = L"Tahoma";
 HFONT MakeFont(const FontDesign& font, int dotsPerInch) {
     const int height = -static_cast<int>(std::lround(font.Points * dotsPerInch / 72.0));
     const std::wstring face = font.SymbolCharset ? std::wstring(kGreekFace) : Widen(font.Face);
-    return CreateFontW(height, 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, FALSE, font.Underline ? TRUE : FALSE,
-                       FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+    return CreateFontW(height, 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, FALSE, font.Underline ? TRUE : FALSE, FALSE,
+                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                        DEFAULT_PITCH | FF_SWISS, face.c_str());
 }
 
@@ -26,10 +26,14 @@ std::wstring CaptionOf(const ControlDesign& design) {
 
 COLORREF ColourOf(ColourRole role, const Rgb& rgb, int systemDefault) {
     switch (role) {
-        case ColourRole::ButtonFace: return GetSysColor(COLOR_BTNFACE);
-        case ColourRole::WindowBack: return GetSysColor(COLOR_WINDOW);
-        case ColourRole::Fixed: return RGB(rgb.Red, rgb.Green, rgb.Blue);
-        case ColourRole::Default: break;
+        case ColourRole::ButtonFace:
+            return GetSysColor(COLOR_BTNFACE);
+        case ColourRole::WindowBack:
+            return GetSysColor(COLOR_WINDOW);
+        case ColourRole::Fixed:
+            return RGB(rgb.Red, rgb.Green, rgb.Blue);
+        case ColourRole::Default:
+            break;
     }
     return GetSysColor(systemDefault);
 }
@@ -55,11 +59,13 @@ Window WindowOf(const ControlDesign& design) {
     switch (design.Kind) {
         case ControlKind::TextBox:
             return {L"EDIT", common | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
-        case ControlKind::CommandButton: return {L"BUTTON", common | BS_PUSHBUTTON, 0};
+        case ControlKind::CommandButton:
+            return {L"BUTTON", common | BS_PUSHBUTTON, 0};
 
         case ControlKind::Label:
         case ControlKind::Line:
-        case ControlKind::PictureBox: break;
+        case ControlKind::PictureBox:
+            break;
     }
     // Labels show their text as it is: no "&" access keys of their own.
     const DWORD wrap = design.WordWrap || design.Size == Sizing::Fixed ? SS_LEFT : SS_LEFTNOWORDWRAP;
@@ -95,15 +101,14 @@ void DesignedControls::Create(HWND parent, const FormDesign& design, const Bitma
         if (control.Kind == ControlKind::Line) continue;
         HWND window = nullptr;
         if (control.Kind == ControlKind::PictureBox) {
-            window = CreatePictureBox(parent, id, dots(control.Left), dots(control.Top), pictures(control.Shows),
-                                      instance);
+            window =
+                CreatePictureBox(parent, id, dots(control.Left), dots(control.Top), pictures(control.Shows), instance);
         } else {
             const Window kind = WindowOf(control);
             const std::wstring caption = CaptionOf(control);
             window = CreateWindowExW(kind.ExtendedStyle, kind.ClassName, caption.c_str(), kind.Style,
-                                     dots(control.Left), dots(control.Top), dots(control.Width),
-                                     dots(control.Height), parent,
-                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+                                     dots(control.Left), dots(control.Top), dots(control.Width), dots(control.Height),
+                                     parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
             HFONT font = FontFor(control.Font, dpi);
             SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
             if (control.Size == Sizing::ToText || control.Size == Sizing::ToTextCentred) {
@@ -117,8 +122,8 @@ void DesignedControls::Create(HWND parent, const FormDesign& design, const Bitma
             SendMessageW(window, BM_SETSTYLE, BS_DEFPUSHBUTTON, FALSE);
         HBRUSH fixed = nullptr;
         if (control.Background == ColourRole::Fixed) {
-            fixed = CreateSolidBrush(RGB(control.BackgroundRgb.Red, control.BackgroundRgb.Green,
-                                         control.BackgroundRgb.Blue));
+            fixed = CreateSolidBrush(
+                RGB(control.BackgroundRgb.Red, control.BackgroundRgb.Green, control.BackgroundRgb.Blue));
             brushes_.push_back(fixed);
         }
         controls_.push_back({&control, window, id, fixed});

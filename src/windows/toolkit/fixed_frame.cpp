@@ -27,8 +27,10 @@ bool RegisterFrameClass(HINSTANCE instance, const FrameClass& frameClass) {
 
 RECT AreaToCentreOn(HWND window) {
     RECT area{};
-    if (window) GetWindowRect(window, &area);
-    else SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+    if (window)
+        GetWindowRect(window, &area);
+    else
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
     return area;
 }
 
@@ -46,8 +48,8 @@ HWND CreateFixedFrame(HINSTANCE instance, const FrameClass& frameClass, const Fo
     const int left = area.left + (area.right - area.left - width) / 2;
     const int top = area.top + (area.bottom - area.top - height) / 2;
     const std::wstring caption(title);
-    HWND window = CreateWindowExW(kFrameExtendedStyle, frameClass.Name, caption.c_str(), kFrameStyle, left, top,
-                                  width, height, owner, nullptr, instance, creationData);
+    HWND window = CreateWindowExW(kFrameExtendedStyle, frameClass.Name, caption.c_str(), kFrameStyle, left, top, width,
+                                  height, owner, nullptr, instance, creationData);
     if (!window) return nullptr;
     // The frame is fixed: no size, minimise, maximise or restore.
     if (HMENU menu = GetSystemMenu(window, FALSE)) {

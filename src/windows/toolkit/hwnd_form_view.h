@@ -14,7 +14,7 @@ namespace quillmere::win {
 class HwndFormView final : public FormView {
 public:
     HwndFormView(HWND form, std::string_view formName, const DesignedControls& controls)
-        : form_(form), formName_(formName), controls_(controls) {}
+            : form_(form), formName_(formName), controls_(controls) {}
 
     std::string Text(std::string_view control) const override;
     void SetText(std::string_view control, std::string_view text) override;

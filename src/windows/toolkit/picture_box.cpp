@@ -5,7 +5,9 @@ namespace {
 
 LRESULT CALLBACK PictureBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_LBUTTONDOWN: SetFocus(window); return 0;
+        case WM_LBUTTONDOWN:
+            SetFocus(window);
+            return 0;
         case WM_PAINT: {
             PAINTSTRUCT paint;
             HDC dc = BeginPaint(window, &paint);
@@ -22,7 +24,8 @@ LRESULT CALLBACK PictureBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM
             EndPaint(window, &paint);
             return 0;
         }
-        default: return DefWindowProcW(window, message, wParam, lParam);
+        default:
+            return DefWindowProcW(window, message, wParam, lParam);
     }
 }
 
@@ -50,8 +53,8 @@ HWND CreatePictureBox(HWND parent, int id, int left, int top, HBITMAP bitmap, HI
     const DWORD extended = WS_EX_CLIENTEDGE;
     AdjustWindowRectEx(&outer, style, FALSE, extended);
     HWND box = CreateWindowExW(extended, kPictureBoxClass, L"", style, left, top, outer.right - outer.left,
-                               outer.bottom - outer.top, parent,
-                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+                               outer.bottom - outer.top, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                               instance, nullptr);
     SetWindowLongPtrW(box, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(bitmap));
     return box;
 }

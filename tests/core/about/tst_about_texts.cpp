@@ -27,8 +27,7 @@ std::vector<TextRow> TextRows() {
          "Version 1.0.1"},
         {"version of numbers of several digits", VersionLine(12, 0, 345), "Version 12.0.345"},
         {"version of zeros", VersionLine(0, 0, 0), "Version 0.0.0"},
-        {"description",
-         AboutDescription(),
+        {"description", AboutDescription(),
          "Written by Morvane\r\n\r\nInspired by \"Rolling Your Own Transitions\" in Tern Hollow Flight Notes, "
          "issue 47, May 12, 2004, the newsletter of Tern Hollow Rocketry."},
         {"author line", kAuthorLine, "Written by Morvane"},

@@ -117,8 +117,7 @@ TEST_P(AboutRegistryHiveQuery, FillsTheBufferOnlyWhenTheValueFits) {
     const QueryRow& row = GetParam();
     std::unique_ptr<HiveRegistry> registry(MakeRegistry());
     HKEY key = 0;
-    ASSERT_EQ(registry->RegOpenKeyExA(kHkeyLocalMachine, "SOFTWARE\\Vendor\\Tool", 0, kKeyRead, &key),
-              kErrorSuccess);
+    ASSERT_EQ(registry->RegOpenKeyExA(kHkeyLocalMachine, "SOFTWARE\\Vendor\\Tool", 0, kKeyRead, &key), kErrorSuccess);
     std::string buffer(8, '\x7f');
     DWORD size = row.room;
     EXPECT_EQ(registry->RegQueryValueExA(key, row.valueName.c_str(), nullptr, nullptr,
@@ -159,8 +158,7 @@ TEST(AboutRegistryHiveTypes, QueryReportsTheTypeEvenWhenTheBufferIsShort) {
 
 TEST_F(AboutRegistryHive, QueryArgumentsFollowTheConventions) {
     HKEY key = 0;
-    ASSERT_EQ(Hive().RegOpenKeyExA(kHkeyLocalMachine, "SOFTWARE\\Vendor\\Tool", 0, kKeyRead, &key),
-              kErrorSuccess);
+    ASSERT_EQ(Hive().RegOpenKeyExA(kHkeyLocalMachine, "SOFTWARE\\Vendor\\Tool", 0, kKeyRead, &key), kErrorSuccess);
     BYTE buffer[8] = {};
     DWORD size = sizeof buffer;
     DWORD reserved = 0;

@@ -42,7 +42,7 @@ const std::string kFolderTool = "C:\\WINDOWS\\System32\\MSINFO32.EXE";
 
 struct LaunchRow {
     const char* name;
-    std::optional<std::string> pathValue;    // nothing: no such value
+    std::optional<std::string> pathValue;  // nothing: no such value
     DWORD pathType;
     std::optional<std::string> folderValue;  // nothing: no such value
     bool folderHoldsTool;
@@ -57,15 +57,27 @@ std::vector<LaunchRow> LaunchRows() {
     const std::string tool = kTool + '\0';
     return {
         {"first names the tool, second never read", tool, kRegSz, kFolder, true, true, {kTool}, 1},
-        {"first names nothing, second not tried", std::string("/nowhere\0", 9), kRegSz, kFolder, true, false,
-         {"/nowhere"}, 1},
+        {"first names nothing, second not tried",
+         std::string("/nowhere\0", 9),
+         kRegSz,
+         kFolder,
+         true,
+         false,
+         {"/nowhere"},
+         1},
         {"second folder holds the tool", std::nullopt, kRegSz, kFolder, true, true, {kFolderTool}, 2},
         {"second folder without the tool", std::nullopt, kRegSz, kFolder, false, false, {}, 2},
         {"neither value", std::nullopt, kRegSz, std::nullopt, false, false, {}, 2},
         {"first of type 2 starts the empty name", tool, kRegExpandSz, kFolder, true, false, {""}, 1},
         {"first with no data starts the empty name", "", kRegSz, kFolder, true, false, {""}, 1},
-        {"first too long, second holds the tool", std::string(1025, 'x'), kRegSz, kFolder, true, true,
-         {kFolderTool}, 2},
+        {"first too long, second holds the tool",
+         std::string(1025, 'x'),
+         kRegSz,
+         kFolder,
+         true,
+         true,
+         {kFolderTool},
+         2},
     };
 }
 

@@ -57,10 +57,10 @@ inline PagedDocument PatternDocument(double d1, double d2, double l, bool marks,
     PatternMarks values;
     values.Values = "D1 " + std::to_string(int(d1)) + " in   \u03c6 " + outcome->PhiText + "\u00b0   \u03b8 " +
                     outcome->ThetaText + "\u00b0";
-    const auto tiles = std::make_shared<TiledPattern>(
-        MakePatternOutline(outcome->Theta, outcome->R1Shown, outcome->R2Shown, 1), kLetter,
-        SheetOptions{1, 1, marks, kSheetMarginInches, landscape},
-        marks ? std::optional<PatternMarks>(values) : std::nullopt);
+    const auto tiles =
+        std::make_shared<TiledPattern>(MakePatternOutline(outcome->Theta, outcome->R1Shown, outcome->R2Shown, 1),
+                                       kLetter, SheetOptions{1, 1, marks, kSheetMarginInches, landscape},
+                                       marks ? std::optional<PatternMarks>(values) : std::nullopt);
     return {kLetter, tiles->Plan().Landscape, tiles->PageCount(), TiledPattern::kTitle,
             [tiles](DrawingSurface& surface, double dpi, int page) { tiles->PaintPage(surface, dpi, page); }};
 }
@@ -82,13 +82,25 @@ struct RealDocument {
 
 inline std::vector<RealDocument> RealDocuments() {
     return {
-        {"one page pattern", PatternDocument(1, 2, 2, false, std::nullopt), 1, {792, 612},
+        {"one page pattern",
+         PatternDocument(1, 2, 2, false, std::nullopt),
+         1,
+         {792, 612},
          {"Sheet 1 of 1: row 1 of 1, column 1 of 1."}},
-        {"tiled pattern with marks on Letter", PatternDocument(1, 12, 10, true, std::nullopt), 9, {612, 792},
+        {"tiled pattern with marks on Letter",
+         PatternDocument(1, 12, 10, true, std::nullopt),
+         9,
+         {612, 792},
          {"Sheet 1 of 8: row 1 of 2, column 1 of 4.", "\u03c6 28.8\u00b0 \u03b8 173.5\u00b0"}},
-        {"landscape tile sheet", PatternDocument(3, 3.9, 1.2728, false, true), 3, {792, 612},
+        {"landscape tile sheet",
+         PatternDocument(3, 3.9, 1.2728, false, true),
+         3,
+         {792, 612},
          {"Layout of the 2 sheets", "Sheet 2 of 2"}},
-        {"calibration sheet", CalibrationDocument(), 1, {612, 792},
+        {"calibration sheet",
+         CalibrationDocument(),
+         1,
+         {612, 792},
          {"Calibration sheet.", "Drawn with --scale-x 1 --scale-y 1.02.",
           "quillmere-pattern --remember-scale --scale-x X --scale-y Y --printer Office"}},
     };

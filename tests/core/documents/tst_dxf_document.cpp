@@ -75,7 +75,7 @@ struct Record {
 
 struct Dxf {
     std::map<std::string, std::vector<GroupPair>> Header;  // a variable's values
-    std::vector<Record> Tables;                          // TABLE, its entries, ENDTAB
+    std::vector<Record> Tables;                            // TABLE, its entries, ENDTAB
     std::vector<Record> Entities;
     std::vector<std::string> Sections;
     bool EndsWithEof = false;
@@ -132,9 +132,12 @@ std::map<std::string, Record> TableEntries(const Dxf& dxf, const std::string& ta
     std::map<std::string, Record> entries;
     bool inside = false;
     for (const Record& record : dxf.Tables) {
-        if (record.Kind == "TABLE") inside = record.Text(2) == table;
-        else if (record.Kind == "ENDTAB") inside = false;
-        else if (inside && record.Kind == table) entries[record.Text(2)] = record;
+        if (record.Kind == "TABLE")
+            inside = record.Text(2) == table;
+        else if (record.Kind == "ENDTAB")
+            inside = false;
+        else if (inside && record.Kind == table)
+            entries[record.Text(2)] = record;
     }
     return entries;
 }
@@ -239,8 +242,8 @@ struct Made {
 Made Make(const Pattern& pattern) {
     Made made;
     made.Result = *ComputeTransition(pattern.D1, pattern.D2, pattern.L);
-    made.Outline = MakePatternOutline(made.Result.Theta, made.Result.R1Shown, made.Result.R2Shown, pattern.Pieces,
-                                      pattern.Tab);
+    made.Outline =
+        MakePatternOutline(made.Result.Theta, made.Result.R1Shown, made.Result.R2Shown, pattern.Pieces, pattern.Tab);
     made.Marks.Values =
         "D1 1 in   \u03c6 " + made.Result.PhiText + "\u00b0   \u03b8 " + made.Result.ThetaText + "\u00b0";
     made.Marks.Unit = pattern.In.Name;
@@ -310,11 +313,10 @@ TEST(DxfTables, HoldTheLayersEachWithItsColourAndLinetype) {
     EXPECT_EQ(DeclaredEntries(dxf, "LAYER"), int(layers.size()));
     EXPECT_EQ(DeclaredEntries(dxf, "LTYPE"), int(TableEntries(dxf, "LTYPE").size()));
     EXPECT_EQ(DeclaredEntries(dxf, "STYLE"), int(TableEntries(dxf, "STYLE").size()));
-    const std::map<std::string, std::pair<std::string, std::string>> expected{
-        {"0", {"7", "CONTINUOUS"}},
-        {"CUT", {"7", "CONTINUOUS"}},
-        {"FOLD", {"5", "DASHED"}},
-        {"MARKS", {"3", "CONTINUOUS"}}};
+    const std::map<std::string, std::pair<std::string, std::string>> expected{{"0", {"7", "CONTINUOUS"}},
+                                                                              {"CUT", {"7", "CONTINUOUS"}},
+                                                                              {"FOLD", {"5", "DASHED"}},
+                                                                              {"MARKS", {"3", "CONTINUOUS"}}};
     ASSERT_EQ(layers.size(), expected.size());
     for (const auto& [name, look] : expected) {
         ASSERT_TRUE(layers.count(name)) << name;
@@ -402,22 +404,21 @@ const Pattern kScaledInCm{"scale 1 02 cm", 1, 3, 0.5, 1, kGlueTabInches, false, 
 // Radii of some 4 m: the digits written still close the outline.
 const Pattern kLargeInMm{"large mm", 40, 100, 100, 1, kGlueTabInches, false, kMillimetre};
 
-INSTANTIATE_TEST_SUITE_P(
-    Patterns, DxfEntities,
-    ::testing::Values(
-        // Out along the start edge, the outer arc, back along the tab's edge,
-        // the inner arc home.
-        EntityRow{"one piece", kOnePiece, 2, 2, 1, 0, 0},
-        EntityRow{"three pieces labelled", kThreePieces, 6, 6, 3, 0, 3},
-        EntityRow{"no tab no fold", kNoTab, 2, 2, 0, 0, 0},
-        // A cone: no inner arc; the tab ends square across at the apex.
-        EntityRow{"D1 0 no inner arc", kCone, 3, 1, 1, 0, 0},
-        // Two chords, their texts and the values.
-        EntityRow{"marks", kMarks, 2, 2, 1, 2, 3},
-        EntityRow{"marks 3 pieces mm", kMarkedPiecesInMm, 6, 6, 3, 6, 3 + 6 + 1},
-        EntityRow{"scale 1 02 cm", kScaledInCm, 2, 2, 1, 0, 0},
-        EntityRow{"large mm", kLargeInMm, 2, 2, 1, 0, 0}),
-    quillmere::testing::RowName<EntityRow>);
+INSTANTIATE_TEST_SUITE_P(Patterns, DxfEntities,
+                         ::testing::Values(
+                             // Out along the start edge, the outer arc, back along the tab's edge,
+                             // the inner arc home.
+                             EntityRow{"one piece", kOnePiece, 2, 2, 1, 0, 0},
+                             EntityRow{"three pieces labelled", kThreePieces, 6, 6, 3, 0, 3},
+                             EntityRow{"no tab no fold", kNoTab, 2, 2, 0, 0, 0},
+                             // A cone: no inner arc; the tab ends square across at the apex.
+                             EntityRow{"D1 0 no inner arc", kCone, 3, 1, 1, 0, 0},
+                             // Two chords, their texts and the values.
+                             EntityRow{"marks", kMarks, 2, 2, 1, 2, 3},
+                             EntityRow{"marks 3 pieces mm", kMarkedPiecesInMm, 6, 6, 3, 6, 3 + 6 + 1},
+                             EntityRow{"scale 1 02 cm", kScaledInCm, 2, 2, 1, 0, 0},
+                             EntityRow{"large mm", kLargeInMm, 2, 2, 1, 0, 0}),
+                         quillmere::testing::RowName<EntityRow>);
 
 // ---------------------------------------------------------------------------
 
@@ -450,9 +451,7 @@ TEST(DxfTexts, AreAsciiWithTheDegreeSignAndGreekLettersEscaped) {
     EXPECT_EQ(texts[0], ChordText(made.Outline.Pieces[0].Chords[0], made.Marks));
 }
 
-TEST(DxfBytes, AreTheSameOnEveryRun) {
-    EXPECT_EQ(Make(kMarkedPiecesInMm).Bytes, Make(kMarkedPiecesInMm).Bytes);
-}
+TEST(DxfBytes, AreTheSameOnEveryRun) { EXPECT_EQ(Make(kMarkedPiecesInMm).Bytes, Make(kMarkedPiecesInMm).Bytes); }
 
 struct HashRow {
     std::string name;

@@ -63,14 +63,14 @@ std::string Expectations(const ReaderRow& row, const PatternOutline& outline, co
                 if (!chord.Line.IsNull()) ++markLines;
     }
     if (row.Marks) texts += markLines + 1;
-    std::string words = " --insunits " + std::to_string(row.InsUnits) +
-                        " --measurement " + (row.InsUnits == 1 ? "0" : "1") +
-                        " --pieces " + std::to_string(row.Pieces) + " --folds " + std::to_string(folds) +
-                        " --mark-lines " + std::to_string(markLines) + " --texts " + std::to_string(texts) +
-                        " --extents " + Number((outline.Bounds.Width() * row.Scale + 0.5) * row.UnitsPerInch) + " " +
-                        Number((outline.Bounds.Height() * row.Scale + 0.5) * row.UnitsPerInch) +
-                        " --dash " + Number(outline_style::kFoldDashInches * row.UnitsPerInch) +
-                        " --gap " + Number(outline_style::kFoldGapInches * row.UnitsPerInch);
+    std::string words = " --insunits " + std::to_string(row.InsUnits) + " --measurement " +
+                        (row.InsUnits == 1 ? "0" : "1") + " --pieces " + std::to_string(row.Pieces) + " --folds " +
+                        std::to_string(folds) + " --mark-lines " + std::to_string(markLines) + " --texts " +
+                        std::to_string(texts) + " --extents " +
+                        Number((outline.Bounds.Width() * row.Scale + 0.5) * row.UnitsPerInch) + " " +
+                        Number((outline.Bounds.Height() * row.Scale + 0.5) * row.UnitsPerInch) + " --dash " +
+                        Number(outline_style::kFoldDashInches * row.UnitsPerInch) + " --gap " +
+                        Number(outline_style::kFoldGapInches * row.UnitsPerInch);
     if (!radii.empty()) words += " --radii" + radii;
     if (row.Marks) words += " --values " + Quoted(marks.Values);
     return words;
@@ -85,8 +85,8 @@ TEST_P(DxfReaders, EzdxfReadsThePatternAsDrawn) {
     const PatternOutline outline =
         MakePatternOutline(result.Theta, result.R1Shown, result.R2Shown, row.Pieces, row.Tab);
     PatternMarks marks;
-    marks.Values = "D1 " + Number(row.D1) + " in   \u03c6 " + result.PhiText + "\u00b0   \u03b8 " + result.ThetaText +
-                   "\u00b0";
+    marks.Values =
+        "D1 " + Number(row.D1) + " in   \u03c6 " + result.PhiText + "\u00b0   \u03b8 " + result.ThetaText + "\u00b0";
     marks.Unit = row.Unit;
     marks.UnitsPerInch = row.UnitsPerInch;
     CanvasOptions options;
@@ -117,8 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ReaderRow{"inches", 1, 2, 2},
                       ReaderRow{"millimetres", 1, 2, 2, 1, kGlueTabInches, false, "mm", 25.4, 4},
                       ReaderRow{"centimetres", 1, 2, 2, 1, kGlueTabInches, false, "cm", 2.54, 5},
-                      ReaderRow{"three pieces", 1, 2, 2, 3},
-                      ReaderRow{"no tab", 1, 2, 2, 1, 0},
+                      ReaderRow{"three pieces", 1, 2, 2, 3}, ReaderRow{"no tab", 1, 2, 2, 1, 0},
                       ReaderRow{"D1 0", 0, 2, 2},
                       ReaderRow{"marks 3 pieces mm", 1, 12, 10, 3, kGlueTabInches, true, "mm", 25.4, 4},
                       ReaderRow{"large mm", 40, 100, 100, 1, kGlueTabInches, false, "mm", 25.4, 4},

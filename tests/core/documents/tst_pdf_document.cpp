@@ -140,15 +140,16 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "1 0 0 RG\n2 w\n[] 0 d\n0 792 m 10 792 l S\nq\n0 0 1 RG\n0 791 m 10 791 l S\nQ\n"
                    "0 790 m 10 790 l S\n"},
-        ContentRow{"a font first set within a save is set again after it",
-                   [](DrawingSurface& s) {
-                       s.SetFontPoints(8);
-                       s.Save();
-                       s.DrawTextAt({0, 0}, "a");
-                       s.Restore();
-                       s.DrawTextAt({0, 10}, "b");
-                   },
-                   "q\n0 0 0 rg\nBT\n0 792 Td\n/F1 8 Tf\n(a) Tj\nET\nQ\n0 0 0 rg\nBT\n0 782 Td\n/F1 8 Tf\n(b) Tj\nET\n"},
+        ContentRow{
+            "a font first set within a save is set again after it",
+            [](DrawingSurface& s) {
+                s.SetFontPoints(8);
+                s.Save();
+                s.DrawTextAt({0, 0}, "a");
+                s.Restore();
+                s.DrawTextAt({0, 10}, "b");
+            },
+            "q\n0 0 0 rg\nBT\n0 792 Td\n/F1 8 Tf\n(a) Tj\nET\nQ\n0 0 0 rg\nBT\n0 782 Td\n/F1 8 Tf\n(b) Tj\nET\n"},
         ContentRow{"text is filled in the pen's colour",
                    [](DrawingSurface& s) {
                        s.SetPen(kRed);
@@ -233,11 +234,12 @@ class PdfPages : public ::testing::TestWithParam<PagesRow> {};
 TEST_P(PdfPages, AreThePapersSizeAsTheyLie) {
     const PagesRow& row = GetParam();
     int painted = 0;
-    const std::string pdf = PdfBytes({row.Paper, row.Landscape, row.Pages, "Pages", [&](DrawingSurface&, double dpi, int page) {
-                                          EXPECT_EQ(dpi, kPdfDotsPerInch);
-                                          EXPECT_EQ(page, painted);
-                                          ++painted;
-                                      }});
+    const std::string pdf =
+        PdfBytes({row.Paper, row.Landscape, row.Pages, "Pages", [&](DrawingSurface&, double dpi, int page) {
+                      EXPECT_EQ(dpi, kPdfDotsPerInch);
+                      EXPECT_EQ(page, painted);
+                      ++painted;
+                  }});
     EXPECT_EQ(painted, row.Pages);
     EXPECT_EQ(Occurrences(pdf, "/Type /Page "), std::size_t(row.Pages));
     EXPECT_EQ(Occurrences(pdf, std::string("/MediaBox ") + row.MediaBox), std::size_t(row.Pages));
@@ -245,14 +247,13 @@ TEST_P(PdfPages, AreThePapersSizeAsTheyLie) {
     EXPECT_EQ(Occurrences(pdf, "/Rotate"), 0u);  // a landscape page is laid wide instead
 }
 
-INSTANTIATE_TEST_SUITE_P(PdfDocument, PdfPages,
-                         ::testing::Values(PagesRow{"Letter portrait", kLetter, false, 1, "[0 0 612 792]"},
-                                           PagesRow{"Letter landscape on three pages", kLetter, true, 3,
-                                                    "[0 0 792 612]"},
-                                           PagesRow{"A4 portrait", {8.27, 11.69}, false, 2, "[0 0 595.44 841.68]"},
-                                           PagesRow{"A3 landscape on twelve pages", {11.69, 16.54}, true, 12,
-                                                    "[0 0 1190.88 841.68]"}),
-                         quillmere::testing::RowName<PagesRow>);
+INSTANTIATE_TEST_SUITE_P(
+    PdfDocument, PdfPages,
+    ::testing::Values(PagesRow{"Letter portrait", kLetter, false, 1, "[0 0 612 792]"},
+                      PagesRow{"Letter landscape on three pages", kLetter, true, 3, "[0 0 792 612]"},
+                      PagesRow{"A4 portrait", {8.27, 11.69}, false, 2, "[0 0 595.44 841.68]"},
+                      PagesRow{"A3 landscape on twelve pages", {11.69, 16.54}, true, 12, "[0 0 1190.88 841.68]"}),
+    quillmere::testing::RowName<PagesRow>);
 
 struct NumberRow {
     const char* name;
@@ -267,14 +268,13 @@ TEST_P(PdfNumbers, AreRoundedToAThousandth) { EXPECT_EQ(PdfNumber(GetParam().Val
 
 INSTANTIATE_TEST_SUITE_P(
     PdfDocument, PdfNumbers,
-    ::testing::Values(NumberRow{"whole", 612, "612"}, NumberRow{"zero", 0, "0"},
-                      NumberRow{"negative zero", -0.0, "0"}, NumberRow{"tiny negative is zero", -0.0001, "0"},
-                      NumberRow{"rounded up", 1.23456, "1.235"}, NumberRow{"rounded down", 1.23449, "1.234"},
+    ::testing::Values(NumberRow{"whole", 612, "612"}, NumberRow{"zero", 0, "0"}, NumberRow{"negative zero", -0.0, "0"},
+                      NumberRow{"tiny negative is zero", -0.0001, "0"}, NumberRow{"rounded up", 1.23456, "1.235"},
+                      NumberRow{"rounded down", 1.23449, "1.234"},
                       NumberRow{"trailing zeros trimmed", 2.5000001, "2.5"},
                       NumberRow{"rounded up to whole", 9.9996, "10"}, NumberRow{"negative", -12.3456, "-12.346"},
                       NumberRow{"below a thousandth keeps its zeros", 0.05, "0.05"},
-                      NumberRow{"one thousandth", 0.001, "0.001"},
-                      NumberRow{"large", 123456.7894, "123456.789"},
+                      NumberRow{"one thousandth", 0.001, "0.001"}, NumberRow{"large", 123456.7894, "123456.789"},
                       NumberRow{"not a number", std::nan(""), "0"}, NumberRow{"infinite", HUGE_VAL, "0"}),
     quillmere::testing::RowName<NumberRow>);
 
@@ -315,8 +315,7 @@ INSTANTIATE_TEST_SUITE_P(
     PdfDocument, PdfAdvance,
     ::testing::Values(AdvanceRow{"Hello", 10, "Hello", 722 + 556 + 222 + 222 + 556},
                       AdvanceRow{"digits and a point", 8, "14.0", 556 + 556 + 278 + 556},
-                      AdvanceRow{"the angles' letters from Symbol", 8, "\u03c6 \u03b8",
-                                 521 + 278 + 521},
+                      AdvanceRow{"the angles' letters from Symbol", 8, "\u03c6 \u03b8", 521 + 278 + 521},
                       AdvanceRow{"a degree sign and a W", 12, "W\u00b0", 944 + 400},
                       AdvanceRow{"a character in neither font is a question mark", 10, "\u4e2d", 556},
                       AdvanceRow{"nothing", 10, "", 0}),
@@ -347,16 +346,18 @@ class PdfTitles : public ::testing::TestWithParam<TitleRow> {};
 TEST_P(PdfTitles, AreEscapedAsPdfStrings) {
     PagedDocument document = OnePage([](DrawingSurface&) {});
     document.Title = GetParam().Title;
-    EXPECT_EQ(Occurrences(PdfBytes(document), std::string("<< /Title ") + GetParam().Written + " /Producer (Quillmere) >>"),
-              1u);
+    EXPECT_EQ(
+        Occurrences(PdfBytes(document), std::string("<< /Title ") + GetParam().Written + " /Producer (Quillmere) >>"),
+        1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     PdfDocument, PdfTitles,
     ::testing::Values(TitleRow{"plain", "Transition pattern", "(Transition pattern)"},
-                      TitleRow{"delimiters escaped", "a (b) \\c", "(a \\(b\\) \\\\c)"},
-                      TitleRow{"empty", "", "()"},
-                      TitleRow{"Greek as UTF-16", "\u03c6 1\u00b0", "<FEFF03C6002000310" "0B0>"},
+                      TitleRow{"delimiters escaped", "a (b) \\c", "(a \\(b\\) \\\\c)"}, TitleRow{"empty", "", "()"},
+                      TitleRow{"Greek as UTF-16", "\u03c6 1\u00b0",
+                               "<FEFF03C6002000310"
+                               "0B0>"},
                       TitleRow{"beyond the basic plane as a surrogate pair", "\U0001F680", "<FEFFD83DDE80>"},
                       TitleRow{"broken UTF-8 as the replacement character", "a\xc0", "<FEFF0061FFFD>"}),
     quillmere::testing::RowName<TitleRow>);
@@ -374,7 +375,9 @@ TEST(PdfDocument, CatalogAsksForNoScalingAndNothingDated) {
     EXPECT_EQ(Occurrences(pdf, "/Filter"), 0u);
 }
 
-std::size_t NumberAt(const std::string& text, std::size_t at) { return std::size_t(std::strtoull(text.c_str() + at, nullptr, 10)); }
+std::size_t NumberAt(const std::string& text, std::size_t at) {
+    return std::size_t(std::strtoull(text.c_str() + at, nullptr, 10));
+}
 
 class RealPdf : public ::testing::TestWithParam<quillmere::testing::RealDocument> {};
 

@@ -75,7 +75,8 @@ std::string FileName(const char* name) {
 class PdfReaders : public ::testing::TestWithParam<quillmere::testing::RealDocument> {};
 
 TEST_P(PdfReaders, QpdfFindsNothingToWarnOf) {
-    const ReaderRun check = RunCommand("qpdf --check " + Quoted(WritePdf(GetParam().Document, FileName(GetParam().name))));
+    const ReaderRun check =
+        RunCommand("qpdf --check " + Quoted(WritePdf(GetParam().Document, FileName(GetParam().name))));
     EXPECT_EQ(check.Status, 0) << check.Output;
     EXPECT_NE(check.Output.find("No syntax or stream encoding errors found"), std::string::npos) << check.Output;
     EXPECT_EQ(check.Output.find("WARNING"), std::string::npos) << check.Output;
@@ -83,7 +84,7 @@ TEST_P(PdfReaders, QpdfFindsNothingToWarnOf) {
 
 TEST_P(PdfReaders, GhostscriptDrawsEveryPageWithoutComplaint) {
     const ReaderRun draw = RunCommand("gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=nullpage " +
-                                Quoted(WritePdf(GetParam().Document, FileName(GetParam().name))));
+                                      Quoted(WritePdf(GetParam().Document, FileName(GetParam().name))));
     EXPECT_EQ(draw.Status, 0) << draw.Output;
     EXPECT_EQ(draw.Output, "");
 }
@@ -112,7 +113,8 @@ TEST_P(PdfReaders, PdfinfoCountsThePagesOfTheirSize) {
 
 TEST_P(PdfReaders, PdftotextTakesTheTextsBackOut) {
     const auto& row = GetParam();
-    const ReaderRun text = RunCommand("pdftotext -enc UTF-8 " + Quoted(WritePdf(row.Document, FileName(row.name))) + " -");
+    const ReaderRun text =
+        RunCommand("pdftotext -enc UTF-8 " + Quoted(WritePdf(row.Document, FileName(row.name))) + " -");
     ASSERT_EQ(text.Status, 0) << text.Output;
     ASSERT_FALSE(row.Texts.empty());
     for (const std::string& words : row.Texts) EXPECT_NE(text.Output.find(words), std::string::npos) << words;
@@ -120,7 +122,10 @@ TEST_P(PdfReaders, PdftotextTakesTheTextsBackOut) {
 
 std::vector<quillmere::testing::RealDocument> Documents() {
     std::vector<quillmere::testing::RealDocument> documents = quillmere::testing::RealDocuments();
-    documents.push_back({"small drawing", quillmere::testing::SmallDrawing(), 1, {612, 792},
+    documents.push_back({"small drawing",
+                         quillmere::testing::SmallDrawing(),
+                         1,
+                         {612, 792},
                          {"\u03c6 14.0\u00b0 \u03b8 87.3\u00b0 (r1)"}});
     return documents;
 }
@@ -159,8 +164,8 @@ TEST(PdfDocument, PdftoppmLandsTheLineWhereItWasDrawn) {
     constexpr int kDpi = 100;
     const std::filesystem::path pdf = WritePdf(quillmere::testing::Ruler(), "ruler");
     const std::filesystem::path image = pdf.parent_path() / "ruler";
-    const ReaderRun draw = RunCommand("pdftoppm -r " + std::to_string(kDpi) + " -gray -singlefile " + Quoted(pdf) + " " +
-                                Quoted(image));
+    const ReaderRun draw =
+        RunCommand("pdftoppm -r " + std::to_string(kDpi) + " -gray -singlefile " + Quoted(pdf) + " " + Quoted(image));
     ASSERT_EQ(draw.Status, 0) << draw.Output;
     const DarkPixels dark = DarkPixelsOf(image.string() + ".pgm");
     ASSERT_GE(dark.Left, 0) << "nothing dark drawn";

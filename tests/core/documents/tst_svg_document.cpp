@@ -77,8 +77,8 @@ private:
     }
     std::string Name() {
         const std::size_t from = at_;
-        while (at_ < text_.size() && (std::isalnum(static_cast<unsigned char>(text_[at_])) || text_[at_] == ':' ||
-                                      text_[at_] == '-'))
+        while (at_ < text_.size() &&
+               (std::isalnum(static_cast<unsigned char>(text_[at_])) || text_[at_] == ':' || text_[at_] == '-'))
             ++at_;
         return text_.substr(from, at_ - from);
     }
@@ -93,12 +93,18 @@ private:
             const std::size_t end = text_.find(';', i);
             if (end == std::string::npos || end >= to) return std::nullopt;
             const std::string entity = text_.substr(i + 1, end - i - 1);
-            if (entity == "amp") out += '&';
-            else if (entity == "lt") out += '<';
-            else if (entity == "gt") out += '>';
-            else if (entity == "quot") out += '"';
-            else if (entity == "apos") out += '\'';
-            else return std::nullopt;
+            if (entity == "amp")
+                out += '&';
+            else if (entity == "lt")
+                out += '<';
+            else if (entity == "gt")
+                out += '>';
+            else if (entity == "quot")
+                out += '"';
+            else if (entity == "apos")
+                out += '\'';
+            else
+                return std::nullopt;
             i = end;
         }
         return out;
@@ -227,10 +233,10 @@ TEST(SvgNumber, SixDecimalsTrimmedNeverMinusZero) {
         double Value;
         const char* Text;
     };
-    for (const Row& row : {Row{0, "0"}, Row{-0.0, "0"}, Row{-0.0000004, "0"}, Row{0.0000005, "0.000001"},
-                           Row{2.5, "2.5"}, Row{-1.25, "-1.25"}, Row{25.4, "25.4"}, Row{1.0 / 72, "0.013889"},
-                           Row{4.1231056256, "4.123106"}, Row{3.9999999, "4"}, Row{-7, "-7"},
-                           Row{123456789.1234564, "123456789.123456"}})
+    for (const Row& row :
+         {Row{0, "0"}, Row{-0.0, "0"}, Row{-0.0000004, "0"}, Row{0.0000005, "0.000001"}, Row{2.5, "2.5"},
+          Row{-1.25, "-1.25"}, Row{25.4, "25.4"}, Row{1.0 / 72, "0.013889"}, Row{4.1231056256, "4.123106"},
+          Row{3.9999999, "4"}, Row{-7, "-7"}, Row{123456789.1234564, "123456789.123456"}})
         EXPECT_EQ(SvgNumber(row.Value), row.Text) << row.Value;
 }
 
@@ -400,18 +406,18 @@ TEST_P(SvgCanvas, LayersHoldTheirElementsAndNoTextIsStroked) {
 
 INSTANTIATE_TEST_SUITE_P(
     Canvases, SvgCanvas,
-    ::testing::Values(
-        CanvasRow{"1 2 2 in inches", {}, "in", 1, 1, 1, false},
-        CanvasRow{"1 2 2 in inches, marks", {}, "in", 1, 1, 1, true},
-        CanvasRow{"1 2 2 in 2 pieces, marks", {1, 2, 2, 2}, "in", 1, 1, 1, true},
-        CanvasRow{"25 50 50 in millimetres, marks", {25 / 25.4, 50 / 25.4, 50 / 25.4}, "mm", 25.4, 1, 1, true},
-        CanvasRow{"1 3 1 in 2 pieces, cm", {1, 3, 1, 2}, "cm", 2.54, 1, 1, false},
-        CanvasRow{"1 2 0.01 in 3 pieces, marks", {1, 2, 0.01, 3}, "in", 1, 1, 1, true},
-        CanvasRow{"D1 0: a cone to its apex, marks", {0, 1.6, 1.5}, "in", 1, 1, 1, true},
-        CanvasRow{"no tab", {1, 2, 2, 1, 0}, "in", 1, 1, 1, false},
-        CanvasRow{"no tab in 3 pieces, mm, marks", {1, 2, 0.01, 3, 0}, "mm", 25.4, 1, 1, true},
-        CanvasRow{"factors 1.02 across, 0.98 down, marks", {1, 2, 2, 2}, "in", 1, 1.02, 0.98, true},
-        CanvasRow{"factors 0.97 and 1.01 in cm, no tab", {1, 2, 2, 1, 0}, "cm", 2.54, 0.97, 1.01, false}),
+    ::testing::Values(CanvasRow{"1 2 2 in inches", {}, "in", 1, 1, 1, false},
+                      CanvasRow{"1 2 2 in inches, marks", {}, "in", 1, 1, 1, true},
+                      CanvasRow{"1 2 2 in 2 pieces, marks", {1, 2, 2, 2}, "in", 1, 1, 1, true},
+                      CanvasRow{
+                          "25 50 50 in millimetres, marks", {25 / 25.4, 50 / 25.4, 50 / 25.4}, "mm", 25.4, 1, 1, true},
+                      CanvasRow{"1 3 1 in 2 pieces, cm", {1, 3, 1, 2}, "cm", 2.54, 1, 1, false},
+                      CanvasRow{"1 2 0.01 in 3 pieces, marks", {1, 2, 0.01, 3}, "in", 1, 1, 1, true},
+                      CanvasRow{"D1 0: a cone to its apex, marks", {0, 1.6, 1.5}, "in", 1, 1, 1, true},
+                      CanvasRow{"no tab", {1, 2, 2, 1, 0}, "in", 1, 1, 1, false},
+                      CanvasRow{"no tab in 3 pieces, mm, marks", {1, 2, 0.01, 3, 0}, "mm", 25.4, 1, 1, true},
+                      CanvasRow{"factors 1.02 across, 0.98 down, marks", {1, 2, 2, 2}, "in", 1, 1.02, 0.98, true},
+                      CanvasRow{"factors 0.97 and 1.01 in cm, no tab", {1, 2, 2, 1, 0}, "cm", 2.54, 0.97, 1.01, false}),
     quillmere::testing::RowName<CanvasRow>);
 
 struct PathRow {
@@ -449,22 +455,22 @@ TEST_P(SvgQuarterTurn, PathDataIsWorkedOutByHand) {
     EXPECT_EQ(svg.find("<line"), std::string::npos);
     EXPECT_EQ(svg.find("<text"), std::string::npos);
     EXPECT_NE(svg.find("<g id=\"fold\" inkscape:groupmode=\"layer\" inkscape:label=\"Fold\" fill=\"none\" "
-                       "stroke=\"#0050d0\" stroke-width=\"" + SvgNumber(0.35 / 72 * row.UnitsPerInch) + "\""),
+                       "stroke=\"#0050d0\" stroke-width=\"" +
+                       SvgNumber(0.35 / 72 * row.UnitsPerInch) + "\""),
               std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, SvgQuarterTurn,
-    ::testing::Values(
-        PathRow{"inches", "in", 1, 1, 1, "3.328427", "1.792893",
-                "M 2.37132 1.542893 L 3.078427 0.835786 A 2 2 0 0 0 0.25 0.835786 L 0.957107 1.542893 "
-                "A 1 1 0 0 1 2.37132 1.542893 Z"},
-        PathRow{"mm stretched 1.02 across and 0.98 down", "mm", 25.4, 1.02, 0.98, "85.97889", "44.882698",
-                "M 61.309167 38.532698 L 79.62889 20.931396 A 51.816 49.784 0 0 0 6.35 20.931396 "
-                "L 24.669722 38.532698 A 25.908 24.892 0 0 1 61.309167 38.532698 Z"},
-        PathRow{"cm", "cm", 2.54, 1, 1, "8.454205", "4.553949",
-                "M 6.023154 3.918949 L 7.819205 2.122898 A 5.08 5.08 0 0 0 0.635 2.122898 "
-                "L 2.431051 3.918949 A 2.54 2.54 0 0 1 6.023154 3.918949 Z"}),
+    ::testing::Values(PathRow{"inches", "in", 1, 1, 1, "3.328427", "1.792893",
+                              "M 2.37132 1.542893 L 3.078427 0.835786 A 2 2 0 0 0 0.25 0.835786 L 0.957107 1.542893 "
+                              "A 1 1 0 0 1 2.37132 1.542893 Z"},
+                      PathRow{"mm stretched 1.02 across and 0.98 down", "mm", 25.4, 1.02, 0.98, "85.97889", "44.882698",
+                              "M 61.309167 38.532698 L 79.62889 20.931396 A 51.816 49.784 0 0 0 6.35 20.931396 "
+                              "L 24.669722 38.532698 A 25.908 24.892 0 0 1 61.309167 38.532698 Z"},
+                      PathRow{"cm", "cm", 2.54, 1, 1, "8.454205", "4.553949",
+                              "M 6.023154 3.918949 L 7.819205 2.122898 A 5.08 5.08 0 0 0 0.635 2.122898 "
+                              "L 2.431051 3.918949 A 2.54 2.54 0 0 1 6.023154 3.918949 Z"}),
     quillmere::testing::RowName<PathRow>);
 
 TEST(SvgCanvasInches, IsTheStretchedOutlineAndTheMargins) {
@@ -534,7 +540,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         HashRow{"1 2 2 in inches", {}, "in", 1, 1, 1, false, "5588c6af05b526e4"},
         HashRow{"1 2 2 in 2 pieces, marks", {1, 2, 2, 2}, "in", 1, 1, 1, true, "aa6211238a7b8e5c"},
-        HashRow{"25 50 50 in millimetres, marks", {25 / 25.4, 50 / 25.4, 50 / 25.4}, "mm", 25.4, 1, 1, true,
+        HashRow{"25 50 50 in millimetres, marks",
+                {25 / 25.4, 50 / 25.4, 50 / 25.4},
+                "mm",
+                25.4,
+                1,
+                1,
+                true,
                 "d1250725e59d9f5b"},
         HashRow{"1 3 1 in 2 pieces, cm, no tab", {1, 3, 1, 2, 0}, "cm", 2.54, 1, 1, true, "80ea9e7b9667cf68"},
         HashRow{"D1 0: a cone to its apex", {0, 1.6, 1.5}, "in", 1, 1, 1, true, "b1a67e2c703bfc22"},

@@ -78,16 +78,15 @@ TEST_P(ArcTable, EndsOnItsAnglesAndFollowsTheCircle) {
     EXPECT_LT(worst, 1e-4) << "pieces: " << elements.size() - 2;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FigurePath, ArcTable,
-    ::testing::Values(ArcRow{"small quarter turn counter-clockwise", 1, 0, kPi / 2},
-                      ArcRow{"small half turn clockwise", 2, kPi, -kPi},
-                      ArcRow{"pattern-sized sector of a large radius", 40, 1.2, 0.7},
-                      ArcRow{"whole turn", 10, 0.3, 2 * kPi},
-                      ArcRow{"roll-sized radius through a sliver", 100000, kPi / 2 - 3e-5, 6e-5},
-                      ArcRow{"sweep that passes through zero", 7, -0.5, 1},
-                      ArcRow{"no sweep", 3, 1, 0}),
-    quillmere::testing::RowName<ArcRow>);
+INSTANTIATE_TEST_SUITE_P(FigurePath, ArcTable,
+                         ::testing::Values(ArcRow{"small quarter turn counter-clockwise", 1, 0, kPi / 2},
+                                           ArcRow{"small half turn clockwise", 2, kPi, -kPi},
+                                           ArcRow{"pattern-sized sector of a large radius", 40, 1.2, 0.7},
+                                           ArcRow{"whole turn", 10, 0.3, 2 * kPi},
+                                           ArcRow{"roll-sized radius through a sliver", 100000, kPi / 2 - 3e-5, 6e-5},
+                                           ArcRow{"sweep that passes through zero", 7, -0.5, 1},
+                                           ArcRow{"no sweep", 3, 1, 0}),
+                         quillmere::testing::RowName<ArcRow>);
 
 TEST(FigurePath, ArcOnAnEmptyPathStartsThereWithoutALine) {
     FigurePath path;
@@ -224,11 +223,9 @@ INSTANTIATE_TEST_SUITE_P(
         IntersectsRow{"empty path meets nothing", [] { return FigurePath(); }, Rect{{-1, -1}, {2, 2}}, false},
         IntersectsRow{"box across an edge", [] { return Square(0, 0, 10); }, Rect{{-1, 4}, {2, 2}}, true},
         IntersectsRow{"box wholly inside the figure", [] { return Square(0, 0, 10); }, Rect{{4, 4}, {1, 1}}, true},
-        IntersectsRow{"box wholly outside beside it", [] { return Square(0, 0, 10); }, Rect{{11, 4}, {1, 1}},
-                      false},
+        IntersectsRow{"box wholly outside beside it", [] { return Square(0, 0, 10); }, Rect{{11, 4}, {1, 1}}, false},
         IntersectsRow{"box touching an edge", [] { return Square(0, 0, 10); }, Rect{{10, 4}, {1, 1}}, true},
-        IntersectsRow{"figure wholly inside the box", [] { return Square(0, 0, 10); }, Rect{{-5, -5}, {20, 20}},
-                      true},
+        IntersectsRow{"figure wholly inside the box", [] { return Square(0, 0, 10); }, Rect{{-5, -5}, {20, 20}}, true},
         IntersectsRow{"box in the hole of the odd-even fill", SquareWithHole, Rect{{4, 4}, {2, 2}}, false},
         IntersectsRow{"box in the ring of the odd-even fill", SquareWithHole, Rect{{1, 1}, {1, 1}}, true},
         // Open figures fill as if closed: the box lies inside the triangle.
@@ -248,8 +245,8 @@ INSTANTIATE_TEST_SUITE_P(
         IntersectsRow{"box just beyond the arc's top", Sector, Rect{{-0.05, -5.02}, {0.1, 0.015}}, false},
         IntersectsRow{"box inside the sector's inner arc", Sector, Rect{{-0.05, -2.9}, {0.1, 0.1}}, false},
         IntersectsRow{"box inside the sector between its arcs", Sector, Rect{{-0.1, -4.1}, {0.2, 0.2}}, true},
-        IntersectsRow{"box given from its bottom-right corner", [] { return Square(0, 0, 10); },
-                      Rect{{5, 5}, {-1, -1}}, true}),
+        IntersectsRow{"box given from its bottom-right corner", [] { return Square(0, 0, 10); }, Rect{{5, 5}, {-1, -1}},
+                      true}),
     quillmere::testing::RowName<IntersectsRow>);
 
 }  // namespace

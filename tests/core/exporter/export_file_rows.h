@@ -288,64 +288,106 @@ struct ExportRefusalRow {
 
 inline const std::vector<ExportRefusalRow>& ExportRefusalRows() {
     static const std::vector<ExportRefusalRow> rows = {
-        {"no entries", {}, 2,
+        {"no entries",
+         {},
+         2,
          "quillmere-pattern: D1, D2 and L are needed: D1 is missing\n"
          "Try quillmere-pattern --help.\n"},
-        {"two entries", {"1", "2", "-o", "p.pdf"}, 2,
+        {"two entries",
+         {"1", "2", "-o", "p.pdf"},
+         2,
          "quillmere-pattern: D1, D2 and L are needed: L is missing\n"
          "Try quillmere-pattern --help.\n"},
-        {"four entries", {"1", "2", "2", "3", "-o", "p.pdf"}, 2,
+        {"four entries",
+         {"1", "2", "2", "3", "-o", "p.pdf"},
+         2,
          "quillmere-pattern: too many entries: D1, D2 and L are three, \"3\" is one more\n"
          "Try quillmere-pattern --help.\n"},
-        {"not a number", {"1", "abc", "2", "-o", "p.pdf"}, 1,
-         "quillmere-pattern: D2 is not a number: 'abc'\n"},
-        {"negative length", {"1", "2", "-1", "-o", "p.pdf"}, 1,
-         "quillmere-pattern: L must not be negative: '-1'\n"},
-        {"same diameters", {"2", "2", "1", "-o", "p.pdf"}, 1,
+        {"not a number", {"1", "abc", "2", "-o", "p.pdf"}, 1, "quillmere-pattern: D2 is not a number: 'abc'\n"},
+        {"negative length", {"1", "2", "-1", "-o", "p.pdf"}, 1, "quillmere-pattern: L must not be negative: '-1'\n"},
+        {"same diameters",
+         {"2", "2", "1", "-o", "p.pdf"},
+         1,
          "quillmere-pattern: D1 and D2 must differ: '2' and '2' are the same diameter\n"},
-        {"no output", {"1", "2", "2"}, 2,
+        {"no output",
+         {"1", "2", "2"},
+         2,
          "quillmere-pattern: say where the pattern goes: -o FILE or --print\n"
          "Try quillmere-pattern --help.\n"},
-        {"unknown format", {"1", "2", "2", "-o", "p.txt"}, 2,
+        {"unknown format",
+         {"1", "2", "2", "-o", "p.txt"},
+         2,
          "quillmere-pattern: cannot tell the format of p.txt: name it .pdf, .svg or .dxf\n"
          "Try quillmere-pattern --help.\n"},
-        {"unknown option", {"1", "2", "2", "-o", "p.pdf", "--colour"}, 2,
+        {"unknown option",
+         {"1", "2", "2", "-o", "p.pdf", "--colour"},
+         2,
          "quillmere-pattern: unknown option --colour\n"
          "Try quillmere-pattern --help.\n"},
-        {"unknown paper", {"1", "2", "2", "-o", "p.pdf", "--paper", "a9"}, 2,
-         "quillmere-pattern: --paper needs letter, legal, tabloid (or ansi-b, ledger), ansi-c, ansi-d, ansi-e, a0 to a6, b0 to b6, or WxH with in, mm or cm such as 24x36in or 610x914mm, not \"a9\"\n"
+        {"unknown paper",
+         {"1", "2", "2", "-o", "p.pdf", "--paper", "a9"},
+         2,
+         "quillmere-pattern: --paper needs letter, legal, tabloid (or ansi-b, ledger), ansi-c, ansi-d, ansi-e, a0 to "
+         "a6, b0 to b6, or WxH with in, mm or cm such as 24x36in or 610x914mm, not \"a9\"\n"
          "Try quillmere-pattern --help.\n"},
-        {"paper and roll", {"1", "2", "2", "-o", "p.pdf", "--paper", "a4", "--roll", "24in"}, 2,
+        {"paper and roll",
+         {"1", "2", "2", "-o", "p.pdf", "--paper", "a4", "--roll", "24in"},
+         2,
          "quillmere-pattern: choose one: --paper or --roll\n"
          "Try quillmere-pattern --help.\n"},
-        {"roll for an SVG", {"1", "2", "2", "-o", "p.svg", "--roll", "24in"}, 2,
-         "quillmere-pattern: --roll lays a sheet of the roll: it needs a PDF or --print, and an SVG is one canvas already\n"
+        {"roll for an SVG",
+         {"1", "2", "2", "-o", "p.svg", "--roll", "24in"},
+         2,
+         "quillmere-pattern: --roll lays a sheet of the roll: it needs a PDF or --print, and an SVG is one canvas "
+         "already\n"
          "Try quillmere-pattern --help.\n"},
-        {"file and print", {"1", "2", "2", "-o", "p.pdf", "--print"}, 2,
+        {"file and print",
+         {"1", "2", "2", "-o", "p.pdf", "--print"},
+         2,
          "quillmere-pattern: choose one: -o FILE or --print\n"
          "Try quillmere-pattern --help.\n"},
-        {"pieces out of range", {"1", "2", "2", "-o", "p.pdf", "--pieces", "13"}, 2,
+        {"pieces out of range",
+         {"1", "2", "2", "-o", "p.pdf", "--pieces", "13"},
+         2,
          "quillmere-pattern: --pieces needs a whole number from 1 to 12, not \"13\"\n"
          "Try quillmere-pattern --help.\n"},
-        {"tab too wide", {"1", "2", "2", "-o", "p.pdf", "--tab", "5"}, 2,
+        {"tab too wide",
+         {"1", "2", "2", "-o", "p.pdf", "--tab", "5"},
+         2,
          "quillmere-pattern: --tab 5 is wider than the pattern allows: at most 2.06 in fits\n"},
-        {"negative thickness", {"1", "2", "2", "-o", "p.pdf", "--thickness", "-1"}, 2,
+        {"negative thickness",
+         {"1", "2", "2", "-o", "p.pdf", "--thickness", "-1"},
+         2,
          "quillmere-pattern: --thickness must not be negative: \"-1\"\n"
          "Try quillmere-pattern --help.\n"},
-        {"unknown unit", {"1", "2", "2", "-o", "p.pdf", "--unit", "ft"}, 2,
+        {"unknown unit",
+         {"1", "2", "2", "-o", "p.pdf", "--unit", "ft"},
+         2,
          "quillmere-pattern: --unit needs in, mm or cm, not \"ft\"\n"
          "Try quillmere-pattern --help.\n"},
-        {"DXF at factors that differ", {"1", "2", "2", "-o", "d.dxf", "--scale-x", "1.1"}, 2,
-         "quillmere-pattern: a DXF holds arcs of circles only, and the factors differ: 1.1 across and 1 down; make them one, or write an SVG\n"},
-        {"factor out of range", {"1", "2", "2", "-o", "p.pdf", "--scale-x", "3"}, 2,
+        {"DXF at factors that differ",
+         {"1", "2", "2", "-o", "d.dxf", "--scale-x", "1.1"},
+         2,
+         "quillmere-pattern: a DXF holds arcs of circles only, and the factors differ: 1.1 across and 1 down; make "
+         "them one, or write an SVG\n"},
+        {"factor out of range",
+         {"1", "2", "2", "-o", "p.pdf", "--scale-x", "3"},
+         2,
          "quillmere-pattern: --scale-x needs a factor from 0.5 to 2, such as 1.012, not \"3\"\n"
          "Try quillmere-pattern --help.\n"},
-        {"pattern too large", {"1", "2000", "2000", "-o", "p.pdf", "--paper", "a6"}, 1,
-         "quillmere-pattern: the pattern is too large to draw: it would print more than 500 sheets, and at most 500 are drawn\n"},
-        {"page beyond the largest", {"1", "2", "2", "-o", "p.pdf", "--paper", "300x300in"}, 2,
+        {"pattern too large",
+         {"1", "2000", "2000", "-o", "p.pdf", "--paper", "a6"},
+         1,
+         "quillmere-pattern: the pattern is too large to draw: it would print more than 500 sheets, and at most 500 "
+         "are drawn\n"},
+        {"page beyond the largest",
+         {"1", "2", "2", "-o", "p.pdf", "--paper", "300x300in"},
+         2,
          "quillmere-pattern: --paper 300x300in is larger than the largest page, 200 in (14400 pt) on a side\n"
          "Try quillmere-pattern --help.\n"},
-        {"calibration with marks", {"--calibrate", "-o", "c.pdf", "--marks"}, 2,
+        {"calibration with marks",
+         {"--calibrate", "-o", "c.pdf", "--marks"},
+         2,
          "quillmere-pattern: --calibrate and --marks do not go together\n"
          "Try quillmere-pattern --help.\n"},
     };

@@ -24,10 +24,11 @@ struct MemoryScaleFilesMember {
 class MemoryScaleStore final : private MemoryScaleFilesMember, public ScaleStore {
 public:
     explicit MemoryScaleStore(QueueNameComparison same = SameIgnoringAsciiCase)
-        : ScaleStore({"/fixture", kFixtureScaleFile}, Files, same) {}
+            : ScaleStore({"/fixture", kFixtureScaleFile}, Files, same) {}
     // A copy stands on its own files.
     MemoryScaleStore(const MemoryScaleStore& other)
-        : MemoryScaleFilesMember(other), ScaleStore({"/fixture", kFixtureScaleFile}, Files, other.NameComparison()) {}
+            : MemoryScaleFilesMember(other),
+              ScaleStore({"/fixture", kFixtureScaleFile}, Files, other.NameComparison()) {}
     MemoryScaleStore& operator=(const MemoryScaleStore&) = delete;
 
     // The file's bytes.

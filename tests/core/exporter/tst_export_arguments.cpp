@@ -106,10 +106,11 @@ TEST(WindowsArguments, EachEditionHasItsOwnHelp) {
                            "                     they change\n"),
               std::string::npos)
         << windows;
-    EXPECT_TRUE(windows.ends_with("Exit status: 0 done; 1 the entries give no pattern; 2 a wrong command line, a\n"
-                                  "page beyond 200 in or a tab too wide; 3 the file could not be written, or the\n"
-                                  "pattern was not printed, or the remembered factors could not be read or\n"
-                                  "written.\n"))
+    EXPECT_TRUE(
+        windows.ends_with("Exit status: 0 done; 1 the entries give no pattern; 2 a wrong command line, a\n"
+                          "page beyond 200 in or a tab too wide; 3 the file could not be written, or the\n"
+                          "pattern was not printed, or the remembered factors could not be read or\n"
+                          "written.\n"))
         << windows;
     EXPECT_NE(UsageText(ExporterEdition::Linux).find("\n  -h, --help         this text\n"), std::string::npos);
     EXPECT_NE(UsageText(ExporterEdition::Linux).find("\n  --wait "), std::string::npos);
@@ -128,16 +129,17 @@ TEST(UsageText, SetsEachOptionInTwoColumns) {
               std::string::npos)
         << linux_;
     EXPECT_TRUE(linux_.starts_with("Usage: quillmere-pattern D1 D2 L (-o FILE | --print) [options]\n"));
-    EXPECT_TRUE(linux_.ends_with("\n  --version          the program's version\n\nD1, D2 and L are numbers of at "
-                                 "least 0, with a period as the decimal point;\n"
-                                 "the smaller diameter is taken as D1 whichever comes first. A page is at most\n"
-                                 "200 in on a side, and a roll's sheet is not cut in lengths.\n\nExit status: 0 done "
-                                 "(with --wait: printed, or handed on to a print server\n"
-                                 "that keeps no job history, as said); 1 the entries give no pattern; 2 a wrong\n"
-                                 "command line, a page beyond 200 in or a tab too wide; 3 the file could not be\n"
-                                 "written, or the pattern was not printed; 4 with --wait: the job still waits\n"
-                                 "or prints when the wait ends, or the server stopped answering, its id said;\n"
-                                 "5 with --wait: someone else cancelled the job.\n"));
+    EXPECT_TRUE(
+        linux_.ends_with("\n  --version          the program's version\n\nD1, D2 and L are numbers of at "
+                         "least 0, with a period as the decimal point;\n"
+                         "the smaller diameter is taken as D1 whichever comes first. A page is at most\n"
+                         "200 in on a side, and a roll's sheet is not cut in lengths.\n\nExit status: 0 done "
+                         "(with --wait: printed, or handed on to a print server\n"
+                         "that keeps no job history, as said); 1 the entries give no pattern; 2 a wrong\n"
+                         "command line, a page beyond 200 in or a tab too wide; 3 the file could not be\n"
+                         "written, or the pattern was not printed; 4 with --wait: the job still waits\n"
+                         "or prints when the wait ends, or the server stopped answering, its id said;\n"
+                         "5 with --wait: someone else cancelled the job.\n"));
 }
 
 class HelpOfEachEdition : public ::testing::TestWithParam<ExporterEdition> {};
@@ -172,8 +174,8 @@ INSTANTIATE_TEST_SUITE_P(Editions, HelpOfEachEdition,
                          ::testing::Values(ExporterEdition::Linux, ExporterEdition::Windows));
 
 TEST(ExportArguments, NumbersAreReadOnceAsTypedAndAsValues) {
-    const ParsedArguments parsed =
-        ParseExportArguments({"1", "2", "2", "--tab=0.125", "--thickness", "1e-2", "-o", "x.pdf"}, ExporterEdition::Linux);
+    const ParsedArguments parsed = ParseExportArguments(
+        {"1", "2", "2", "--tab=0.125", "--thickness", "1e-2", "-o", "x.pdf"}, ExporterEdition::Linux);
     ASSERT_TRUE(parsed.Request.has_value()) << parsed.Error;
     EXPECT_EQ(parsed.Request->TabWidth, (TypedNumber{"0.125", 0.125}));
     EXPECT_EQ(parsed.Request->Thickness, (TypedNumber{"1e-2", 0.01}));

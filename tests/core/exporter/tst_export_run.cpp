@@ -108,11 +108,15 @@ TEST_P(WrittenFile, GoesToTheWriterWhole) {
 INSTANTIATE_TEST_SUITE_P(
     Files, WrittenFile,
     ::testing::Values(
-        FileRow{"pdf on the locale's a4", {"1", "2", "2", "-o", "never-written.pdf"}, "%PDF-1.4\n",
+        FileRow{"pdf on the locale's a4",
+                {"1", "2", "2", "-o", "never-written.pdf"},
+                "%PDF-1.4\n",
                 "1 sheet of a4 paper, landscape, 1 row by 1 column, to never-written.pdf\n"},
-        FileRow{"svg", {"1", "2", "2", "-o", "cone.svg"}, "<?xml",
-                "One canvas of 6.37 by 3.32 in, 1 piece, to cone.svg\n"},
-        FileRow{"dxf in mm", {"25", "50", "50", "--unit", "mm", "-o", "cone.DXF"}, "  0\nSECTION\n",
+        FileRow{
+            "svg", {"1", "2", "2", "-o", "cone.svg"}, "<?xml", "One canvas of 6.37 by 3.32 in, 1 piece, to cone.svg\n"},
+        FileRow{"dxf in mm",
+                {"25", "50", "50", "--unit", "mm", "-o", "cone.DXF"},
+                "  0\nSECTION\n",
                 "One canvas of 159.47 by 83.16 mm, 1 piece, to cone.DXF\n"},
         FileRow{"pdf to standard output says its values on err", {"1", "2", "2", "-o", "-"}, "%PDF-", ""}),
     quillmere::testing::RowName<FileRow>);
@@ -181,8 +185,9 @@ TEST(PatternExport, APrintGoesToThePrinterAsOnePdfOnItsPaperAtItsRememberedScale
     EXPECT_EQ(fixture.Prints[0].Title, "Transition pattern");
     EXPECT_TRUE(fixture.Prints[0].Pdf.starts_with("%PDF-1.4\n"));
     EXPECT_TRUE(Contains(fixture.Prints[0].Pdf, "/MediaBox [0 0 1008 612]")) << "legal, landscape";
-    EXPECT_TRUE(out.ends_with("1 sheet of legal paper, landscape, 1 row by 1 column, to printer Office as job 7, "
-                              "at the remembered scale of Office: 1.01 across the paper, 0.99 along it\n"))
+    EXPECT_TRUE(
+        out.ends_with("1 sheet of legal paper, landscape, 1 row by 1 column, to printer Office as job 7, "
+                      "at the remembered scale of Office: 1.01 across the paper, 0.99 along it\n"))
         << out;
     EXPECT_TRUE(fixture.Writes.empty());
 }
@@ -212,10 +217,12 @@ TEST(PatternExport, APrintedCalibrationSheetNamesTheProgramAsTheServicesSayIt) {
     ASSERT_EQ(fixture.Run({"--calibrate", "-o", "c.pdf"}, out, err, ExporterEdition::Windows), kExitDone) << err;
     ASSERT_EQ(fixture.Prints.size(), 1u);
     ASSERT_EQ(fixture.Writes.size(), 1u);
-    EXPECT_TRUE(Contains(fixture.Prints[0].Pdf, "(\"C:\\\\Program Files\\\\Quillmere\\\\quillmere-pattern.exe\" --remember-scale"))
+    EXPECT_TRUE(Contains(fixture.Prints[0].Pdf,
+                         "(\"C:\\\\Program Files\\\\Quillmere\\\\quillmere-pattern.exe\" --remember-scale"))
         << fixture.Prints[0].Pdf;
     EXPECT_FALSE(Contains(fixture.Writes[0].Content, "Program Files"));
-    EXPECT_TRUE(Contains(fixture.Writes[0].Content, "(quillmere-pattern --remember-scale")) << fixture.Writes[0].Content;
+    EXPECT_TRUE(Contains(fixture.Writes[0].Content, "(quillmere-pattern --remember-scale"))
+        << fixture.Writes[0].Content;
 }
 
 TEST(PatternExport, TheScaleCommandsUseTheStoreGiven) {

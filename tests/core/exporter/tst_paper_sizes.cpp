@@ -21,9 +21,12 @@ struct NumberRow {
 void PrintTo(const NumberRow& row, std::ostream* out) { *out << row.name; }
 
 const NumberRow kNumberRows[] = {
-    {"letter", 1, "letter"},    {"legal", 5, "legal"}, {"a3", 8, "a3"},     {"a4", 9, "a4"},
-    {"tabloid", 3, "tabloid"},  {"a5", 11, "a5"},      {"a2", 66, "a2"},    {"a6", 70, "a6"},
-    {"none given", 0, "a4"},    {"not a paper of the table", 2, "a4"},     {"negative", -1, "a4"},
+    {"letter", 1, "letter"},   {"legal", 5, "legal"},
+    {"a3", 8, "a3"},           {"a4", 9, "a4"},
+    {"tabloid", 3, "tabloid"}, {"a5", 11, "a5"},
+    {"a2", 66, "a2"},          {"a6", 70, "a6"},
+    {"none given", 0, "a4"},   {"not a paper of the table", 2, "a4"},
+    {"negative", -1, "a4"},
 };
 
 class PaperOfWindowsNumber : public ::testing::TestWithParam<NumberRow> {};

@@ -37,16 +37,15 @@ TEST_P(RollSheets, LieAndMeasureAsTheRollRuns) {
 // down it; 0.02 in of slack.
 INSTANTIATE_TEST_SUITE_P(
     Patterns, RollSheets,
-    ::testing::Values(RollRow{"narrow pattern upright", 24, {{0, 0}, {10, 30}}, 1, 1, false, 31.12},
-                      RollRow{"wide pattern turned", 24, {{0, 0}, {30, 10}}, 1, 1, true, 30.82},
-                      RollRow{"turned pattern stretched along the roll", 24, {{0, 0}, {30, 10}}, 1, 1.1, true, 33.82},
-                      RollRow{"upright pattern stretched along the roll", 24, {{0, 0}, {10, 30}}, 1, 0.9, false, 28.12},
-                      RollRow{"too wide either way in as many strips stays upright", 24, {{0, 0}, {40, 30}}, 1, 1,
-                              false, 31.12},
-                      RollRow{"too wide either way turned for fewer strips", 24, {{0, 0}, {50, 23}}, 1, 1, true,
-                              50.82},
-                      RollRow{"just fits across", 24, {{0, 0}, {23.1, 5}}, 1, 1, false, 6.12},
-                      RollRow{"fits across only unstretched", 24, {{0, 0}, {23.1, 5}}, 1.01, 1, true, 23.92}),
+    ::testing::Values(
+        RollRow{"narrow pattern upright", 24, {{0, 0}, {10, 30}}, 1, 1, false, 31.12},
+        RollRow{"wide pattern turned", 24, {{0, 0}, {30, 10}}, 1, 1, true, 30.82},
+        RollRow{"turned pattern stretched along the roll", 24, {{0, 0}, {30, 10}}, 1, 1.1, true, 33.82},
+        RollRow{"upright pattern stretched along the roll", 24, {{0, 0}, {10, 30}}, 1, 0.9, false, 28.12},
+        RollRow{"too wide either way in as many strips stays upright", 24, {{0, 0}, {40, 30}}, 1, 1, false, 31.12},
+        RollRow{"too wide either way turned for fewer strips", 24, {{0, 0}, {50, 23}}, 1, 1, true, 50.82},
+        RollRow{"just fits across", 24, {{0, 0}, {23.1, 5}}, 1, 1, false, 6.12},
+        RollRow{"fits across only unstretched", 24, {{0, 0}, {23.1, 5}}, 1.01, 1, true, 23.92}),
     quillmere::testing::RowName<RollRow>);
 
 }  // namespace

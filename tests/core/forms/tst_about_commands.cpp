@@ -38,16 +38,15 @@ public:
 class RecordingCalls final : public Module1::Calls {
 public:
     RecordingCalls(Module1::HWND window = 0, Module1::HINSTANCE result = Module1::kShellExecuteSucceeded)
-        : window_(window), result_(result) {}
+            : window_(window), result_(result) {}
     Module1::HWND FindWindowA(const char* lpClassName, const char* lpWindowName) override {
         calls.push_back("FindWindowA " + Shown(lpClassName) + " | " + Shown(lpWindowName));
         return window_;
     }
     Module1::HINSTANCE ShellExecuteA(Module1::HWND hwnd, const char* lpOperation, const char* lpFile,
                                      const char* lpParameters, const char* lpDirectory, int nShowCmd) override {
-        calls.push_back("ShellExecuteA " + std::to_string(hwnd) + " | " + Shown(lpOperation) + " | " +
-                        Shown(lpFile) + " | " + Shown(lpParameters) + " | " + Shown(lpDirectory) + " | " +
-                        std::to_string(nShowCmd));
+        calls.push_back("ShellExecuteA " + std::to_string(hwnd) + " | " + Shown(lpOperation) + " | " + Shown(lpFile) +
+                        " | " + Shown(lpParameters) + " | " + Shown(lpDirectory) + " | " + std::to_string(nShowCmd));
         return result_;
     }
     std::vector<std::string> calls;
@@ -70,7 +69,7 @@ HiveRegistry* ToolHive(const std::optional<std::string>& tool) {
 struct Dialog {
     explicit Dialog(const std::optional<std::string>& tool = std::nullopt, bool starterStarts = true,
                     Module1::HWND wordWindow = 0, Module1::HINSTANCE shellResult = Module1::kShellExecuteSucceeded)
-        : registry(ToolHive(tool)), starter(starterStarts), calls(wordWindow, shellResult) {}
+            : registry(ToolHive(tool)), starter(starterStarts), calls(wordWindow, shellResult) {}
 
     RecordingView view;
     std::unique_ptr<HiveRegistry> registry;
@@ -120,8 +119,7 @@ struct SysInfoRow {
 
 void PrintTo(const SysInfoRow& row, std::ostream* os) { *os << row.name; }
 
-const std::string kUnavailable =
-    "ShowMessageBox System Information Is Unavailable At This Time | 0 | Quillmere";
+const std::string kUnavailable = "ShowMessageBox System Information Is Unavailable At This Time | 0 | Quillmere";
 
 class AboutCommandsSysInfo : public ::testing::TestWithParam<SysInfoRow> {};
 
@@ -140,8 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, AboutCommandsSysInfo,
     ::testing::Values(
         SysInfoRow{"the tool starts, nothing is said", "/usr/bin/hardinfo", true, {"/usr/bin/hardinfo | 1"}, {}},
-        SysInfoRow{"the named tool fails to start", "/usr/bin/hardinfo", false, {"/usr/bin/hardinfo | 1"},
-                   {kUnavailable}},
+        SysInfoRow{
+            "the named tool fails to start", "/usr/bin/hardinfo", false, {"/usr/bin/hardinfo | 1"}, {kUnavailable}},
         SysInfoRow{"no tool named anywhere", std::nullopt, true, {}, {kUnavailable}},
         SysInfoRow{"an empty name is tried and fails", "", false, {" | 1"}, {kUnavailable}}),
     quillmere::testing::RowName<SysInfoRow>);

@@ -49,12 +49,12 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceRow{"lblTitle", "lblTitle", -1, kLabel, "", 1050, 240, 3885, 360, Sizing::Fixed, false},
         PlaceRow{"lblVersion", "lblVersion", -1, kLabel, "", 1050, 720, 3885, 225, Sizing::Fixed, false},
         PlaceRow{"lblDescription", "lblDescription", -1, kLabel, "", 1050, 1125, 3885, 1050, Sizing::Fixed, false},
-        PlaceRow{"Label1 the web link sized to its text", "Label1", -1, kLabel, "www.ternhollow-rocketry.example",
-                 1680, 2400, 2175, 195, Sizing::ToTextCentred, false},
+        PlaceRow{"Label1 the web link sized to its text", "Label1", -1, kLabel, "www.ternhollow-rocketry.example", 1680,
+                 2400, 2175, 195, Sizing::ToTextCentred, false},
         PlaceRow{"Line1 index 1 the grey line", "Line1", 1, ControlKind::Line, "", 120, 2745, 5684, 0, Sizing::Fixed,
                  false},
-        PlaceRow{"Line1 index 0 the white line", "Line1", 0, ControlKind::Line, "", 120, 2760, 5669, 0,
-                 Sizing::Fixed, false},
+        PlaceRow{"Line1 index 0 the white line", "Line1", 0, ControlKind::Line, "", 120, 2760, 5669, 0, Sizing::Fixed,
+                 false},
         PlaceRow{"cmdOK", "cmdOK", -1, ControlKind::CommandButton, "OK", 1080, 3000, 1260, 345, Sizing::Fixed, true},
         PlaceRow{"cmdSysInfo", "cmdSysInfo", -1, ControlKind::CommandButton, "&System Info...", 3600, 3000, 1245, 345,
                  Sizing::Fixed, true}),
@@ -98,24 +98,24 @@ constexpr Rgb kBlack{0, 0, 0};
 constexpr auto kFixed = ColourRole::Fixed;
 constexpr auto kArrow = Pointer::Default;
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, AboutDesignLooks,
-    ::testing::Values(
-        LookRow{"lblTitle black bold 9.75", "lblTitle", -1, kFixed, kBlack, 9.75, true, false, false, 0, kArrow},
-        LookRow{"lblVersion default font and colour", "lblVersion", -1, ColourRole::Default, Rgb{}, 8.25, false,
-                false, false, 0, kArrow},
-        LookRow{"lblDescription black and wrapping", "lblDescription", -1, kFixed, kBlack, 8.25, false, false, true,
-                0, kArrow},
-        LookRow{"Label1 blue bold underlined under a hand", "Label1", -1, kFixed, Rgb{0, 0, 255}, 8.25, true, true,
-                false, 0, Pointer::PointingHand},
-        LookRow{"Line1 index 1 grey 1 px", "Line1", 1, kFixed, Rgb{128, 128, 128}, 8.25, false, false, false, 1,
-                kArrow},
-        LookRow{"Line1 index 0 white 2 px", "Line1", 0, kFixed, Rgb{255, 255, 255}, 8.25, false, false, false, 2,
-                kArrow},
-        LookRow{"cmdOK window font", "cmdOK", -1, ColourRole::Default, Rgb{}, 8.25, false, false, false, 0, kArrow},
-        LookRow{"cmdSysInfo window font", "cmdSysInfo", -1, ColourRole::Default, Rgb{}, 8.25, false, false, false, 0,
-                kArrow}),
-    quillmere::testing::RowName<LookRow>);
+INSTANTIATE_TEST_SUITE_P(Table, AboutDesignLooks,
+                         ::testing::Values(LookRow{"lblTitle black bold 9.75", "lblTitle", -1, kFixed, kBlack, 9.75,
+                                                   true, false, false, 0, kArrow},
+                                           LookRow{"lblVersion default font and colour", "lblVersion", -1,
+                                                   ColourRole::Default, Rgb{}, 8.25, false, false, false, 0, kArrow},
+                                           LookRow{"lblDescription black and wrapping", "lblDescription", -1, kFixed,
+                                                   kBlack, 8.25, false, false, true, 0, kArrow},
+                                           LookRow{"Label1 blue bold underlined under a hand", "Label1", -1, kFixed,
+                                                   Rgb{0, 0, 255}, 8.25, true, true, false, 0, Pointer::PointingHand},
+                                           LookRow{"Line1 index 1 grey 1 px", "Line1", 1, kFixed, Rgb{128, 128, 128},
+                                                   8.25, false, false, false, 1, kArrow},
+                                           LookRow{"Line1 index 0 white 2 px", "Line1", 0, kFixed, Rgb{255, 255, 255},
+                                                   8.25, false, false, false, 2, kArrow},
+                                           LookRow{"cmdOK window font", "cmdOK", -1, ColourRole::Default, Rgb{}, 8.25,
+                                                   false, false, false, 0, kArrow},
+                                           LookRow{"cmdSysInfo window font", "cmdSysInfo", -1, ColourRole::Default,
+                                                   Rgb{}, 8.25, false, false, false, 0, kArrow}),
+                         quillmere::testing::RowName<LookRow>);
 
 TEST(AboutDesignForm, ClientSizeFocusAndButtons) {
     const FormDesign& form = AboutDesign();
@@ -134,7 +134,8 @@ TEST(AboutDesignForm, ClientSizeFocusAndButtons) {
 TEST(AboutDesignForm, TabOrderThenTheLines) {
     std::vector<std::string> order;
     for (const ControlDesign& control : AboutDesign().Controls)
-        order.push_back(std::string(control.Name) + (control.Index >= 0 ? "(" + std::to_string(control.Index) + ")" : ""));
+        order.push_back(std::string(control.Name) +
+                        (control.Index >= 0 ? "(" + std::to_string(control.Index) + ")" : ""));
     EXPECT_EQ(order, (std::vector<std::string>{"cmdOK", "picIcon", "cmdSysInfo", "lblDescription", "lblTitle",
                                                "lblVersion", "Label1", "Line1(1)", "Line1(0)"}));
 }

@@ -80,9 +80,9 @@ TEST(DeferredView, ABoxShowsTheWindowAsTheCommandLeftIt) {
     view.SetEnabled("cmdPrint", false);
     view.ShowMessageBox("D1 and D2 can not be equal!", kMessageBoxExclamation, "Error");
     EXPECT_EQ(view.AskYesNo("Tile?", "Quillmere"), true);
-    EXPECT_EQ(window.calls, (Calls{"SetText lblr1 = ", "SetEnabled cmdPrint off",
-                                   "ShowMessageBox D1 and D2 can not be equal! | 48 | Error",
-                                   "AskYesNo Tile? | Quillmere"}));
+    EXPECT_EQ(window.calls,
+              (Calls{"SetText lblr1 = ", "SetEnabled cmdPrint off",
+                     "ShowMessageBox D1 and D2 can not be equal! | 48 | Error", "AskYesNo Tile? | Quillmere"}));
 }
 
 // Form1's Calculate over the deferred view leaves the window as it leaves it

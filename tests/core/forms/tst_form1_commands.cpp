@@ -37,7 +37,7 @@ public:
 
     PrintOutcome outcome;
     std::optional<int> printedPieces;  // what Print was given
-    std::string question;  // asked before printing, when not empty
+    std::string question;              // asked before printing, when not empty
     int calls = 0;
     float theta = 0;
     std::string r1Text, r2Text;
@@ -100,12 +100,18 @@ const std::vector<std::string> kResults122 = {"14.0", "87.3", "2.06", "4.12"};
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, CalculateShowsResults,
-    ::testing::Values(
-        ResultRow{"worked_row_1_2_2", "1", "2", "2", "1", "2", kResults122, kSize122.c_str()},
-        ResultRow{"3_1_0_5_swaps_the_diameters", "3", "1", "0.5", "1", "3", {"63.4", "322.0", "0.56", "1.68"},
-                  " Approximate transition size is 3.4\"W X 3.3\"H (plus tab)."},
-        ResultRow{"negative_L_as_its_magnitude", "1", "2", "-2", "1", "2", kResults122, kSize122.c_str()},
-        ResultRow{"blanks_around_the_numbers", " 1 ", "2 ", " 2", " 1 ", "2 ", kResults122, kSize122.c_str()}),
+    ::testing::Values(ResultRow{"worked_row_1_2_2", "1", "2", "2", "1", "2", kResults122, kSize122.c_str()},
+                      ResultRow{"3_1_0_5_swaps_the_diameters",
+                                "3",
+                                "1",
+                                "0.5",
+                                "1",
+                                "3",
+                                {"63.4", "322.0", "0.56", "1.68"},
+                                " Approximate transition size is 3.4\"W X 3.3\"H (plus tab)."},
+                      ResultRow{"negative_L_as_its_magnitude", "1", "2", "-2", "1", "2", kResults122, kSize122.c_str()},
+                      ResultRow{"blanks_around_the_numbers", " 1 ", "2 ", " 2", " 1 ", "2 ", kResults122,
+                                kSize122.c_str()}),
     testing::RowName<ResultRow>);
 
 struct SwapRow {
@@ -243,21 +249,21 @@ TEST_P(PrintSaysWhatBecameOfThePattern, AndLeavesTheWindowAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, PrintSaysWhatBecameOfThePattern,
-    ::testing::Values(
-        PrintRow{"printed_says_nothing", {PrintOutcome::Result::Printed, "Office", 12, ""}, {}},
-        PrintRow{"waiting_in_a_paused_queue",
-                 {PrintOutcome::Result::Waiting, "Office", 7, "paused"},
-                 {{"The pattern was sent to the printer Office as job 7. The printer is paused: the pattern "
-                   "prints when the printer is resumed.",
-                   kMessageBoxInformation, "Quillmere", false}}},
-        PrintRow{"refused",
-                 PrintOutcome::Failed("the printer Office is not accepting jobs"),
-                 {{"The pattern was not printed: the printer Office is not accepting jobs.", kMessageBoxExclamation,
-                   "Error", false}}},
-        PrintRow{"no_default_printer",
-                 PrintOutcome::Failed("there is no default printer"),
-                 {{"The pattern was not printed: there is no default printer.", kMessageBoxExclamation, "Error",
-                   false}}}),
+    ::testing::Values(PrintRow{"printed_says_nothing", {PrintOutcome::Result::Printed, "Office", 12, ""}, {}},
+                      PrintRow{
+                          "waiting_in_a_paused_queue",
+                          {PrintOutcome::Result::Waiting, "Office", 7, "paused"},
+                          {{"The pattern was sent to the printer Office as job 7. The printer is paused: the pattern "
+                            "prints when the printer is resumed.",
+                            kMessageBoxInformation, "Quillmere", false}}},
+                      PrintRow{"refused",
+                               PrintOutcome::Failed("the printer Office is not accepting jobs"),
+                               {{"The pattern was not printed: the printer Office is not accepting jobs.",
+                                 kMessageBoxExclamation, "Error", false}}},
+                      PrintRow{"no_default_printer",
+                               PrintOutcome::Failed("there is no default printer"),
+                               {{"The pattern was not printed: there is no default printer.", kMessageBoxExclamation,
+                                 "Error", false}}}),
     testing::RowName<PrintRow>);
 
 // A tiled print is asked first, titled with the application's title; no

@@ -30,17 +30,16 @@ TEST(Form1Design, TheWindow) {
 }
 
 TEST(Form1Design, TwentyOneControlsInTabOrder) {
-    EXPECT_EQ(Names(Form1Design(), false),
-              (std::vector<std::string>{"Picture1", "Label2", "Label3", "Label4", "txtD1", "txtD2", "txtL",
-                                        "Command1", "Label5", "Label6", "Label7", "lblSi", "Label12", "lblTheta",
-                                        "lblr1", "lblr2", "Picture2", "Command2", "cmdPrint", "Label8",
-                                        "Command3"}));
+    EXPECT_EQ(
+        Names(Form1Design(), false),
+        (std::vector<std::string>{"Picture1", "Label2", "Label3",   "Label4",   "txtD1",    "txtD2",   "txtL",
+                                  "Command1", "Label5", "Label6",   "Label7",   "lblSi",    "Label12", "lblTheta",
+                                  "lblr1",    "lblr2",  "Picture2", "Command2", "cmdPrint", "Label8",  "Command3"}));
 }
 
 TEST(Form1Design, LabelsAreNoTabStops) {
-    EXPECT_EQ(Names(Form1Design(), true),
-              (std::vector<std::string>{"Picture1", "txtD1", "txtD2", "txtL", "Command1", "Picture2", "Command2",
-                                        "cmdPrint", "Command3"}));
+    EXPECT_EQ(Names(Form1Design(), true), (std::vector<std::string>{"Picture1", "txtD1", "txtD2", "txtL", "Command1",
+                                                                    "Picture2", "Command2", "cmdPrint", "Command3"}));
 }
 
 struct PlaceRow {
@@ -70,20 +69,19 @@ TEST_P(ControlPlaces, AsDesigned) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ControlPlaces,
-    ::testing::Values(
-        PlaceRow{"Picture1", ControlKind::PictureBox, "", 840, 240, 3780, 1935, 8.25, true},
-        PlaceRow{"Label4", ControlKind::Label, "L", 840, 3960, 150, 360, 13.5, true},
-        PlaceRow{"txtD2", ControlKind::TextBox, "", 1200, 3360, 1095, 375, 12, true},
-        PlaceRow{"Command1", ControlKind::CommandButton, "&Calculate", 2880, 3360, 2055, 375, 8.25, true},
-        PlaceRow{"Label5", ControlKind::Label, "f", 3000, 2760, 165, 345, 14.25, true},
-        PlaceRow{"lblTheta", ControlKind::Label, "", 6120, 4560, 1215, 375, 12, true},
-        PlaceRow{"Picture2", ControlKind::PictureBox, "", 5640, 240, 3405, 4095, 8.25, true},
-        PlaceRow{"Command2", ControlKind::CommandButton, "&Quit", 7920, 5160, 855, 375, 8.25, true},
-        PlaceRow{"cmdPrint", ControlKind::CommandButton, "&Print", 2880, 3960, 2055, 375, 8.25, false},
-        PlaceRow{"Label8", ControlKind::Label,
-                 "Note:  Transition prints on the default printer in landscape orientation. ", 480, 4800, 4695,
-                 1455, 9.75, true},
-        PlaceRow{"Command3", ControlKind::CommandButton, "&About", 7920, 4560, 855, 375, 8.25, true}),
+    ::testing::Values(PlaceRow{"Picture1", ControlKind::PictureBox, "", 840, 240, 3780, 1935, 8.25, true},
+                      PlaceRow{"Label4", ControlKind::Label, "L", 840, 3960, 150, 360, 13.5, true},
+                      PlaceRow{"txtD2", ControlKind::TextBox, "", 1200, 3360, 1095, 375, 12, true},
+                      PlaceRow{"Command1", ControlKind::CommandButton, "&Calculate", 2880, 3360, 2055, 375, 8.25, true},
+                      PlaceRow{"Label5", ControlKind::Label, "f", 3000, 2760, 165, 345, 14.25, true},
+                      PlaceRow{"lblTheta", ControlKind::Label, "", 6120, 4560, 1215, 375, 12, true},
+                      PlaceRow{"Picture2", ControlKind::PictureBox, "", 5640, 240, 3405, 4095, 8.25, true},
+                      PlaceRow{"Command2", ControlKind::CommandButton, "&Quit", 7920, 5160, 855, 375, 8.25, true},
+                      PlaceRow{"cmdPrint", ControlKind::CommandButton, "&Print", 2880, 3960, 2055, 375, 8.25, false},
+                      PlaceRow{"Label8", ControlKind::Label,
+                               "Note:  Transition prints on the default printer in landscape orientation. ", 480, 4800,
+                               4695, 1455, 9.75, true},
+                      PlaceRow{"Command3", ControlKind::CommandButton, "&About", 7920, 4560, 855, 375, 8.25, true}),
     testing::RowName<PlaceRow>);
 
 // The symbol face shows "f" and "q" as phi and theta; without it the Greek
@@ -121,8 +119,8 @@ TEST(Form1Design, NoControlsOverlapAndAllLieInTheWindow) {
         EXPECT_LE(a.Top + a.Height, form.ClientHeight) << a.Name;
         for (const ControlDesign& b : form.Controls) {
             if (&a == &b) continue;
-            const bool apart = a.Left + a.Width <= b.Left || b.Left + b.Width <= a.Left ||
-                               a.Top + a.Height <= b.Top || b.Top + b.Height <= a.Top;
+            const bool apart = a.Left + a.Width <= b.Left || b.Left + b.Width <= a.Left || a.Top + a.Height <= b.Top ||
+                               b.Top + b.Height <= a.Top;
             EXPECT_TRUE(apart) << a.Name << " overlaps " << b.Name;
         }
     }

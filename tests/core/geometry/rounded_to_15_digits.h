@@ -16,7 +16,8 @@ inline double RoundedTo15Digits(double value) {
     char buffer[32];
     const auto end = quillmere::detail::WriteScientificDouble(buffer, buffer + sizeof buffer, value, 14).ptr;
     double rounded = 0;
-    if (quillmere::detail::ReadGeneralDouble(buffer, end, rounded).ec == std::errc::result_out_of_range) return std::copysign(DBL_MAX, value);
+    if (quillmere::detail::ReadGeneralDouble(buffer, end, rounded).ec == std::errc::result_out_of_range)
+        return std::copysign(DBL_MAX, value);
     return rounded;
 }
 

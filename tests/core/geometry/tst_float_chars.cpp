@@ -68,8 +68,7 @@ TEST_P(ReadGeneralDoubleTable, ReadsAsTheStandardDoes) {
     EXPECT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << value;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, ReadGeneralDoubleTable, ::testing::ValuesIn(kReadRows),
-                         testing::RowName<ReadRow>);
+INSTANTIATE_TEST_SUITE_P(Rows, ReadGeneralDoubleTable, ::testing::ValuesIn(kReadRows), testing::RowName<ReadRow>);
 
 struct WriteRow {
     const char* name;
@@ -99,8 +98,7 @@ TEST_P(WriteScientificDoubleTable, WritesAsTheStandardDoes) {
     EXPECT_EQ(std::string_view(buffer, static_cast<std::size_t>(ptr - buffer)), row.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, WriteScientificDoubleTable, ::testing::ValuesIn(kWriteRows),
-                         testing::RowName<WriteRow>);
+INSTANTIATE_TEST_SUITE_P(Rows, WriteScientificDoubleTable, ::testing::ValuesIn(kWriteRows), testing::RowName<WriteRow>);
 
 TEST(WriteScientificDouble, SaysWhenTheBufferIsTooSmall) {
     char buffer[4];

@@ -27,7 +27,11 @@ const ScaleRow kScaleRows[] = {
     {"true printer", "a4", {1, 1}, "150", "190", PrinterScale{1, 1}},
     {"a printer one percent short across", "a4", {1, 1}, "148.5", "190", PrinterScale{1.01010101010101, 1}},
     {"a printer long down", "a4", {1, 1}, "150", "191.9", PrinterScale{1, 0.99009900990099}},
-    {"drawn at a factor already: the factors multiply", "a4", {1.01, 0.99}, "148.5", "191.9",
+    {"drawn at a factor already: the factors multiply",
+     "a4",
+     {1.01, 0.99},
+     "148.5",
+     "191.9",
      PrinterScale{1.02020202020202, 0.98019801980198}},
     {"Letter's bars", "letter", {1, 1}, "160", "170", PrinterScale{1, 1}},
     {"blanks around a length", "a4", {1, 1}, " 150 ", "190", PrinterScale{1, 1}},
@@ -54,8 +58,7 @@ TEST_P(ScaleFromMeasuredBarsTable, GivesTheFactorsOrWhyNot) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, ScaleFromMeasuredBarsTable, ::testing::ValuesIn(kScaleRows),
-                         testing::RowName<ScaleRow>);
+INSTANTIATE_TEST_SUITE_P(Rows, ScaleFromMeasuredBarsTable, ::testing::ValuesIn(kScaleRows), testing::RowName<ScaleRow>);
 
 TEST(ScaleFromMeasuredBars, TheBarsAreThoseTheSheetDraws) {
     const CalibrationBars bars = CalibrationBarsFor({8.5, 11}, 1, 1);

@@ -59,9 +59,8 @@ TEST(PageControls, EachHasAnIdOnceAndEveryFieldANameToRead) {
             EXPECT_FALSE(control.Caption.empty()) << control.Id;
         }
     }
-    for (const std::string_view id : {"paper", "margin", "savePdf", "saveSvg", "saveDxf", "calibrate",
-                                      "measuredAcross", "measuredDown", "rememberScale", "scaleShown",
-                                      "forgetScale"}) {
+    for (const std::string_view id : {"paper", "margin", "savePdf", "saveSvg", "saveDxf", "calibrate", "measuredAcross",
+                                      "measuredDown", "rememberScale", "scaleShown", "forgetScale"}) {
         EXPECT_TRUE(ids.contains(id)) << id;
     }
 }

@@ -120,10 +120,10 @@ TEST_P(CircleOutlineTable, DescribesTheFigure) {
 INSTANTIATE_TEST_SUITE_P(
     Calls, CircleOutlineTable,
     ::testing::Values(
-        OutlineRow{"whole circle, closed and filled", 4944, 4944, std::nullopt, std::nullopt, true, false, false,
-                   true, 0, kTurn},
-        OutlineRow{"whole ellipse of aspect one half", 4944, 2472, std::nullopt, std::nullopt, true, false, false,
-                   true, 0, kTurn},
+        OutlineRow{"whole circle, closed and filled", 4944, 4944, std::nullopt, std::nullopt, true, false, false, true,
+                   0, kTurn},
+        OutlineRow{"whole ellipse of aspect one half", 4944, 2472, std::nullopt, std::nullopt, true, false, false, true,
+                   0, kTurn},
         OutlineRow{"whole circle of no radius", 0, 0, std::nullopt, std::nullopt, true, false, false, true, 0, kTurn},
         OutlineRow{"arc of a quarter turn, open", 2472, 2472, 0.0f, 1.5707964f, true, false, false, false, 0,
                    double(1.5707964f)},

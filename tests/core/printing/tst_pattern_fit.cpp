@@ -37,19 +37,18 @@ TEST_P(PatternFit, FitsThePrintableArea) {
 
 // Letter in landscape inside hardware margins of 0.25 in, 0.75 in, 0.5 in and
 // 0.5 in: 10.25 x 7.25 in.
-INSTANTIATE_TEST_SUITE_P(
-    PrintableArea, PatternFit,
-    ::testing::Values(FitRow{"worked example", 1, 2, 2, 10.25, 7.25, true},
-                      FitRow{"wider than half a turn, 1 3 1", 1, 3, 1, 10.25, 7.25, true},
-                      FitRow{"26.7 x 17.4 in, 4 16 8", 4, 16, 8, 10.25, 7.25, false},
-                      // 1 2 2 reaches 2.85 in below the top: the centre lies
-                      // 4.22 in down, the ends of the inner arc 1.37 in above it.
-                      FitRow{"1 2 2 on a page 2.9 in high", 1, 2, 2, 10.25, 2.9, true},
-                      FitRow{"1 2 2 on a page 2.8 in high", 1, 2, 2, 10.25, 2.8, false},
-                      // The tab's side reaches 3.08 in from the middle, the other 2.84 in.
-                      FitRow{"1 2 2 on a page 5.9 in wide", 1, 2, 2, 5.9, 7.25, false},
-                      FitRow{"1 2 2 on a page 6.2 in wide", 1, 2, 2, 6.2, 7.25, true}),
-    quillmere::testing::RowName<FitRow>);
+INSTANTIATE_TEST_SUITE_P(PrintableArea, PatternFit,
+                         ::testing::Values(FitRow{"worked example", 1, 2, 2, 10.25, 7.25, true},
+                                           FitRow{"wider than half a turn, 1 3 1", 1, 3, 1, 10.25, 7.25, true},
+                                           FitRow{"26.7 x 17.4 in, 4 16 8", 4, 16, 8, 10.25, 7.25, false},
+                                           // 1 2 2 reaches 2.85 in below the top: the centre lies
+                                           // 4.22 in down, the ends of the inner arc 1.37 in above it.
+                                           FitRow{"1 2 2 on a page 2.9 in high", 1, 2, 2, 10.25, 2.9, true},
+                                           FitRow{"1 2 2 on a page 2.8 in high", 1, 2, 2, 10.25, 2.8, false},
+                                           // The tab's side reaches 3.08 in from the middle, the other 2.84 in.
+                                           FitRow{"1 2 2 on a page 5.9 in wide", 1, 2, 2, 5.9, 7.25, false},
+                                           FitRow{"1 2 2 on a page 6.2 in wide", 1, 2, 2, 6.2, 7.25, true}),
+                         quillmere::testing::RowName<FitRow>);
 
 struct TabRow {
     const char* name;
@@ -65,9 +64,9 @@ TEST_P(TabOverStart, FromTheShownRadii) {
     const TabRow& row = GetParam();
     const TransitionOutcome outcome = ComputeTransition(row.D1, row.D2, row.L);
     ASSERT_TRUE(outcome);
-    EXPECT_EQ(PatternTabOverStart(outcome->Theta, static_cast<float>(outcome->R1Shown),
-                                  static_cast<float>(outcome->R2Shown)),
-              row.Over);
+    EXPECT_EQ(
+        PatternTabOverStart(outcome->Theta, static_cast<float>(outcome->R1Shown), static_cast<float>(outcome->R2Shown)),
+        row.Over);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, TabOverStart,
@@ -78,8 +77,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, TabOverStart,
                          quillmere::testing::RowName<TabRow>);
 
 TEST(PiecesQuestion, NamesThePieces) {
-    EXPECT_EQ(PiecesQuestionText(2), "The glue tab would lie over the start of the pattern. Print the pattern in 2 "
-                                     "pieces instead, each with its own glue tab?");
+    EXPECT_EQ(PiecesQuestionText(2),
+              "The glue tab would lie over the start of the pattern. Print the pattern in 2 "
+              "pieces instead, each with its own glue tab?");
 }
 
 struct QuestionRow {
@@ -101,12 +101,11 @@ TEST_P(TilingQuestion, SaysSheetsAndPages) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, TilingQuestion,
     ::testing::Values(
-        QuestionRow{"four landscape sheets of Letter after a map, five pages", "Letter", 4,
-                    SheetOrientation::Landscape, true,
+        QuestionRow{"four landscape sheets of Letter after a map, five pages", "Letter", 4, SheetOrientation::Landscape,
+                    true,
                     "The pattern does not fit on one sheet of Letter paper. It needs 4 sheets of Letter paper in "
                     "landscape orientation, tiled, after a page that maps them. Print it on 5 pages?"},
-        QuestionRow{"two portrait sheets of A4 without a map, two pages", "A4", 2, SheetOrientation::Portrait,
-                    false,
+        QuestionRow{"two portrait sheets of A4 without a map, two pages", "A4", 2, SheetOrientation::Portrait, false,
                     "The pattern does not fit on one sheet of A4 paper. It needs 2 sheets of A4 paper in portrait "
                     "orientation, tiled. Print it on 2 pages?"},
         QuestionRow{"one sheet after a map: 1 sheet, 2 pages", "Letter", 1, SheetOrientation::Portrait, true,

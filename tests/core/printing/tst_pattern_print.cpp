@@ -32,8 +32,8 @@ std::string Number(double value) {
 
 std::string Describe(const CircleArguments& c) {
     auto text = [](const std::optional<float>& v) { return v ? Number(*v) : std::string("-"); };
-    return "centre (" + Number(c.X) + ", " + Number(c.Y) + ") radius " + Number(c.Radius) + " start " +
-           text(c.Start) + " end " + text(c.End);
+    return "centre (" + Number(c.X) + ", " + Number(c.Y) + ") radius " + Number(c.Radius) + " start " + text(c.Start) +
+           " end " + text(c.End);
 }
 
 // The counter-clockwise sweep from |start| to |end|.
@@ -50,7 +50,9 @@ TEST(PatternPrint, WorkedExampleCalls) {
     EXPECT_TRUE(PrintPattern(printer, ReadShownPattern(1.523895f, "2.06", "4.12")));
 
     ASSERT_EQ(printer.circles.size(), size_t(4));
-    struct Expected { double x, y, radius, start, end; };
+    struct Expected {
+        double x, y, radius, start, end;
+    };
     const Expected expected[] = {
         {5.25, 4.22, 4.12, -0.8088488, -2.3327439},
         {5.25, 4.22, 4.12, -2.3327439, -2.4134741},
@@ -80,12 +82,9 @@ TEST(PatternPrint, StepsInOrder) {
     RecordingPrinter printer;
     PrintPattern(printer, ReadShownPattern(1.523895f, "2.06", "4.12"));
     const std::vector<std::string> expected = {
-        "ScaleMode?", "Orientation?", "FillColor?", "FillStyle?",
-        "ScaleMode=5", "Orientation=2", "ScaleWidth?",
-        "Circle", "Circle", "Circle",
-        "FillColor=ffffff", "FillStyle=0", "Circle",
-        "EndDoc",
-        "ScaleMode=1", "Orientation=1", "FillColor=000000", "FillStyle=1",
+        "ScaleMode?",  "Orientation?", "FillColor?",  "FillStyle?",    "ScaleMode=5",      "Orientation=2",
+        "ScaleWidth?", "Circle",       "Circle",      "Circle",        "FillColor=ffffff", "FillStyle=0",
+        "Circle",      "EndDoc",       "ScaleMode=1", "Orientation=1", "FillColor=000000", "FillStyle=1",
     };
     EXPECT_EQ(printer.log, expected);
 }
@@ -200,16 +199,16 @@ TEST_P(InnerArcAndDiscThresholds, DrawsWhatTheInnerRadiusAllows) {
     EXPECT_EQ(solidFill, row.Disc);
 }
 
-INSTANTIATE_TEST_SUITE_P(PatternPrint, InnerArcAndDiscThresholds,
-                         ::testing::Values(ThresholdRow{"0.0: two pie slices", "0.0", false, false, 0.0},
-                                           ThresholdRow{"1e-50 is zero in single precision", "1e-50", false, false, 0.0},
-                                           ThresholdRow{"0.01: inner arc, no disc", "0.01", true, false, 0.0},
-                                           ThresholdRow{"0.02: inner arc, no disc", "0.02", true, false, 0.0},
-                                           ThresholdRow{"0.01999999999 reads as the single 0.02", "0.01999999999",
-                                                        true, false, 0.0},
-                                           ThresholdRow{"0.03: disc of 0.02", "0.03", true, true, 0.02},
-                                           ThresholdRow{"negative: no inner arc", "-0.5", false, false, 0.0}),
-                         quillmere::testing::RowName<ThresholdRow>);
+INSTANTIATE_TEST_SUITE_P(
+    PatternPrint, InnerArcAndDiscThresholds,
+    ::testing::Values(ThresholdRow{"0.0: two pie slices", "0.0", false, false, 0.0},
+                      ThresholdRow{"1e-50 is zero in single precision", "1e-50", false, false, 0.0},
+                      ThresholdRow{"0.01: inner arc, no disc", "0.01", true, false, 0.0},
+                      ThresholdRow{"0.02: inner arc, no disc", "0.02", true, false, 0.0},
+                      ThresholdRow{"0.01999999999 reads as the single 0.02", "0.01999999999", true, false, 0.0},
+                      ThresholdRow{"0.03: disc of 0.02", "0.03", true, true, 0.02},
+                      ThresholdRow{"negative: no inner arc", "-0.5", false, false, 0.0}),
+    quillmere::testing::RowName<ThresholdRow>);
 
 // The radii are the displayed texts read back, not recomputed values.
 struct RadiiRow {

@@ -65,9 +65,8 @@ public:
     std::unique_ptr<RecordingSurface> surface;  // the last document's
 };
 
-CircleArguments CircleAt(float x, float y, float radius, std::optional<float> start = {},
-                         std::optional<float> end = {}, std::optional<float> aspect = {},
-                         std::optional<std::uint32_t> color = {}) {
+CircleArguments CircleAt(float x, float y, float radius, std::optional<float> start = {}, std::optional<float> end = {},
+                         std::optional<float> aspect = {}, std::optional<std::uint32_t> color = {}) {
     CircleArguments circle;
     circle.X = x;
     circle.Y = y;
@@ -82,9 +81,11 @@ CircleArguments CircleAt(float x, float y, float radius, std::optional<float> st
 FigurePath PathOf(const CircleOutline& outline) {
     FigurePath path({outline.Start.X, outline.Start.Y});
     for (const OutlineSegment& piece : outline.Pieces) {
-        if (piece.Shape == OutlineSegment::Kind::Line) path.LineTo({piece.End.X, piece.End.Y});
-        else path.CubicTo({piece.Control1.X, piece.Control1.Y}, {piece.Control2.X, piece.Control2.Y},
-                          {piece.End.X, piece.End.Y});
+        if (piece.Shape == OutlineSegment::Kind::Line)
+            path.LineTo({piece.End.X, piece.End.Y});
+        else
+            path.CubicTo({piece.Control1.X, piece.Control1.Y}, {piece.Control2.X, piece.Control2.Y},
+                         {piece.End.X, piece.End.Y});
     }
     if (outline.Closed) path.Close();
     return path;
@@ -104,13 +105,12 @@ bool Near(Point a, Point b, double tolerance) {
 ::testing::AssertionResult SamePath(const FigurePath& actual, const FigurePath& expected, double tolerance = 1e-5) {
     const std::vector<PathElement>& a = actual.Elements();
     const std::vector<PathElement>& e = expected.Elements();
-    if (a.size() != e.size())
-        return ::testing::AssertionFailure() << a.size() << " elements, not " << e.size();
+    if (a.size() != e.size()) return ::testing::AssertionFailure() << a.size() << " elements, not " << e.size();
     for (std::size_t i = 0; i < a.size(); ++i) {
         const bool cubic = e[i].Is == PathElement::Kind::Cubic;
         if (a[i].Is != e[i].Is || !Near(a[i].To, e[i].To, tolerance) ||
-            (cubic && (!Near(a[i].Control1, e[i].Control1, tolerance) ||
-                       !Near(a[i].Control2, e[i].Control2, tolerance))))
+            (cubic &&
+             (!Near(a[i].Control1, e[i].Control1, tolerance) || !Near(a[i].Control2, e[i].Control2, tolerance))))
             return ::testing::AssertionFailure() << "element " << i << " is at (" << a[i].To.X << ", " << a[i].To.Y
                                                  << "), not (" << e[i].To.X << ", " << e[i].To.Y << ")";
     }
@@ -122,9 +122,9 @@ bool Near(Point a, Point b, double tolerance) {
         return ::testing::AssertionFailure() << actual.size() << " lines, not " << expected.size();
     for (std::size_t i = 0; i < actual.size(); ++i)
         if (!Near(actual[i].From, expected[i].From, 1e-9) || !Near(actual[i].To, expected[i].To, 1e-9))
-            return ::testing::AssertionFailure() << "line " << i << " from (" << actual[i].From.X << ", "
-                                                 << actual[i].From.Y << ") to (" << actual[i].To.X << ", "
-                                                 << actual[i].To.Y << ")";
+            return ::testing::AssertionFailure()
+                   << "line " << i << " from (" << actual[i].From.X << ", " << actual[i].From.Y << ") to ("
+                   << actual[i].To.X << ", " << actual[i].To.Y << ")";
     return ::testing::AssertionSuccess();
 }
 
@@ -160,52 +160,127 @@ TEST_P(SurfacePrinterCircles, StrokeTheirOutlineInDots) {
     const RecordingSurface::Stroke& stroke = target.surface->Strokes[0];
     const Pen blue{{0, 0, 255}, 0, {}};  // 0xFF0000 is blue: red is the low byte
     EXPECT_EQ(stroke.With, row.Call.Color ? blue : kBlackHairline);
-    EXPECT_TRUE(SamePath(stroke.Path, Expected(row.CentreDots, row.RadiusXDots, row.RadiusYDots, row.Call.Start,
-                                               row.Call.End)));
+    EXPECT_TRUE(SamePath(stroke.Path,
+                         Expected(row.CentreDots, row.RadiusXDots, row.RadiusYDots, row.Call.Start, row.Call.End)));
     EXPECT_TRUE(target.surface->Fills.empty());  // transparent, the default
 }
 
 INSTANTIATE_TEST_SUITE_P(
     SurfacePrinter, SurfacePrinterCircles,
     ::testing::Values(
-        CircleRow{"twips the default", kScaleModeTwips, kOrientationPortrait, kDpi,
-                  CircleAt(1440, 1440, 1440), {150, 125}, 100, 100},
-        CircleRow{"points", kScaleModePoints, kOrientationPortrait, kDpi,
-                  CircleAt(72, 144, 36), {150, 225}, 50, 50},
-        CircleRow{"pixels are the page's dots across and down", kScaleModePixels, kOrientationPortrait, 50,
-                  CircleAt(100, 50, 30), {150, 75}, 30, 30},
-        CircleRow{"characters 120 twips across and 240 down", kScaleModeCharacters, kOrientationPortrait, kDpi,
-                  CircleAt(12, 6, 6), {150, 125}, 50, 100},
-        CircleRow{"inches", kScaleModeInches, kOrientationPortrait, kDpi,
-                  CircleAt(3, 3, 2), {350, 325}, 200, 200},
-        CircleRow{"inches from the corner of a landscape page", kScaleModeInches, kOrientationLandscape, kDpi,
-                  CircleAt(1, 1, 1), {125, 175}, 100, 100},
-        CircleRow{"millimetres", kScaleModeMillimetres, kOrientationPortrait, kDpi,
-                  CircleAt(25.4f, 50.8f, 12.7f), {150, 225}, 50, 50},
-        CircleRow{"centimetres landscape", kScaleModeCentimetres, kOrientationLandscape, kDpi,
-                  CircleAt(2.54f, 5.08f, 2.54f), {125, 275}, 100, 100},
-        CircleRow{"a mode it does not know is twips", 0, kOrientationPortrait, kDpi,
-                  CircleAt(1440, 1440, 720), {150, 125}, 50, 50},
-        CircleRow{"an aspect below 1 shortens the height", kScaleModeInches, kOrientationPortrait, kDpi,
-                  CircleAt(3, 3, 2, {}, {}, 0.5f), {350, 325}, 200, 100},
-        CircleRow{"an aspect above 1 narrows the width", kScaleModeInches, kOrientationPortrait, kDpi,
-                  CircleAt(3, 3, 2, {}, {}, 4.0f), {350, 325}, 50, 200},
-        CircleRow{"a negative aspect is the same ellipse", kScaleModeInches, kOrientationPortrait, kDpi,
-                  CircleAt(3, 3, 2, {}, {}, -4.0f), {350, 325}, 50, 200},
-        CircleRow{"a negative radius is the same circle", kScaleModeInches, kOrientationPortrait, kDpi,
-                  CircleAt(3, 3, -2), {350, 325}, 200, 200},
-        CircleRow{"a pie slice in its colour", kScaleModeInches, kOrientationPortrait, kDpi,
-                  CircleAt(3, 3, 2, -0.5f, -1.5f, {}, 0xFF0000), {350, 325}, 200,
+        CircleRow{"twips the default",
+                  kScaleModeTwips,
+                  kOrientationPortrait,
+                  kDpi,
+                  CircleAt(1440, 1440, 1440),
+                  {150, 125},
+                  100,
+                  100},
+        CircleRow{"points", kScaleModePoints, kOrientationPortrait, kDpi, CircleAt(72, 144, 36), {150, 225}, 50, 50},
+        CircleRow{"pixels are the page's dots across and down",
+                  kScaleModePixels,
+                  kOrientationPortrait,
+                  50,
+                  CircleAt(100, 50, 30),
+                  {150, 75},
+                  30,
+                  30},
+        CircleRow{"characters 120 twips across and 240 down",
+                  kScaleModeCharacters,
+                  kOrientationPortrait,
+                  kDpi,
+                  CircleAt(12, 6, 6),
+                  {150, 125},
+                  50,
+                  100},
+        CircleRow{"inches", kScaleModeInches, kOrientationPortrait, kDpi, CircleAt(3, 3, 2), {350, 325}, 200, 200},
+        CircleRow{"inches from the corner of a landscape page",
+                  kScaleModeInches,
+                  kOrientationLandscape,
+                  kDpi,
+                  CircleAt(1, 1, 1),
+                  {125, 175},
+                  100,
+                  100},
+        CircleRow{"millimetres",
+                  kScaleModeMillimetres,
+                  kOrientationPortrait,
+                  kDpi,
+                  CircleAt(25.4f, 50.8f, 12.7f),
+                  {150, 225},
+                  50,
+                  50},
+        CircleRow{"centimetres landscape",
+                  kScaleModeCentimetres,
+                  kOrientationLandscape,
+                  kDpi,
+                  CircleAt(2.54f, 5.08f, 2.54f),
+                  {125, 275},
+                  100,
+                  100},
+        CircleRow{"a mode it does not know is twips",
+                  0,
+                  kOrientationPortrait,
+                  kDpi,
+                  CircleAt(1440, 1440, 720),
+                  {150, 125},
+                  50,
+                  50},
+        CircleRow{"an aspect below 1 shortens the height",
+                  kScaleModeInches,
+                  kOrientationPortrait,
+                  kDpi,
+                  CircleAt(3, 3, 2, {}, {}, 0.5f),
+                  {350, 325},
+                  200,
+                  100},
+        CircleRow{"an aspect above 1 narrows the width",
+                  kScaleModeInches,
+                  kOrientationPortrait,
+                  kDpi,
+                  CircleAt(3, 3, 2, {}, {}, 4.0f),
+                  {350, 325},
+                  50,
                   200},
-        CircleRow{"an arc", kScaleModeInches, kOrientationPortrait, kDpi,
-                  CircleAt(3, 3, 2, 5.5f, 0.5f), {350, 325}, 200, 200}),
+        CircleRow{"a negative aspect is the same ellipse",
+                  kScaleModeInches,
+                  kOrientationPortrait,
+                  kDpi,
+                  CircleAt(3, 3, 2, {}, {}, -4.0f),
+                  {350, 325},
+                  50,
+                  200},
+        CircleRow{"a negative radius is the same circle",
+                  kScaleModeInches,
+                  kOrientationPortrait,
+                  kDpi,
+                  CircleAt(3, 3, -2),
+                  {350, 325},
+                  200,
+                  200},
+        CircleRow{"a pie slice in its colour",
+                  kScaleModeInches,
+                  kOrientationPortrait,
+                  kDpi,
+                  CircleAt(3, 3, 2, -0.5f, -1.5f, {}, 0xFF0000),
+                  {350, 325},
+                  200,
+                  200},
+        CircleRow{"an arc",
+                  kScaleModeInches,
+                  kOrientationPortrait,
+                  kDpi,
+                  CircleAt(3, 3, 2, 5.5f, 0.5f),
+                  {350, 325},
+                  200,
+                  200}),
     quillmere::testing::RowName<CircleRow>);
 
 TEST(SurfacePrinter, StretchesTheWholeFigure) {
     RecordingTarget target;
     // Twice as wide about x = 300, as a printer's remembered scale stretches.
-    target.page.Stretch = Transform::Translation(-300, 0).Then(Transform::Scaling(2, 1)).Then(
-        Transform::Translation(300, 0));
+    target.page.Stretch =
+        Transform::Translation(-300, 0).Then(Transform::Scaling(2, 1)).Then(Transform::Translation(300, 0));
     SurfacePrinter printer(target);
     printer.SetScaleMode(kScaleModeInches);
     printer.Circle(CircleAt(3, 3, 1, 0.25f, -2.0f));
@@ -294,20 +369,29 @@ const double kDiagonal = std::round(std::sqrt(0.5) * 100) / 100;
 
 INSTANTIATE_TEST_SUITE_P(
     SurfacePrinter, SurfacePrinterFills,
-    ::testing::Values(FillRow{"transparent leaves it", kFillStyleTransparent, true, false, {}, 0},
-                      FillRow{"solid covers it in the fill colour", kFillStyleSolid, true, true, {}, 0},
-                      FillRow{"an open arc fills nothing", kFillStyleSolid, false, false, {}, 0},
-                      FillRow{"a hatched arc neither", kFillStyleCross, false, false, {}, 0},
-                      FillRow{"a style it does not know fills nothing", 9, true, false, {}, 0},
-                      FillRow{"horizontal lines", kFillStyleHorizontalLines, true, false, {{1, 0}}, 25},
-                      FillRow{"vertical lines", kFillStyleVerticalLines, true, false, {{0, 1}}, 25},
-                      FillRow{"upward diagonals rise to the right", kFillStyleUpwardDiagonal, true, false,
-                              {{kDiagonal, -kDiagonal}}, 36},
-                      FillRow{"downward diagonals fall to the right", kFillStyleDownwardDiagonal, true, false,
-                              {{kDiagonal, kDiagonal}}, 35},
-                      FillRow{"a cross", kFillStyleCross, true, false, {{1, 0}, {0, 1}}, 50},
-                      FillRow{"a diagonal cross", kFillStyleDiagonalCross, true, false,
-                              {{kDiagonal, -kDiagonal}, {kDiagonal, kDiagonal}}, 71}),
+    ::testing::Values(
+        FillRow{"transparent leaves it", kFillStyleTransparent, true, false, {}, 0},
+        FillRow{"solid covers it in the fill colour", kFillStyleSolid, true, true, {}, 0},
+        FillRow{"an open arc fills nothing", kFillStyleSolid, false, false, {}, 0},
+        FillRow{"a hatched arc neither", kFillStyleCross, false, false, {}, 0},
+        FillRow{"a style it does not know fills nothing", 9, true, false, {}, 0},
+        FillRow{"horizontal lines", kFillStyleHorizontalLines, true, false, {{1, 0}}, 25},
+        FillRow{"vertical lines", kFillStyleVerticalLines, true, false, {{0, 1}}, 25},
+        FillRow{
+            "upward diagonals rise to the right", kFillStyleUpwardDiagonal, true, false, {{kDiagonal, -kDiagonal}}, 36},
+        FillRow{"downward diagonals fall to the right",
+                kFillStyleDownwardDiagonal,
+                true,
+                false,
+                {{kDiagonal, kDiagonal}},
+                35},
+        FillRow{"a cross", kFillStyleCross, true, false, {{1, 0}, {0, 1}}, 50},
+        FillRow{"a diagonal cross",
+                kFillStyleDiagonalCross,
+                true,
+                false,
+                {{kDiagonal, -kDiagonal}, {kDiagonal, kDiagonal}},
+                71}),
     quillmere::testing::RowName<FillRow>);
 
 TEST(HatchLines, LieOnTheDotGridInsideTheFigureAndTheBox) {
@@ -373,8 +457,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WidthRow{"centimetres landscape", kScaleModeCentimetres, kOrientationLandscape, 725, 24.765f},
                       WidthRow{"too wide for single precision reads as the largest", kScaleModeTwips,
                                kOrientationPortrait, 1e40, FLT_MAX},
-                      WidthRow{"a width that is not a number reads as 0", kScaleModeTwips, kOrientationPortrait,
-                               NAN, 0}),
+                      WidthRow{"a width that is not a number reads as 0", kScaleModeTwips, kOrientationPortrait, NAN,
+                               0}),
     quillmere::testing::RowName<WidthRow>);
 
 TEST(SurfacePrinter, OrientationCountsUntilTheDocumentStarts) {
@@ -478,15 +562,14 @@ TEST_P(SurfacePrinterFailures, AreReportedByEndDoc) {
     EXPECT_EQ(target.asked.size(), 2u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SurfacePrinter, SurfacePrinterFailures,
-    ::testing::Values(
-        FailureRow{"no page", RecordingTarget::Failing::Prepare, "there is no default printer", 0, 0, 0},
-        FailureRow{"cannot start", RecordingTarget::Failing::Begin, "the printer could not start the job", 0, 0,
-                   7.25f},
-        FailureRow{"cannot finish", RecordingTarget::Failing::End, "the printer could not finish the job", 1, 1,
-                   7.25f}),
-    quillmere::testing::RowName<FailureRow>);
+INSTANTIATE_TEST_SUITE_P(SurfacePrinter, SurfacePrinterFailures,
+                         ::testing::Values(FailureRow{"no page", RecordingTarget::Failing::Prepare,
+                                                      "there is no default printer", 0, 0, 0},
+                                           FailureRow{"cannot start", RecordingTarget::Failing::Begin,
+                                                      "the printer could not start the job", 0, 0, 7.25f},
+                                           FailureRow{"cannot finish", RecordingTarget::Failing::End,
+                                                      "the printer could not finish the job", 1, 1, 7.25f}),
+                         quillmere::testing::RowName<FailureRow>);
 
 // The worked example of tst_pattern_print on a landscape page 10.5 in wide:
 // its four calls as figures about (5.25, 4.22) in from the page's corner.

@@ -19,9 +19,9 @@ namespace quillmere::testing {
 
 class MemoryScaleFiles final : public ScaleFiles {
 public:
-    std::map<std::string, std::string> Files;       // by name, the bytes
-    std::set<std::string> Folders;                  // made, or there before
-    std::set<std::string> Devices;                  // not regular files
+    std::map<std::string, std::string> Files;         // by name, the bytes
+    std::set<std::string> Folders;                    // made, or there before
+    std::set<std::string> Devices;                    // not regular files
     std::map<std::string, std::string> FolderErrors;  // by name, the error's words
     std::map<std::string, std::string> LockErrors;
     std::map<std::string, std::string> ReadErrors;

@@ -43,42 +43,66 @@ INSTANTIATE_TEST_SUITE_P(
                 "# remembered\n\nOffice 1.012 0.994\r\n  Hall\t0.98  1.03\n",
                 {{"Hall", {0.98, 1.03}}, {"Office", {1.012, 0.994}}},
                 {}},
-        ReadRow{"not a number", "Office abc 1\nHall 1 1", {{"Hall", {1, 1}}},
+        ReadRow{"not a number",
+                "Office abc 1\nHall 1 1",
+                {{"Hall", {1, 1}}},
                 {"line 1: \"abc\" is not a number, for Office"}},
         ReadRow{"out of range", "Office 1 2.5", {}, {"line 1: the factor 2.5 is not from 0.5 to 2, for Office"}},
         ReadRow{"a missing factor", "Office 1.01", {}, {"line 1: not a queue name and two factors"}},
-        ReadRow{"a queue named twice counts neither time", "Office 1.01 1\nOffice 1.02 1", {},
+        ReadRow{"a queue named twice counts neither time",
+                "Office 1.01 1\nOffice 1.02 1",
+                {},
                 {"line 2: Office is named again, after line 1"}},
-        ReadRow{"trailing characters are not a number", "Office 1.01x 1", {},
+        ReadRow{"trailing characters are not a number",
+                "Office 1.01x 1",
+                {},
                 {"line 1: \"1.01x\" is not a number, for Office"}},
         // Names of more than one word: all before the last two words.
         ReadRow{"a name with spaces", "Office Laser 2 1.01 0.99", {{"Office Laser 2", {1.01, 0.99}}}, {}},
-        ReadRow{"blanks and tabs inside a name are kept as they stand", "Office \t Laser  2 1.01 0.99",
-                {{"Office \t Laser  2", {1.01, 0.99}}}, {}},
-        ReadRow{"blanks at the ends of the line are not the name's", " \tOffice Laser 2 1.01\t0.99 \r",
-                {{"Office Laser 2", {1.01, 0.99}}}, {}},
-        ReadRow{"a Windows share name", "\\\\print-server\\Hall Copier 0.98 1.02",
-                {{"\\\\print-server\\Hall Copier", {0.98, 1.02}}}, {}},
+        ReadRow{"blanks and tabs inside a name are kept as they stand",
+                "Office \t Laser  2 1.01 0.99",
+                {{"Office \t Laser  2", {1.01, 0.99}}},
+                {}},
+        ReadRow{"blanks at the ends of the line are not the name's",
+                " \tOffice Laser 2 1.01\t0.99 \r",
+                {{"Office Laser 2", {1.01, 0.99}}},
+                {}},
+        ReadRow{"a Windows share name",
+                "\\\\print-server\\Hall Copier 0.98 1.02",
+                {{"\\\\print-server\\Hall Copier", {0.98, 1.02}}},
+                {}},
         ReadRow{"a name in UTF-8", "B\xC3\xBCro Drucker 1.01 1", {{"B\xC3\xBCro Drucker", {1.01, 1}}}, {}},
-        ReadRow{"a name with spaces and one factor reads its last word as a factor", "Office Laser 1.01", {},
+        ReadRow{"a name with spaces and one factor reads its last word as a factor",
+                "Office Laser 1.01",
+                {},
                 {"line 1: \"Laser\" is not a number, for Office"}},
-        ReadRow{"a name with spaces and a bad factor", "Office Laser 2 1.01x 1", {},
+        ReadRow{"a name with spaces and a bad factor",
+                "Office Laser 2 1.01x 1",
+                {},
                 {"line 1: \"1.01x\" is not a number, for Office Laser 2"}},
         ReadRow{"names that differ only in their inner blanks are two printers",
-                "Office Laser 1.01 1\nOffice  Laser 1.02 1", {{"Office Laser", {1.01, 1}}, {"Office  Laser", {1.02, 1}}},
+                "Office Laser 1.01 1\nOffice  Laser 1.02 1",
+                {{"Office Laser", {1.01, 1}}, {"Office  Laser", {1.02, 1}}},
                 {}},
-        ReadRow{"a name with spaces named twice counts neither time", "Office Laser 1.01 1\n  Office Laser 1.02 1",
-                {}, {"line 2: Office Laser is named again, after line 1"}},
+        ReadRow{"a name with spaces named twice counts neither time",
+                "Office Laser 1.01 1\n  Office Laser 1.02 1",
+                {},
+                {"line 2: Office Laser is named again, after line 1"}},
         ReadRow{"a comment that looks like a line", "# Office Laser 1.01 1", {}, {}},
         ReadRow{"blanks alone are an empty line", " \t \r\n", {}, {}},
-        ReadRow{"a name in another case is the same queue, named twice", "Office 1.01 1\noFFICE 1.02 1", {},
+        ReadRow{"a name in another case is the same queue, named twice",
+                "Office 1.01 1\noFFICE 1.02 1",
+                {},
                 {"line 2: oFFICE is named again, after line 1"}},
-        ReadRow{"control characters of a line are shown escaped", "Off\x1b[2Jice\x9b 1.01 x\x07", {},
+        ReadRow{"control characters of a line are shown escaped",
+                "Off\x1b[2Jice\x9b 1.01 x\x07",
+                {},
                 {"line 1: \"x\\x07\" is not a number, for Off\\x1b[2Jice\\x9b"}}),
     quillmere::testing::RowName<ReadRow>);
 
 TEST(PrinterScales, UnknownQueuesPrintAtOneToOne) {
-    const RememberedScales remembered = ParsePrinterScales("Office 1.012 0.994\nOffice Laser 2 1.01 0.99\n", SameIgnoringAsciiCase);
+    const RememberedScales remembered =
+        ParsePrinterScales("Office 1.012 0.994\nOffice Laser 2 1.01 0.99\n", SameIgnoringAsciiCase);
     EXPECT_EQ(ScaleOfQueue(remembered, "Office", SameIgnoringAsciiCase), (PrinterScale{1.012, 0.994}));
     EXPECT_EQ(ScaleOfQueue(remembered, "Office Laser 2", SameIgnoringAsciiCase), (PrinterScale{1.01, 0.99}));
     EXPECT_EQ(ScaleOfQueue(remembered, "Hall", SameIgnoringAsciiCase), (PrinterScale{1, 1}));
@@ -108,24 +132,46 @@ TEST_P(NameFolding, FindsReplacesAndForgetsAsThePrintSystemCompares) {
     EXPECT_EQ(ChangePrinterScaleText(row.Text, row.Queue, std::nullopt, row.Same), row.ForgottenText);
 }
 
-const std::string kBuero = "B\xC3\xBCro Drucker 2";     // Büro Drucker 2
+const std::string kBuero = "B\xC3\xBCro Drucker 2";       // Büro Drucker 2
 const std::string kBueroUpper = "B\xC3\x9CRO DRUCKER 2";  // BÜRO DRUCKER 2
 
 INSTANTIATE_TEST_SUITE_P(
     Names, NameFolding,
-    ::testing::Values(
-        NameFoldingRow{"ASCII letters in another case, as CUPS", SameIgnoringAsciiCase, "office laser 1.01 0.99\nHall 1 1\n",
-                       "OFFICE Laser", PrinterScale{1.01, 0.99}, "Hall 1 1\n", {}},
-        NameFoldingRow{"non-ASCII letters in another case are another queue to CUPS", SameIgnoringAsciiCase,
-                       kBuero + " 1.01 0.99\n", kBueroUpper, std::nullopt, kBuero + " 1.01 0.99\n", {}},
-        NameFoldingRow{"non-ASCII letters in another case are one printer to the spooler", SameIgnoringLatinCase,
-                       kBuero + " 1.01 0.99\nHall 1 1\n", kBueroUpper, PrinterScale{1.01, 0.99}, "Hall 1 1\n", {}},
-        NameFoldingRow{"one printer named twice in other letters counts neither time", SameIgnoringLatinCase,
-                       kBuero + " 1.01 0.99\n" + kBueroUpper + " 1.02 1\n", kBuero, std::nullopt, "",
-                       {"line 2: " + kBueroUpper + " is named again, after line 1"}},
-        NameFoldingRow{"to CUPS they are two queues", SameIgnoringAsciiCase,
-                       kBuero + " 1.01 0.99\n" + kBueroUpper + " 1.02 1\n", kBuero, PrinterScale{1.01, 0.99},
-                       kBueroUpper + " 1.02 1\n", {}}),
+    ::testing::Values(NameFoldingRow{"ASCII letters in another case, as CUPS",
+                                     SameIgnoringAsciiCase,
+                                     "office laser 1.01 0.99\nHall 1 1\n",
+                                     "OFFICE Laser",
+                                     PrinterScale{1.01, 0.99},
+                                     "Hall 1 1\n",
+                                     {}},
+                      NameFoldingRow{"non-ASCII letters in another case are another queue to CUPS",
+                                     SameIgnoringAsciiCase,
+                                     kBuero + " 1.01 0.99\n",
+                                     kBueroUpper,
+                                     std::nullopt,
+                                     kBuero + " 1.01 0.99\n",
+                                     {}},
+                      NameFoldingRow{"non-ASCII letters in another case are one printer to the spooler",
+                                     SameIgnoringLatinCase,
+                                     kBuero + " 1.01 0.99\nHall 1 1\n",
+                                     kBueroUpper,
+                                     PrinterScale{1.01, 0.99},
+                                     "Hall 1 1\n",
+                                     {}},
+                      NameFoldingRow{"one printer named twice in other letters counts neither time",
+                                     SameIgnoringLatinCase,
+                                     kBuero + " 1.01 0.99\n" + kBueroUpper + " 1.02 1\n",
+                                     kBuero,
+                                     std::nullopt,
+                                     "",
+                                     {"line 2: " + kBueroUpper + " is named again, after line 1"}},
+                      NameFoldingRow{"to CUPS they are two queues",
+                                     SameIgnoringAsciiCase,
+                                     kBuero + " 1.01 0.99\n" + kBueroUpper + " 1.02 1\n",
+                                     kBuero,
+                                     PrinterScale{1.01, 0.99},
+                                     kBueroUpper + " 1.02 1\n",
+                                     {}}),
     quillmere::testing::RowName<NameFoldingRow>);
 
 struct ChangeRow {
@@ -182,8 +228,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "Hall 1 1\ngood 1 1\n"},
         ChangeRow{"a comment that looks like the queue's line is kept", "# good 1 1\n", "good", std::nullopt,
                   "# good 1 1\n"},
-        ChangeRow{"bytes that are not text are kept", std::string("\xff\x00junk\nHall 1 1\n", 15), "Hall",
-                  std::nullopt, std::string("\xff\x00junk\n", 7)}),
+        ChangeRow{"bytes that are not text are kept", std::string("\xff\x00junk\nHall 1 1\n", 15), "Hall", std::nullopt,
+                  std::string("\xff\x00junk\n", 7)}),
     quillmere::testing::RowName<ChangeRow>);
 
 TEST(PrinterScales, NamesQueueFindsLinesOfEveryKind) {
@@ -205,8 +251,7 @@ TEST_P(ScaleTextSize, RefusesTextThatIsNotOurs) { EXPECT_EQ(ScaleTextProblem(Get
 
 INSTANTIATE_TEST_SUITE_P(
     Text, ScaleTextSize,
-    ::testing::Values(SizeRow{"a few lines", kMixed, ""},
-                      SizeRow{"a line of 1 KiB", std::string(1024, 'a') + "\n", ""},
+    ::testing::Values(SizeRow{"a few lines", kMixed, ""}, SizeRow{"a line of 1 KiB", std::string(1024, 'a') + "\n", ""},
                       SizeRow{"a line longer than 1 KiB", "Hall 1 1\n" + std::string(1025, 'a'),
                               "line 2 is longer than 1 KiB"},
                       SizeRow{"64 KiB of short lines", std::string(64 * 1024, '\n'), ""},
@@ -223,21 +268,26 @@ class ShownBytes : public ::testing::TestWithParam<ShownRow> {};
 
 TEST_P(ShownBytes, NeverReachTheTerminalAsControls) { EXPECT_EQ(ShownText(GetParam().Bytes), GetParam().Shown); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Text, ShownBytes,
-    ::testing::Values(ShownRow{"plain text", "Office Laser 2", "Office Laser 2"},
-                      ShownRow{"a tab is kept", "Office\tLaser", "Office\tLaser"},
-                      ShownRow{"escape and bell", "\x1b]0;x\x07", "\\x1b]0;x\\x07"},
-                      ShownRow{"a carriage return", "a\rb", "a\\x0db"},
-                      ShownRow{"a zero byte", std::string("a\0b", 3), "a\\x00b"},
-                      ShownRow{"delete", "a\x7f", "a\\x7f"},
-                      ShownRow{"UTF-8 is kept", "B\xC3\xBCro \xE2\x82\xAC \xF0\x9F\x9A\x80",
-                               "B\xC3\xBCro \xE2\x82\xAC \xF0\x9F\x9A\x80"},
-                      ShownRow{"a C1 control in UTF-8", "\xC2\x9B" "2J", "\\xc2\\x9b2J"},
-                      ShownRow{"a lone 8-bit control", "\x9b" "2J", "\\x9b2J"},
-                      ShownRow{"a cut UTF-8 sequence", "B\xC3", "B\\xc3"},
-                      ShownRow{"an overlong form", "\xC0\xAF", "\\xc0\\xaf"}),
-    quillmere::testing::RowName<ShownRow>);
+INSTANTIATE_TEST_SUITE_P(Text, ShownBytes,
+                         ::testing::Values(ShownRow{"plain text", "Office Laser 2", "Office Laser 2"},
+                                           ShownRow{"a tab is kept", "Office\tLaser", "Office\tLaser"},
+                                           ShownRow{"escape and bell", "\x1b]0;x\x07", "\\x1b]0;x\\x07"},
+                                           ShownRow{"a carriage return", "a\rb", "a\\x0db"},
+                                           ShownRow{"a zero byte", std::string("a\0b", 3), "a\\x00b"},
+                                           ShownRow{"delete", "a\x7f", "a\\x7f"},
+                                           ShownRow{"UTF-8 is kept", "B\xC3\xBCro \xE2\x82\xAC \xF0\x9F\x9A\x80",
+                                                    "B\xC3\xBCro \xE2\x82\xAC \xF0\x9F\x9A\x80"},
+                                           ShownRow{"a C1 control in UTF-8",
+                                                    "\xC2\x9B"
+                                                    "2J",
+                                                    "\\xc2\\x9b2J"},
+                                           ShownRow{"a lone 8-bit control",
+                                                    "\x9b"
+                                                    "2J",
+                                                    "\\x9b2J"},
+                                           ShownRow{"a cut UTF-8 sequence", "B\xC3", "B\\xc3"},
+                                           ShownRow{"an overlong form", "\xC0\xAF", "\\xc0\\xaf"}),
+                         quillmere::testing::RowName<ShownRow>);
 
 struct RoundTripRow {
     const char* name;
@@ -279,8 +329,7 @@ TEST_P(PrinterNames, StoreOnlyWhatReadsBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Text, PrinterNames,
-    ::testing::Values(NameRow{"one word", "Office", ""},
-                      NameRow{"words with blanks between", "Office Laser 2", ""},
+    ::testing::Values(NameRow{"one word", "Office", ""}, NameRow{"words with blanks between", "Office Laser 2", ""},
                       NameRow{"a hash after the first character", "Office#2", ""},
                       NameRow{"empty", "", "a printer needs a name"},
                       NameRow{"a blank before", " Office", "the printer name \" Office\" starts or ends with a blank"},
@@ -309,13 +358,12 @@ TEST_P(RememberedScaleWords, NameTheFactorsTaken) {
 
 INSTANTIATE_TEST_SUITE_P(
     Reports, RememberedScaleWords,
-    ::testing::Values(
-        RememberedTextRow{"both", 1.0101, 0.99415,
-                          "at the remembered scale of Office: 1.0101 across the paper, 0.99415 along it"},
-        RememberedTextRow{"across given, along remembered", std::nullopt, 0.99415,
-                          "at the remembered scale of Office: 0.99415 along the paper"},
-        RememberedTextRow{"along given, across remembered", 1.0101, std::nullopt,
-                          "at the remembered scale of Office: 1.0101 across the paper"}),
+    ::testing::Values(RememberedTextRow{"both", 1.0101, 0.99415,
+                                        "at the remembered scale of Office: 1.0101 across the paper, 0.99415 along it"},
+                      RememberedTextRow{"across given, along remembered", std::nullopt, 0.99415,
+                                        "at the remembered scale of Office: 0.99415 along the paper"},
+                      RememberedTextRow{"along given, across remembered", 1.0101, std::nullopt,
+                                        "at the remembered scale of Office: 1.0101 across the paper"}),
     quillmere::testing::RowName<RememberedTextRow>);
 
 TEST(RememberedScaleOf, FindsTheQueueWithoutCaseAndNothingElse) {

@@ -60,15 +60,30 @@ auto File(std::string bytes) {
 const std::vector<ChangeRow> kChangeRows = {
     {"a new file", [](MemoryScaleFiles&) {}, "Office", PrinterScale{1.01, 0.99}, true, "",
      "# Quillmere's printer scales: queue, factor across the paper, factor along it\nOffice 1.01 0.99\n", kAllSteps},
-    {"a name that would not read back touches nothing", File("Hall 1 1\n"), "Office ", PrinterScale{1, 1}, false,
-     "the printer name \"Office \" starts or ends with a blank", "Hall 1 1\n", {}},
+    {"a name that would not read back touches nothing",
+     File("Hall 1 1\n"),
+     "Office ",
+     PrinterScale{1, 1},
+     false,
+     "the printer name \"Office \" starts or ends with a blank",
+     "Hall 1 1\n",
+     {}},
     {"the folder cannot be made",
-     [](MemoryScaleFiles& files) { files.FolderErrors[kFolder] = "Read-only file system"; }, "Office",
-     PrinterScale{1, 1}, false, "cannot make the folder /config/quillmere: Read-only file system", std::nullopt,
+     [](MemoryScaleFiles& files) { files.FolderErrors[kFolder] = "Read-only file system"; },
+     "Office",
+     PrinterScale{1, 1},
+     false,
+     "cannot make the folder /config/quillmere: Read-only file system",
+     std::nullopt,
      {"make folder " + kFolder}},
-    {"the lock cannot be taken", [](MemoryScaleFiles& files) { files.LockErrors[kLock] = "Access is denied"; },
-     "Office", PrinterScale{1, 1}, false, "cannot lock /config/quillmere/printer-scales.lock: Access is denied",
-     std::nullopt, {"make folder " + kFolder, "lock " + kLock}},
+    {"the lock cannot be taken",
+     [](MemoryScaleFiles& files) { files.LockErrors[kLock] = "Access is denied"; },
+     "Office",
+     PrinterScale{1, 1},
+     false,
+     "cannot lock /config/quillmere/printer-scales.lock: Access is denied",
+     std::nullopt,
+     {"make folder " + kFolder, "lock " + kLock}},
     {"an unreadable file",
      [](MemoryScaleFiles& files) {
          files.Files[kFile] = "Hall 1 1\n";
@@ -112,8 +127,8 @@ const std::vector<ChangeRow> kChangeRows = {
      PrinterScale{1.02, 0.98}, true, "", kUtf16Mark + Wide("office 1.02 0.98\r\nHall 1 1\r\n"), kAllSteps},
     {"UTF-16 forgotten", File(kUtf16Mark + Wide("Office 1.1 0.9\r\nHall 1 1\r\n")), "Office", std::nullopt, true, "",
      kUtf16Mark + Wide("Hall 1 1\r\n"), kAllSteps},
-    {"UTF-16 that ends in half a character", File(kUtf16Mark + Wide("Hall 1 1\n") + "x"), "Office",
-     PrinterScale{1, 1}, false,
+    {"UTF-16 that ends in half a character", File(kUtf16Mark + Wide("Hall 1 1\n") + "x"), "Office", PrinterScale{1, 1},
+     false,
      "the printer scales in /config/quillmere/printer-scales refused: it is UTF-16 and ends in half a character; "
      "nothing was changed",
      kUtf16Mark + Wide("Hall 1 1\n") + "x", kStepsUpToTheRead},
@@ -152,33 +167,49 @@ void PrintTo(const ReadRow& row, std::ostream* out) { *out << row.name; }
 
 const std::vector<ReadRow> kReadRows = {
     {"no file is no problem", [](MemoryScaleFiles&) {}, "Office", {1, 1}, {}},
-    {"a first line after a mark of UTF-8 names its printer", File(kUtf8Mark + "Office 1.02 0.98\r\n"), "Office",
-     {1.02, 0.98}, {}},
+    {"a first line after a mark of UTF-8 names its printer",
+     File(kUtf8Mark + "Office 1.02 0.98\r\n"),
+     "Office",
+     {1.02, 0.98},
+     {}},
     {"UTF-16 of 64 KiB is taken, though its UTF-8 is larger",
-     File(kUtf16Mark + [] {
-         std::string lines = Wide("Office 1.02 0.98\r\n");
-         // U+5370 as UTF-16 LE takes two bytes, as UTF-8 three.
-         std::string letters;
-         for (int i = 0; i < 100; ++i) letters += "\x70\x53"s;
-         for (int printer = 0;; ++printer) {
-             const std::string line = letters + Wide(std::to_string(printer) + " 1 1\r\n");
-             if (lines.size() + line.size() + 2 > 64 * 1024) return lines;
-             lines += line;
-         }
-     }()),
-     "Office", {1.02, 0.98}, {}},
-    {"a first line of UTF-16 names its printer", File(kUtf16Mark + Wide("Office 1.02 0.98\r\nHall 1 1\r\n")),
-     "Office", {1.02, 0.98}, {}},
+     File(kUtf16Mark +
+          [] {
+              std::string lines = Wide("Office 1.02 0.98\r\n");
+              // U+5370 as UTF-16 LE takes two bytes, as UTF-8 three.
+              std::string letters;
+              for (int i = 0; i < 100; ++i) letters += "\x70\x53"s;
+              for (int printer = 0;; ++printer) {
+                  const std::string line = letters + Wide(std::to_string(printer) + " 1 1\r\n");
+                  if (lines.size() + line.size() + 2 > 64 * 1024) return lines;
+                  lines += line;
+              }
+          }()),
+     "Office",
+     {1.02, 0.98},
+     {}},
+    {"a first line of UTF-16 names its printer",
+     File(kUtf16Mark + Wide("Office 1.02 0.98\r\nHall 1 1\r\n")),
+     "Office",
+     {1.02, 0.98},
+     {}},
     {"UTF-16 is not a number in every line",
-     File(kUtf16Mark + Wide("Hall 1 1\r\nOffice 1.02 x\r\n")), "Hall", {1, 1},
+     File(kUtf16Mark + Wide("Hall 1 1\r\nOffice 1.02 x\r\n")),
+     "Hall",
+     {1, 1},
      {"line 2: \"x\" is not a number, for Office"}},
     {"an unreadable file remembers nothing, and says why",
      [](MemoryScaleFiles& files) {
          files.Files[kFile] = "Office 1.02 0.98\n";
          files.ReadErrors[kFile] = "Permission denied";
      },
-     "Office", {1, 1}, {"cannot be read: Permission denied"}},
-    {"a folder remembers nothing", [](MemoryScaleFiles& files) { files.Folders.insert(kFile); }, "Office", {1, 1},
+     "Office",
+     {1, 1},
+     {"cannot be read: Permission denied"}},
+    {"a folder remembers nothing",
+     [](MemoryScaleFiles& files) { files.Folders.insert(kFile); },
+     "Office",
+     {1, 1},
      {"cannot be read: it is a folder"}},
 };
 

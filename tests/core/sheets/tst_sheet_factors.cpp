@@ -21,11 +21,11 @@ constexpr PrinterScale kMeasured{1.05, 0.95};
 
 struct FactorRow {
     const char* name;
-    Size Paper;                      // as fed: across the feed, along it
-    std::optional<bool> Landscape;   // nothing: the plan's own choice
+    Size Paper;                     // as fed: across the feed, along it
+    std::optional<bool> Landscape;  // nothing: the plan's own choice
     Size Ink;
     bool LaidLandscape;
-    PrinterScale OnSheet;            // across and down the sheet as laid
+    PrinterScale OnSheet;  // across and down the sheet as laid
 };
 
 class SheetFactors : public ::testing::TestWithParam<FactorRow> {};
@@ -52,15 +52,22 @@ INSTANTIATE_TEST_SUITE_P(
     Sheets, SheetFactors,
     ::testing::Values(
         FactorRow{"portrait sheet takes the factors as measured", kLetter, false, {5, 5}, false, {1.05, 0.95}},
-        FactorRow{"landscape sheet takes the stretch along the paper across", kLetter, true, {5, 5}, true,
-                  {0.95, 1.05}},
-        FactorRow{"landscape chosen for a wide pattern turns them too", kLetter, std::nullopt, {9, 5}, true,
-                  {0.95, 1.05}},
-        FactorRow{"portrait chosen for a tall pattern keeps them", kLetter, std::nullopt, {5, 9}, false,
+        FactorRow{
+            "landscape sheet takes the stretch along the paper across", kLetter, true, {5, 5}, true, {0.95, 1.05}},
+        FactorRow{
+            "landscape chosen for a wide pattern turns them too", kLetter, std::nullopt, {9, 5}, true, {0.95, 1.05}},
+        FactorRow{"portrait chosen for a tall pattern keeps them", kLetter, std::nullopt, {5, 9}, false, {1.05, 0.95}},
+        FactorRow{"upright sheet of a roll: across the roll is across the sheet",
+                  kRollSheet,
+                  false,
+                  {20, 5},
+                  false,
                   {1.05, 0.95}},
-        FactorRow{"upright sheet of a roll: across the roll is across the sheet", kRollSheet, false, {20, 5}, false,
-                  {1.05, 0.95}},
-        FactorRow{"turned sheet of a roll: along the roll is across the sheet", kRollSheet, true, {5, 20}, true,
+        FactorRow{"turned sheet of a roll: along the roll is across the sheet",
+                  kRollSheet,
+                  true,
+                  {5, 20},
+                  true,
                   {0.95, 1.05}}),
     quillmere::testing::RowName<FactorRow>);
 

@@ -146,8 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextRow{"how to join the sheets", 1,
                 "Trim at the grey dash-dot lines, through the crosses; lay each trimmed edge over the next sheet, "
                 "half crosses on whole crosses; glue."},
-        TextRow{"scale bar in inches", 2, "4 in", true},
-        TextRow{"scale bar in millimetres", 2, "100 mm", true},
+        TextRow{"scale bar in inches", 2, "4 in", true}, TextRow{"scale bar in millimetres", 2, "100 mm", true},
         TextRow{"values of the marks", 3, "D1 1 in", true}),
     quillmere::testing::RowName<TextRow>);
 

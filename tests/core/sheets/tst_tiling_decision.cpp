@@ -44,7 +44,8 @@ TilingRequest RequestFor(const DecisionRow& row) {
     request.R2 = float(outcome->R2Shown);
     request.Whole = !row.Pieces;
     request.Pieces = row.Pieces.value_or(1);
-    request.PrintableInches = row.Paper == kLetter ? kLetterPrintable : Size{row.Paper.Height - 0.5, row.Paper.Width - 0.5};
+    request.PrintableInches =
+        row.Paper == kLetter ? kLetterPrintable : Size{row.Paper.Height - 0.5, row.Paper.Width - 0.5};
     request.PaperName = row.Paper == kLetter ? "Letter" : "Label";
     request.PortraitPaperInches = row.Paper;
     return request;
@@ -87,12 +88,11 @@ INSTANTIATE_TEST_SUITE_P(
         DecisionRow{"whole pattern off the one page but on one sheet prints that sheet unasked", -2, -1, 1,
                     std::nullopt, kLetter, TilingDecision::Kind::Fits, "", 1},
         DecisionRow{"paper too small to tile on", 1, 12, 10, std::nullopt, Size{2.5, 4}, TilingDecision::Kind::Refuse,
-                    "the pattern does not fit one sheet of Label paper, and that paper is too small to tile it on",
-                    0},
+                    "the pattern does not fit one sheet of Label paper, and that paper is too small to tile it on", 0},
         DecisionRow{"more rows and columns than the most sheets", 1, 6000, 3000, std::nullopt, kLetter,
                     TilingDecision::Kind::Refuse, "the pattern would need more than 500 sheets", 0},
-        DecisionRow{"more printed sheets than the most", 1, 300, 1, std::nullopt, kLetter,
-                    TilingDecision::Kind::Refuse, "the pattern would need more than 500 sheets", 0}),
+        DecisionRow{"more printed sheets than the most", 1, 300, 1, std::nullopt, kLetter, TilingDecision::Kind::Refuse,
+                    "the pattern would need more than 500 sheets", 0}),
     quillmere::testing::RowName<DecisionRow>);
 
 // A thin ring nearly a full turn, 200 in across: its plan has more than the
@@ -106,10 +106,10 @@ TEST(Tiling, CapsThePrintedSheetsNotThoseOfThePlan) {
     EXPECT_GT(decision.Tiles->Plan().SheetCount(), kMostSheets);
     const std::size_t printed = decision.Tiles->PrintedSheets().size();
     EXPECT_LE(printed, std::size_t(kMostSheets));
-    EXPECT_EQ(decision.Text, TilingQuestionText("Letter", printed,
-                                                decision.Tiles->Plan().Landscape ? SheetOrientation::Landscape
-                                                                                 : SheetOrientation::Portrait,
-                                                true));
+    EXPECT_EQ(decision.Text,
+              TilingQuestionText(
+                  "Letter", printed,
+                  decision.Tiles->Plan().Landscape ? SheetOrientation::Landscape : SheetOrientation::Portrait, true));
 }
 
 // A pattern in pieces that asks names as many sheets as are printed.
@@ -119,10 +119,10 @@ TEST(Tiling, QuestionNamesThePrintedSheets) {
     ASSERT_TRUE(decision.Tiles);
     const std::size_t printed = decision.Tiles->PrintedSheets().size();
     EXPECT_GT(printed, 1u);
-    EXPECT_EQ(decision.Text, TilingQuestionText("Letter", printed,
-                                                decision.Tiles->Plan().Landscape ? SheetOrientation::Landscape
-                                                                                 : SheetOrientation::Portrait,
-                                                true));
+    EXPECT_EQ(decision.Text,
+              TilingQuestionText(
+                  "Letter", printed,
+                  decision.Tiles->Plan().Landscape ? SheetOrientation::Landscape : SheetOrientation::Portrait, true));
     EXPECT_EQ(decision.Tiles->Outline().PieceCount(), 3);
 }
 
@@ -178,9 +178,8 @@ TEST(Tiling, OnePageFitsAtThePrintersScale) {
 // What Print does with each decision: which of the one page, the tiles and
 // the question it takes, and the outcome it gives back.
 TEST(Tiling, PrintAsDecidedTakesTheDecisionsWay) {
-    const auto tiles = DecideTiling(RequestFor({"tiles", 1, 12, 10, std::nullopt, kLetter,
-                                                TilingDecision::Kind::Ask, "", 0}))
-                           .Tiles;
+    const auto tiles =
+        DecideTiling(RequestFor({"tiles", 1, 12, 10, std::nullopt, kLetter, TilingDecision::Kind::Ask, "", 0})).Tiles;
     ASSERT_TRUE(tiles);
     struct Case {
         const char* name;
@@ -190,9 +189,17 @@ TEST(Tiling, PrintAsDecidedTakesTheDecisionsWay) {
         bool asked;
         std::optional<std::string> failure;  // nothing when no outcome at all
     } cases[] = {
-        {"refusal prints nothing and says why", {TilingDecision::Kind::Refuse, "too small", nullptr}, true, "", false,
+        {"refusal prints nothing and says why",
+         {TilingDecision::Kind::Refuse, "too small", nullptr},
+         true,
+         "",
+         false,
          "too small"},
-        {"question declined prints nothing", {TilingDecision::Kind::Ask, "Tile it?", tiles}, false, "", true,
+        {"question declined prints nothing",
+         {TilingDecision::Kind::Ask, "Tile it?", tiles},
+         false,
+         "",
+         true,
          std::nullopt},
         {"question accepted prints the tiles", {TilingDecision::Kind::Ask, "Tile it?", tiles}, true, "tiles", true, ""},
         {"one page as always, unasked", {TilingDecision::Kind::Fits, "", nullptr}, false, "page", false, ""},

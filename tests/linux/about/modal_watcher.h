@@ -11,9 +11,8 @@
 // window that never comes cannot hang a test.
 class ModalWatcher : public QObject {
 public:
-    explicit ModalWatcher(std::function<void(QWidget*)> handler, const QWidget* besides = nullptr,
-                          int limitMs = 5000)
-        : handler_(std::move(handler)), besides_(besides), limitMs_(limitMs) {
+    explicit ModalWatcher(std::function<void(QWidget*)> handler, const QWidget* besides = nullptr, int limitMs = 5000)
+            : handler_(std::move(handler)), besides_(besides), limitMs_(limitMs) {
         clock_.start();
         connect(&timer_, &QTimer::timeout, this, &ModalWatcher::Poll);
         timer_.start(20);

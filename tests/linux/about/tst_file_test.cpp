@@ -30,8 +30,7 @@ private slots:
         QTest::addColumn<bool>("ordinary");
         const QString base = folder_.path();
         QTest::newRow("ordinary file") << base + QStringLiteral("/Shared Tools/MSINFO32.EXE") << true;
-        QTest::newRow("folder joined with a backslash")
-            << base + QStringLiteral("/Shared Tools\\MSINFO32.EXE") << true;
+        QTest::newRow("folder joined with a backslash") << base + QStringLiteral("/Shared Tools\\MSINFO32.EXE") << true;
         QTest::newRow("link to a file") << base + QStringLiteral("/link") << true;
         QTest::newRow("name in other case") << base + QStringLiteral("/Shared Tools/msinfo32.exe") << false;
         QTest::newRow("folder") << base + QStringLiteral("/Shared Tools") << false;

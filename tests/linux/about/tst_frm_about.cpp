@@ -111,12 +111,15 @@ private slots:
             QCOMPARE(seen.link, QStringLiteral("www.ternhollow-rocketry.example"));
             QCOMPARE(seen.focus, Control<QPushButton>(about, "cmdOK"));
             const QPoint offset = seen.geometry.center() - owner.geometry().center();
-            QVERIFY2(offset.manhattanLength() <= 2,
-                     qPrintable(QStringLiteral("dialog %1,%2 %3x%4 owner %5,%6 %7x%8")
-                                    .arg(seen.geometry.x()).arg(seen.geometry.y())
-                                    .arg(seen.geometry.width()).arg(seen.geometry.height())
-                                    .arg(owner.geometry().x()).arg(owner.geometry().y())
-                                    .arg(owner.geometry().width()).arg(owner.geometry().height())));
+            QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("dialog %1,%2 %3x%4 owner %5,%6 %7x%8")
+                                                                   .arg(seen.geometry.x())
+                                                                   .arg(seen.geometry.y())
+                                                                   .arg(seen.geometry.width())
+                                                                   .arg(seen.geometry.height())
+                                                                   .arg(owner.geometry().x())
+                                                                   .arg(owner.geometry().y())
+                                                                   .arg(owner.geometry().width())
+                                                                   .arg(owner.geometry().height())));
         }
     }
 
@@ -172,8 +175,8 @@ private slots:
         QTest::newRow("Esc on System Info") << "cmdSysInfo" << int(Qt::Key_Escape) << 0 << true << 0;
         QTest::newRow("Esc on the icon") << "picIcon" << int(Qt::Key_Escape) << 0 << true << 0;
         QTest::newRow("Enter on OK") << "cmdOK" << int(Qt::Key_Return) << 0 << true << 0;
-        QTest::newRow("keypad Enter on the icon") << "picIcon" << int(Qt::Key_Enter) << int(Qt::KeypadModifier)
-                                                  << true << 0;
+        QTest::newRow("keypad Enter on the icon")
+            << "picIcon" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true << 0;
         QTest::newRow("Enter on System Info") << "cmdSysInfo" << int(Qt::Key_Return) << 0 << false << 1;
         QTest::newRow("Alt+S from OK") << "cmdOK" << int(Qt::Key_S) << int(Qt::AltModifier) << false << 1;
     }
@@ -224,8 +227,8 @@ private slots:
         QTest::addColumn<bool>("folderHoldsTool");
         QTest::addColumn<bool>("toolRuns");
         const QString folder = probe_.Folder() + QStringLiteral("/Shared Tools");
-        QTest::newRow("first names the tool") << probe_.CopyProbe(QStringLiteral("bin/sys info")) << QString()
-                                              << false << true;
+        QTest::newRow("first names the tool")
+            << probe_.CopyProbe(QStringLiteral("bin/sys info")) << QString() << false << true;
         QTest::newRow("first names nothing, second not tried")
             << probe_.Folder() + QStringLiteral("/bin/missing") << folder << true << false;
         QTest::newRow("second folder holds MSINFO32.EXE") << QString() << folder << true << true;

@@ -40,8 +40,8 @@ private slots:
         QTest::addColumn<QString>("found");
         QTest::newRow("none installed") << QStringList{} << QStringList{} << QString();
         QTest::newRow("one installed") << QStringList{"kinfocenter"} << QStringList{} << QStringLiteral("kinfocenter");
-        QTest::newRow("the earlier of two") << QStringList{"kinfocenter", "hardinfo"} << QStringList{}
-                                            << QStringLiteral("hardinfo");
+        QTest::newRow("the earlier of two")
+            << QStringList{"kinfocenter", "hardinfo"} << QStringList{} << QStringLiteral("hardinfo");
         QTest::newRow("one that cannot run is passed over")
             << QStringList{"kinfocenter"} << QStringList{"hardinfo"} << QStringLiteral("kinfocenter");
         QTest::newRow("others are not looked for") << QStringList{"top"} << QStringList{} << QString();

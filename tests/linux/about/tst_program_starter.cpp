@@ -20,10 +20,10 @@ private slots:
         QTest::addColumn<bool>("started");
         const QString folder = probe_.Folder();
         QTest::newRow("program") << probe_.CopyProbe(QStringLiteral("probe")) << true;
-        QTest::newRow("blanks in folder and name")
-            << probe_.CopyProbe(QStringLiteral("Shared Tools/sys info")) << true;
+        QTest::newRow("blanks in folder and name") << probe_.CopyProbe(QStringLiteral("Shared Tools/sys info")) << true;
         QTest::newRow("backslash as folder separator")
-            << QString(probe_.CopyProbe(QStringLiteral("Tools/MSINFO32.EXE"))).replace(QStringLiteral("Tools/"), QStringLiteral("Tools\\"))
+            << QString(probe_.CopyProbe(QStringLiteral("Tools/MSINFO32.EXE")))
+                   .replace(QStringLiteral("Tools/"), QStringLiteral("Tools\\"))
             << true;
         QTest::newRow("missing") << folder + QStringLiteral("/missing") << false;
         QTest::newRow("folder") << folder << false;
@@ -32,7 +32,8 @@ private slots:
         QTest::newRow("program with an argument is one name")
             << probe_.CopyProbe(QStringLiteral("probe")) + QStringLiteral(" --help") << false;
         QTest::newRow("shell characters are part of the name")
-            << probe_.CopyProbe(QStringLiteral("probe")) + QStringLiteral(";touch ") + folder + QStringLiteral("/marker")
+            << probe_.CopyProbe(QStringLiteral("probe")) + QStringLiteral(";touch ") + folder +
+                   QStringLiteral("/marker")
             << false;
     }
     void start() {
@@ -50,7 +51,8 @@ private slots:
         QFile(hold).open(QIODevice::WriteOnly);
         qputenv("QUILLMERE_PROBE_HOLD", QFile::encodeName(hold));
         DetachedProgramStarter starter;
-        const bool started = starter.Start(probe_.CopyProbe(QStringLiteral("probe")).toLocal8Bit().toStdString(), kShowNormal);
+        const bool started =
+            starter.Start(probe_.CopyProbe(QStringLiteral("probe")).toLocal8Bit().toStdString(), kShowNormal);
         qunsetenv("QUILLMERE_PROBE_HOLD");
         QVERIFY(started);
         QTRY_VERIFY(!probe_.Marker().isEmpty());

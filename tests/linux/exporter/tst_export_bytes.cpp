@@ -32,9 +32,11 @@ private slots:
         QTest::newRow("one page PDF") << QStringList{"1", "2", "2", "--paper", "letter"} << "p.pdf";
         QTest::newRow("tiled PDF with marks") << QStringList{"4", "16", "8", "--paper", "letter", "--marks"} << "t.pdf";
         QTest::newRow("roll PDF") << QStringList{"4", "16", "8", "--roll", "24in"} << "r.pdf";
-        QTest::newRow("PDF in pieces in mm") << QStringList{"25", "50", "0.3", "--unit", "mm", "--pieces", "4"} << "g.pdf";
+        QTest::newRow("PDF in pieces in mm")
+            << QStringList{"25", "50", "0.3", "--unit", "mm", "--pieces", "4"} << "g.pdf";
         QTest::newRow("calibration sheet") << QStringList{"--calibrate", "--paper", "a4"} << "c.pdf";
-        QTest::newRow("SVG with marks in pieces") << QStringList{"1", "2", "0.01", "--pieces", "3", "--marks"} << "s.svg";
+        QTest::newRow("SVG with marks in pieces")
+            << QStringList{"1", "2", "0.01", "--pieces", "3", "--marks"} << "s.svg";
         QTest::newRow("DXF in mm") << QStringList{"25", "50", "50", "--unit", "mm", "--marks"} << "d.dxf";
     }
     void SameBytesASecondApartInTwoTimeZones() {
@@ -44,8 +46,10 @@ private slots:
             return [zone, epoch](QProcess& process) {
                 QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
                 environment.insert(QStringLiteral("TZ"), QString::fromLatin1(zone));
-                if (epoch) environment.insert(QStringLiteral("SOURCE_DATE_EPOCH"), QStringLiteral("1700000000"));
-                else environment.remove(QStringLiteral("SOURCE_DATE_EPOCH"));
+                if (epoch)
+                    environment.insert(QStringLiteral("SOURCE_DATE_EPOCH"), QStringLiteral("1700000000"));
+                else
+                    environment.remove(QStringLiteral("SOURCE_DATE_EPOCH"));
                 process.setProcessEnvironment(environment);
             };
         };
@@ -79,8 +83,9 @@ private slots:
         QFETCH(int, row);
         const ExportFileRow& expected = ExportFileRows()[std::size_t(row)];
         QTemporaryDir folder;
-        const ProgramRun run = RunPatternProgram(Arguments(expected.arguments) + QStringList{"-o", QString::fromStdString(expected.file)},
-                                                 folder.path(), WithoutLocalePaper);
+        const ProgramRun run =
+            RunPatternProgram(Arguments(expected.arguments) + QStringList{"-o", QString::fromStdString(expected.file)},
+                              folder.path(), WithoutLocalePaper);
         QUILLMERE_COMPARE_EXIT(run, 0);
         QCOMPARE(run.Out, QString::fromStdString(expected.out));
         QCOMPARE(run.Err, QString::fromStdString(expected.err));

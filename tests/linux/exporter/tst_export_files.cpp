@@ -33,9 +33,7 @@ QByteArray ReadFile(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool IsWholePdf(const QByteArray& bytes) {
-    return bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF");
-}
+bool IsWholePdf(const QByteArray& bytes) { return bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF"); }
 
 }  // namespace
 
@@ -48,7 +46,8 @@ class ExportFilesTest : public QObject {
 
 private slots:
     void init() {
-        for (const QString& name : QDir(folder_.path()).entryList(QDir::Files | QDir::System)) QFile::remove(File(name));
+        for (const QString& name : QDir(folder_.path()).entryList(QDir::Files | QDir::System))
+            QFile::remove(File(name));
     }
 
     // One block of 1024 bytes is less than any pattern's document.
@@ -65,13 +64,14 @@ private slots:
         QVERIFY(earlier.open(QIODevice::WriteOnly));
         earlier.write("old\n");
         earlier.close();
-        const ProgramRun run = RunPatternProgram(QStringList{"1", "2", "2", "-o", name} + options, folder_.path(), [](QProcess& process) {
-            process.setChildProcessModifier([] {
-                std::signal(SIGXFSZ, SIG_IGN);
-                const rlimit limit{1024, 1024};
-                setrlimit(RLIMIT_FSIZE, &limit);
+        const ProgramRun run =
+            RunPatternProgram(QStringList{"1", "2", "2", "-o", name} + options, folder_.path(), [](QProcess& process) {
+                process.setChildProcessModifier([] {
+                    std::signal(SIGXFSZ, SIG_IGN);
+                    const rlimit limit{1024, 1024};
+                    setrlimit(RLIMIT_FSIZE, &limit);
+                });
             });
-        });
         QUILLMERE_COMPARE_EXIT(run, 3);
         QVERIFY2(run.Err.contains("cannot write"), qPrintable(run.Err));
         QCOMPARE(ReadFile(File(name)), QByteArray("old\n"));

@@ -43,7 +43,8 @@ double ExpectedInkWidthInches(double r1, double r2, double theta) {
     const double edge = q + theta / 2;
     const double outerCorner = edge + std::asin(0.25 / r2);
     const double innerCorner = edge + std::asin(0.25 / r1);
-    const double left = outerCorner >= std::numbers::pi ? -r2 : std::min(r2 * std::cos(outerCorner), r1 * std::cos(innerCorner));
+    const double left =
+        outerCorner >= std::numbers::pi ? -r2 : std::min(r2 * std::cos(outerCorner), r1 * std::cos(innerCorner));
     return r2 * std::cos(q - theta / 2) - left;
 }
 
@@ -229,11 +230,10 @@ private slots:
         QFETCH(double, scaleX);
         QFETCH(double, scaleY);
         QFETCH(bool, landscape);
-        const ProgramRun run =
-            RunPatternProgram(entries + QStringList{"--marks", "--paper", "letter", "--scale-x",
-                                                    QString::number(scaleX), "--scale-y", QString::number(scaleY),
-                                                    "-o", "marks.pdf"},
-                              folder_.path());
+        const ProgramRun run = RunPatternProgram(
+            entries + QStringList{"--marks", "--paper", "letter", "--scale-x", QString::number(scaleX), "--scale-y",
+                                  QString::number(scaleY), "-o", "marks.pdf"},
+            folder_.path());
         QUILLMERE_COMPARE_EXIT(run, 0);
         QVERIFY2(run.Out.contains(landscape ? ", landscape, " : ", portrait, "), qPrintable(run.Out));
         const QList<QImage> pages = RasterisePdfPages(File("marks.pdf"));
@@ -266,9 +266,8 @@ private slots:
         QTest::addColumn<QStringList>("withThickness");
         QTest::addColumn<QStringList>("plusThickness");
         QTest::addColumn<QString>("said");
-        QTest::newRow("card 0.02 in")
-            << QStringList{"1", "2", "2", "--thickness", "0.02"} << QStringList{"1.02", "2.02", "2"}
-            << "Drawn for material 0.02 in thick";
+        QTest::newRow("card 0.02 in") << QStringList{"1", "2", "2", "--thickness", "0.02"}
+                                      << QStringList{"1.02", "2.02", "2"} << "Drawn for material 0.02 in thick";
         QTest::newRow("plastic 0.5 mm, marks")
             << QStringList{"25", "50", "50", "--unit", "mm", "--thickness", "0.5", "--marks"}
             << QStringList{"25.5", "50.5", "50", "--unit", "mm", "--marks"} << "Drawn for material 0.5 mm thick";
@@ -451,7 +450,8 @@ private slots:
         }
         const TransitionOutcome outcome = ComputeTransition(1, 12, 10);
         QVERIFY(std::fabs(InkWidthAbove(picture, picture.height()) -
-                          (ExpectedInkWidthInches(outcome->R1Shown, outcome->R2Shown, outcome->Theta) * kDpi + kCutLineDots)) <= 3);
+                          (ExpectedInkWidthInches(outcome->R1Shown, outcome->R2Shown, outcome->Theta) * kDpi +
+                           kCutLineDots)) <= 3);
     }
 
     void RefusesWhatGivesNoPattern_data() {
@@ -467,8 +467,8 @@ private slots:
             << QStringList{"1e400", "2e400", "1", "-o", "p.pdf"} << 1 << "D1 is not a number: '1e400'\n";
         QTest::newRow("L beyond the double range")
             << QStringList{"1", "2", "1e400", "-o", "p.pdf"} << 1 << "L is not a number: '1e400'\n";
-        QTest::newRow("negative D1 and D2") << QStringList{"-1", "-2", "2", "-o", "p.pdf"} << 1
-                                            << "D1 must not be negative: '-1'\n";
+        QTest::newRow("negative D1 and D2")
+            << QStringList{"-1", "-2", "2", "-o", "p.pdf"} << 1 << "D1 must not be negative: '-1'\n";
         QTest::newRow("negative D2") << QStringList{"1", "-2", "2", "-o", "p.pdf"} << 1
                                      << "D2 must not be negative: '-2'\n";
         QTest::newRow("negative L") << QStringList{"1", "2", "-1", "-o", "p.pdf"} << 1
@@ -493,9 +493,8 @@ private slots:
         QTest::newRow("too large for the sheets")
             << QStringList{"1", "2000", "2000", "-o", "p.pdf"} << 1
             << "the pattern is too large to draw: it would print more than 500 sheets, and at most 500 are drawn";
-        QTest::newRow("too large for one canvas")
-            << QStringList{"1", "2000", "2000", "-o", "p.svg"} << 1
-            << "the pattern is too large to draw: its canvas would be ";
+        QTest::newRow("too large for one canvas") << QStringList{"1", "2000", "2000", "-o", "p.svg"} << 1
+                                                  << "the pattern is too large to draw: its canvas would be ";
         QTest::newRow("unknown ending") << QStringList{"1", "2", "2", "-o", "p.png"} << 2
                                         << "cannot tell the format of p.png: name it .pdf, .svg or .dxf";
         QTest::newRow("nowhere to go") << QStringList{"1", "2", "2"} << 2 << "-o FILE or --print";
@@ -505,9 +504,8 @@ private slots:
                                           "610x914mm, not \"c5\"";
         QTest::newRow("negative thickness") << QStringList{"1", "2", "2", "--thickness", "-0.02", "-o", "p.pdf"} << 2
                                             << "--thickness must not be negative: \"-0.02\"";
-        QTest::newRow("thickness not a number")
-            << QStringList{"1", "2", "2", "--thickness", "thin", "-o", "p.svg"} << 2
-            << "--thickness needs the material's thickness, not \"thin\"";
+        QTest::newRow("thickness not a number") << QStringList{"1", "2", "2", "--thickness", "thin", "-o", "p.svg"} << 2
+                                                << "--thickness needs the material's thickness, not \"thin\"";
         QTest::newRow("thickness that leaves no pattern")
             << QStringList{"1", "2", "2", "--thickness", "1e308", "-o", "p.pdf"} << 1 << "at mid-thickness";
         QTest::newRow("roll too narrow") << QStringList{"1", "2", "2", "--roll", "3in", "-o", "p.pdf"} << 2
@@ -615,10 +613,13 @@ private slots:
         const QByteArray kept = qgetenv("CUPS_SERVER");
         qputenv("CUPS_SERVER", QFile::encodeName(File("no-server-here")));
         const ProgramRun run = RunPatternProgram({"1", "2", "2", "--print"}, folder_.path());
-        if (kept.isEmpty()) qunsetenv("CUPS_SERVER");
-        else qputenv("CUPS_SERVER", kept);
+        if (kept.isEmpty())
+            qunsetenv("CUPS_SERVER");
+        else
+            qputenv("CUPS_SERVER", kept);
         QUILLMERE_COMPARE_EXIT(run, 3);
-        QCOMPARE(run.Err, QStringLiteral("quillmere-pattern: the pattern was not printed: the print server cannot be reached\n"));
+        QCOMPARE(run.Err, QStringLiteral(
+                              "quillmere-pattern: the pattern was not printed: the print server cannot be reached\n"));
         QCOMPARE(run.Out, QString());
     }
 

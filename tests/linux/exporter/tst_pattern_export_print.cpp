@@ -97,19 +97,21 @@ private slots:
         const QStringList pattern{"1", "2", "2", "--print"};
         QTest::newRow("a named queue, on its own paper")
             << pattern + QStringList{"--printer", "Office"} << 0
-            << "1 sheet of a4 paper, landscape, 1 row by 1 column, to printer Office as job \\d+\n$" << "^$"
+            << "1 sheet of a4 paper, landscape, 1 row by 1 column, to printer Office as job \\d+\n$"
+            << "^$"
             << "Office" << true;
         QTest::newRow("waited for until completed")
             << pattern + QStringList{"--printer", "Office", "--wait"} << 0 << "to printer Office as job \\d+\n$"
-            << "^$" << "Office" << true;
+            << "^$"
+            << "Office" << true;
         QTest::newRow("a queue that refuses jobs")
             << pattern + QStringList{"--printer", "refusing"} << 3 << "^$"
             << "^quillmere-pattern: the pattern was not printed: the printer refusing is not accepting jobs\n$"
             << "refusing" << false;
         QTest::newRow("a queue that is not there")
             << pattern + QStringList{"--printer", "nowhere"} << 3 << "^$"
-            << "^quillmere-pattern: the pattern was not printed: there is no printer nowhere\n$" << "nowhere"
-            << false;
+            << "^quillmere-pattern: the pattern was not printed: there is no printer nowhere\n$"
+            << "nowhere" << false;
         QTest::newRow("a paused queue keeps the job")
             << pattern + QStringList{"--printer", "paused"} << 0 << "to printer paused as job \\d+\n$"
             << "^quillmere-pattern: the printer paused is paused: job \\d+ prints when it is resumed\n$"
@@ -121,14 +123,17 @@ private slots:
                "printer is resumed\n$"
             << "paused" << false;
         QTest::newRow("taken, then aborted by a failing backend: fine without --wait")
-            << pattern + QStringList{"--printer", "failing"} << 0 << "to printer failing as job \\d+\n$" << "^$"
+            << pattern + QStringList{"--printer", "failing"} << 0 << "to printer failing as job \\d+\n$"
+            << "^$"
             << "failing" << false;
         QTest::newRow("taken, then aborted by a failing backend, waited for")
             << pattern + QStringList{"--printer", "failing", "--wait"} << 3 << "to printer failing as job \\d+\n$"
-            << "the pattern was not printed: the printer failing aborted job \\d+" << "failing" << false;
-        QTest::newRow("the calibration sheet")
-            << QStringList{"--calibrate", "--print", "--printer", "Office"} << 0
-            << "on a4 paper, to printer Office as job \\d+\n$" << "^$" << "Office" << true;
+            << "the pattern was not printed: the printer failing aborted job \\d+"
+            << "failing" << false;
+        QTest::newRow("the calibration sheet") << QStringList{"--calibrate", "--print", "--printer", "Office"} << 0
+                                               << "on a4 paper, to printer Office as job \\d+\n$"
+                                               << "^$"
+                                               << "Office" << true;
     }
     void SaysWhatThePrinterAnswered() {
         QFETCH(QStringList, arguments);
@@ -142,8 +147,10 @@ private slots:
         QUILLMERE_COMPARE_EXIT(run, exitCode);
         QVERIFY2(run.Out.contains(QRegularExpression(out)), qPrintable(run.Out));
         QVERIFY2(run.Err.contains(QRegularExpression(err)), qPrintable(run.Err));
-        if (received) QTRY_COMPARE_WITH_TIMEOUT(server_.JobFiles(queue).size(), before + 1, 30000);
-        else QCOMPARE(server_.JobFiles(queue).size(), before);
+        if (received)
+            QTRY_COMPARE_WITH_TIMEOUT(server_.JobFiles(queue).size(), before + 1, 30000);
+        else
+            QCOMPARE(server_.JobFiles(queue).size(), before);
     }
 
     // Factors remembered per printer apply to every print on it, unless the
@@ -206,8 +213,8 @@ private slots:
             auto& run = runs.emplace_back(std::make_unique<QProcess>());
             run->setWorkingDirectory(folder_.path());
             run->setProcessEnvironment(WithConfig(config.path()));
-            run->start(PatternProgramPath(), {"--remember-scale", "--scale-x", "1.01", "--scale-y", "0.99",
-                                              "--printer", QStringLiteral("q%1").arg(i, 2, 10, QLatin1Char('0'))});
+            run->start(PatternProgramPath(), {"--remember-scale", "--scale-x", "1.01", "--scale-y", "0.99", "--printer",
+                                              QStringLiteral("q%1").arg(i, 2, 10, QLatin1Char('0'))});
         }
         for (auto& run : runs) {
             QVERIFY(run->waitForFinished(60000));
@@ -230,8 +237,8 @@ private slots:
         const QByteArray before =
             "# mine\nOffice 1,012 0,994\ngood 1.01 1.01\ngood 1.02 1.02\nLab 1.01 0.99 # recalibrated\n";
         WriteStore(config, before);
-        ProgramRun run = Run({"--remember-scale", "--scale-x", "1.03", "--scale-y", "0.96", "--printer", "Office"},
-                             config.path());
+        ProgramRun run =
+            Run({"--remember-scale", "--scale-x", "1.03", "--scale-y", "0.96", "--printer", "Office"}, config.path());
         QUILLMERE_COMPARE_EXIT(run, 0);
         QCOMPARE(ReadStore(config), QByteArray("# mine\nOffice 1.03 0.96\ngood 1.01 1.01\ngood 1.02 1.02\n"
                                                "Lab 1.01 0.99 # recalibrated\n"));
@@ -248,10 +255,14 @@ private slots:
     void RefusesAStoreThatCannotBeTaken_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("problem");
-        QTest::newRow("a FIFO") << "fifo" << "cannot be read: it is not a regular file";
-        QTest::newRow("a folder") << "folder" << "cannot be read: it is a folder";
-        QTest::newRow("larger than 64 KiB") << "large" << "refused: it is larger than 64 KiB";
-        QTest::newRow("a line longer than 1 KiB") << "long line" << "refused: line 1 is longer than 1 KiB";
+        QTest::newRow("a FIFO") << "fifo"
+                                << "cannot be read: it is not a regular file";
+        QTest::newRow("a folder") << "folder"
+                                  << "cannot be read: it is a folder";
+        QTest::newRow("larger than 64 KiB") << "large"
+                                            << "refused: it is larger than 64 KiB";
+        QTest::newRow("a line longer than 1 KiB") << "long line"
+                                                  << "refused: line 1 is longer than 1 KiB";
     }
     void RefusesAStoreThatCannotBeTaken() {
         QFETCH(QString, kind);
@@ -270,7 +281,8 @@ private slots:
         QCOMPARE(run.Err, "quillmere-pattern: the printer scales in " + file + " " + problem + "\n");
         run = Run({"--remember-scale", "--scale-x", "1.01", "--scale-y", "1", "--printer", "Office"}, config.path());
         QUILLMERE_COMPARE_EXIT(run, 3);
-        QCOMPARE(run.Err, "quillmere-pattern: the printer scales in " + file + " " + problem + "; nothing was changed\n");
+        QCOMPARE(run.Err,
+                 "quillmere-pattern: the printer scales in " + file + " " + problem + "; nothing was changed\n");
         QCOMPARE(run.Out, QString());
         const QFileInfo after(file);
         QCOMPARE(after.isDir(), before.isDir());
@@ -293,11 +305,11 @@ private slots:
             for (const QString& path : {config.path(), config.filePath("quillmere"), file})
                 QCOMPARE(::chown(QFile::encodeName(path).constData(), kNobody, kNogroup), 0);
         }
-        const ProgramRun run = RunPatternProgram({"--forget-scale", "--printer", "good"}, config.path(),
-                                                 [&](QProcess& program) {
-                                                     program.setProcessEnvironment(WithConfig(config.path()));
-                                                     if (superuser) program.setChildProcessModifier(BecomeNobody);
-                                                 });
+        const ProgramRun run =
+            RunPatternProgram({"--forget-scale", "--printer", "good"}, config.path(), [&](QProcess& program) {
+                program.setProcessEnvironment(WithConfig(config.path()));
+                if (superuser) program.setChildProcessModifier(BecomeNobody);
+            });
         QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
         QUILLMERE_COMPARE_EXIT(run, 3);
         QCOMPARE(run.Err, "quillmere-pattern: the printer scales in " + file +
@@ -325,8 +337,8 @@ private slots:
         const ProgramRun run =
             Run({"--remember-scale", "--scale-x", "1.01", "--scale-y", "1", "--printer", "Office"}, config.path());
         QUILLMERE_COMPARE_EXIT(run, 3);
-        QCOMPARE(run.Err, "quillmere-pattern: cannot make the folder " + config.filePath("quillmere") +
-                              ": Not a directory\n");
+        QCOMPARE(run.Err,
+                 "quillmere-pattern: cannot make the folder " + config.filePath("quillmere") + ": Not a directory\n");
     }
 
     // The XDG rules: a relative XDG_CONFIG_HOME is ignored, for ~/.config.
@@ -350,13 +362,12 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("remember without factors") << QStringList{"--remember-scale", "--scale-x", "1.01"}
                                                   << "--remember-scale needs both --scale-x and --scale-y";
-        QTest::newRow("remember and draw") << QStringList{"1", "2", "2", "--print", "--remember-scale"}
-                                           << "draw nothing";
-        QTest::newRow("forget with factors") << QStringList{"--forget-scale", "--scale-x", "1.01"}
-                                             << "the factors go with --remember-scale only";
-        QTest::newRow("a factor out of range")
-            << QStringList{"--remember-scale", "--scale-x", "2.5", "--scale-y", "1"}
-            << "--scale-x needs a factor from 0.5 to 2";
+        QTest::newRow("remember and draw")
+            << QStringList{"1", "2", "2", "--print", "--remember-scale"} << "draw nothing";
+        QTest::newRow("forget with factors")
+            << QStringList{"--forget-scale", "--scale-x", "1.01"} << "the factors go with --remember-scale only";
+        QTest::newRow("a factor out of range") << QStringList{"--remember-scale", "--scale-x", "2.5", "--scale-y", "1"}
+                                               << "--scale-x needs a factor from 0.5 to 2";
     }
     void RefusesScaleCommandsThatMakeNoSense() {
         QFETCH(QStringList, arguments);
@@ -375,8 +386,8 @@ private slots:
     // A file made for a printer takes its paper, and prints nothing.
     void AFileForANamedPrinterTakesItsPaper() {
         const qsizetype before = server_.JobFiles("Office").size();
-        const ProgramRun run = RunPatternProgram({"1", "2", "2", "-o", "office.pdf", "--printer", "Office"},
-                                                 folder_.path());
+        const ProgramRun run =
+            RunPatternProgram({"1", "2", "2", "-o", "office.pdf", "--printer", "Office"}, folder_.path());
         QUILLMERE_COMPARE_EXIT(run, 0);
         QVERIFY2(run.Out.contains("1 sheet of a4 paper, landscape, 1 row by 1 column, to office.pdf\n"),
                  qPrintable(run.Out));
@@ -401,8 +412,8 @@ private slots:
         QFETCH(QString, said);
         constexpr double kAcross = 1.05, kAlong = 0.95;
         const qsizetype before = server_.JobFiles("postscript").size();
-        const ProgramRun run = Run(arguments + QStringList{"--print", "--printer", "postscript", "--scale-x", "1.05",
-                                                           "--scale-y", "0.95"});
+        const ProgramRun run = Run(
+            arguments + QStringList{"--print", "--printer", "postscript", "--scale-x", "1.05", "--scale-y", "0.95"});
         QUILLMERE_COMPARE_EXIT(run, 0);
         QVERIFY2(run.Out.contains(said), qPrintable(run.Out));
         QTRY_COMPARE_WITH_TIMEOUT(server_.JobFiles("postscript").size(), before + 1, 30000);
@@ -452,8 +463,9 @@ private slots:
             [&] { QCOMPARE(page.size(), QSize(int(8.5 * kRasterDpi), 11 * kRasterDpi)); }();
             return InkBox(page);
         };
-        const QRect printed =
-            jobBox([&] { return Run({"1", "2", "2", "--print", "--printer", "postscript"}).ExitCode == 0; });
+        const QRect printed = jobBox([&] {
+            return Run({"1", "2", "2", "--print", "--printer", "postscript"}).ExitCode == 0;
+        });
         QVERIFY(printed.width() > 500 && printed.height() > 500);
         const QRect piped = jobBox([&] {
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -485,10 +497,11 @@ private slots:
         const qsizetype before = server_.JobFiles().size();
         const ProgramRun run = RunPatternProgram({"1", "12", "10", "--print"}, folder_.path());
         QUILLMERE_COMPARE_EXIT(run, 0);
-        QVERIFY2(run.Out.contains(QRegularExpression(
-                     "6 sheets of letter paper, landscape, 2 rows by 3 columns, after a page with their layout, to printer "
-                     "pattern-capture as job \\d+\n")),
-                 qPrintable(run.Out + run.Err));
+        QVERIFY2(
+            run.Out.contains(QRegularExpression(
+                "6 sheets of letter paper, landscape, 2 rows by 3 columns, after a page with their layout, to printer "
+                "pattern-capture as job \\d+\n")),
+            qPrintable(run.Out + run.Err));
         QTRY_COMPARE_WITH_TIMEOUT(server_.JobFiles().size(), before + 1, 30000);
         const QList<QImage> pages = RasterisePdfPages(server_.JobFiles().last());
         QCOMPARE(pages.size(), 7);  // the layout, then the sheets
@@ -521,7 +534,8 @@ private slots:
         const qsizetype before = server_.JobFiles("labels").size();
         const ProgramRun run = RunPatternProgram(arguments, folder_.path());
         QUILLMERE_COMPARE_EXIT(run, 3);
-        QVERIFY2(run.Err.startsWith("quillmere-pattern: the paper, ") && run.Err.endsWith(message), qPrintable(run.Err));
+        QVERIFY2(run.Err.startsWith("quillmere-pattern: the paper, ") && run.Err.endsWith(message),
+                 qPrintable(run.Err));
         QCOMPARE(run.Out, QString());
         QTest::qWait(500);
         QCOMPARE(server_.JobFiles("labels").size(), before);
@@ -603,8 +617,8 @@ private slots:
             "1 row by 1 column, to printer Office as job \\d+, at the remembered scale of Office: 1.0101 across "
             "the paper, 0.99415 along it\n$");
         QTest::newRow("printed on Office") << pattern << both;
-        QTest::newRow("printed on OFFICE, named without case") << QStringList{"1", "2", "2", "--print", "--printer", "OFFICE"}
-                                                               << both;
+        QTest::newRow("printed on OFFICE, named without case")
+            << QStringList{"1", "2", "2", "--print", "--printer", "OFFICE"} << both;
         QTest::newRow("across given: only down remembered")
             << pattern + QStringList{"--scale-x", "1.02"}
             << "to printer Office as job \\d+, at the remembered scale of Office: 0.99415 along the paper\n$";
@@ -613,9 +627,9 @@ private slots:
         QTest::newRow("a file for Office")
             << QStringList{"1", "2", "2", "-o", "office.pdf", "--printer", "Office"}
             << "to office.pdf, at the remembered scale of Office: 1.0101 across the paper, 0.99415 along it\n$";
-        QTest::newRow("an SVG for Office")
-            << QStringList{"1", "2", "2", "-o", "office.svg", "--printer", "Office"}
-            << "1 piece, to office.svg, at the remembered scale of Office: 1.0101 across the paper, 0.99415 along it\n$";
+        QTest::newRow("an SVG for Office") << QStringList{"1", "2", "2", "-o", "office.svg", "--printer", "Office"}
+                                           << "1 piece, to office.svg, at the remembered scale of Office: 1.0101 "
+                                              "across the paper, 0.99415 along it\n$";
         QTest::newRow("the calibration sheet")
             << QStringList{"--calibrate", "--print", "--printer", "Office"}
             << "on a4 paper, to printer Office as job \\d+, at the remembered scale of Office: 1.0101 across "

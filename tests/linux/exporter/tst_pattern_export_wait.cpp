@@ -101,8 +101,10 @@ private slots:
         QVERIFY2(run.Err.contains(QRegularExpression(err)), qPrintable(run.Err));
         QVERIFY2(!run.Err.contains("not printed") || exitCode == 3, qPrintable(run.Err));
         if (exitCode != 3) QVERIFY2(run.Out.contains(QRegularExpression("as job \\d+\n$")), qPrintable(run.Out));
-        if (received) QCOMPARE(server.JobFiles(queue).size(), before + 1);
-        else QCOMPARE(server.JobFiles(queue).size(), before);
+        if (received)
+            QCOMPARE(server.JobFiles(queue).size(), before + 1);
+        else
+            QCOMPARE(server.JobFiles(queue).size(), before);
     }
 
     // Cancelled while it prints, by someone other than the program.

@@ -84,8 +84,8 @@ private slots:
     void ArcsHaveTheExactRadii_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QStringList>("radii");
-        QTest::newRow("1 2 2: r2 4.1231, shown 4.12") << QStringList{"1", "2", "2"}
-                                                      << QStringList{"4.123106", "2.061553"};
+        QTest::newRow("1 2 2: r2 4.1231, shown 4.12")
+            << QStringList{"1", "2", "2"} << QStringList{"4.123106", "2.061553"};
         QTest::newRow("25 50 50 mm: r2 103.0776, shown 103.08")
             << QStringList{"25", "50", "50", "--unit", "mm"} << QStringList{"103.077639", "51.53882"};
         QTest::newRow("1 3 1 in 2 pieces: r1 0.7071, shown 0.71")
@@ -118,22 +118,21 @@ private slots:
         QTest::newRow("D1 0: a cone to its apex") << QStringList{"0", "1.6", "1.5"} << 1 << "in" << 1.0 << 0.25;
         QTest::newRow("25 50 50 in millimetres, marks")
             << QStringList{"25", "50", "50", "--unit", "mm", "--marks"} << 1 << "mm" << 25.4 << 0.25;
-        QTest::newRow("1 2 0.01 in 3 pieces") << QStringList{"1", "2", "0.01", "--pieces", "3"} << 3 << "in" << 1.0
-                                              << 0.25;
-        QTest::newRow("1 3 1 in 2 pieces, cm") << QStringList{"2.54", "7.62", "2.54", "--unit", "cm", "--pieces", "2"}
-                                               << 2 << "cm" << 2.54 << 0.25;
+        QTest::newRow("1 2 0.01 in 3 pieces")
+            << QStringList{"1", "2", "0.01", "--pieces", "3"} << 3 << "in" << 1.0 << 0.25;
+        QTest::newRow("1 3 1 in 2 pieces, cm")
+            << QStringList{"2.54", "7.62", "2.54", "--unit", "cm", "--pieces", "2"} << 2 << "cm" << 2.54 << 0.25;
         QTest::newRow("tab of half an inch") << QStringList{"1", "2", "2", "--tab", "0.5"} << 1 << "in" << 1.0 << 0.5;
-        QTest::newRow("tab of 10 mm, marks")
-            << QStringList{"25", "50", "50", "--unit", "mm", "--tab", "10", "--marks"} << 1 << "mm" << 25.4
-            << 10 / 25.4;
+        QTest::newRow("tab of 10 mm, marks") << QStringList{"25", "50", "50", "--unit", "mm", "--tab", "10", "--marks"}
+                                             << 1 << "mm" << 25.4 << 10 / 25.4;
         QTest::newRow("tab of 1 cm in 2 pieces")
             << QStringList{"2.54", "7.62", "2.54", "--unit", "cm", "--pieces", "2", "--tab", "1"} << 2 << "cm" << 2.54
             << 1 / 2.54;
         QTest::newRow("no tab") << QStringList{"1", "2", "2", "--tab", "0"} << 1 << "in" << 1.0 << 0.0;
-        QTest::newRow("no tab on a cone to its apex") << QStringList{"0", "1.6", "1.5", "--tab", "0"} << 1 << "in"
-                                                      << 1.0 << 0.0;
-        QTest::newRow("no tab in 3 pieces") << QStringList{"1", "2", "0.01", "--pieces", "3", "--tab", "0"} << 3
-                                            << "in" << 1.0 << 0.0;
+        QTest::newRow("no tab on a cone to its apex")
+            << QStringList{"0", "1.6", "1.5", "--tab", "0"} << 1 << "in" << 1.0 << 0.0;
+        QTest::newRow("no tab in 3 pieces")
+            << QStringList{"1", "2", "0.01", "--pieces", "3", "--tab", "0"} << 3 << "in" << 1.0 << 0.0;
     }
     void CutLayerHoldsClosedOutlinesInsideTheCanvas() {
         QFETCH(QStringList, arguments);
@@ -168,9 +167,11 @@ private slots:
         // Each of several pieces labelled k of N, on the marks layer.
         QStringList pieceLabels;
         for (const QDomElement& mark : Children(layers[2].Element))
-            if (mark.tagName() == QLatin1String("text") && mark.text().contains(" of ")) pieceLabels.append(mark.text());
+            if (mark.tagName() == QLatin1String("text") && mark.text().contains(" of "))
+                pieceLabels.append(mark.text());
         QStringList expectedLabels;
-        for (int k = 1; pieces > 1 && k <= pieces; ++k) expectedLabels.append(QStringLiteral("%1 of %2").arg(k).arg(pieces));
+        for (int k = 1; pieces > 1 && k <= pieces; ++k)
+            expectedLabels.append(QStringLiteral("%1 of %2").arg(k).arg(pieces));
         QCOMPARE(pieceLabels, expectedLabels);
 
         QSvgRenderer renderer(bytes);

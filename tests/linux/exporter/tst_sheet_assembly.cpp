@@ -45,7 +45,8 @@ class SheetAssemblyTest : public QObject {
 
 private slots:
     void SheetsLaidByTheirCrossesContinueThePattern() {
-        const ProgramRun run = RunPatternProgram({"4", "16", "8", "--paper", "letter", "-o", "big.pdf"}, folder_.path());
+        const ProgramRun run =
+            RunPatternProgram({"4", "16", "8", "--paper", "letter", "-o", "big.pdf"}, folder_.path());
         QUILLMERE_COMPARE_EXIT(run, 0);
         const TransitionOutcome outcome = ComputeTransition(4, 16, 8);
         const PatternOutline outline = MakePatternOutline(outcome->Theta, outcome->R1Shown, outcome->R2Shown, 1);
@@ -114,8 +115,8 @@ private slots:
         for (qsizetype k = 1; k < pages.size(); ++k) sheets.push_back(ColourPageOf(pages[k]));
         std::vector<const ColourPage*> sheetPages;
         for (const ColourPage& sheet : sheets) sheetPages.push_back(&sheet);
-        const std::string problems = SheetStretchProblems(plan, sheetPages, kDpi, landscape ? kAlong : kAcross,
-                                                          landscape ? kAcross : kAlong);
+        const std::string problems =
+            SheetStretchProblems(plan, sheetPages, kDpi, landscape ? kAlong : kAcross, landscape ? kAcross : kAlong);
         QVERIFY2(problems.empty(), problems.c_str());
     }
 
@@ -133,13 +134,14 @@ private slots:
         const std::vector<std::pair<int, int>> printed = plan.PrintedSheets();
         const int blank = plan.SheetCount() - int(printed.size());
         QVERIFY(blank > 50);
-        QVERIFY2(run.Out.contains(QStringLiteral("%1 sheets of letter paper, landscape, %2 rows by %3 columns (%4 sheets "
-                                                 "without any of the pattern left out), after a page with their layout")
-                                      .arg(printed.size())
-                                      .arg(plan.Rows)
-                                      .arg(plan.Columns)
-                                      .arg(blank)),
-                 qPrintable(run.Out));
+        QVERIFY2(
+            run.Out.contains(QStringLiteral("%1 sheets of letter paper, landscape, %2 rows by %3 columns (%4 sheets "
+                                            "without any of the pattern left out), after a page with their layout")
+                                 .arg(printed.size())
+                                 .arg(plan.Rows)
+                                 .arg(plan.Columns)
+                                 .arg(blank)),
+            qPrintable(run.Out));
         QCOMPARE(PdfPageCount(folder_.filePath("huge.pdf")), int(printed.size()) + 1);
         // Every sheet's page has ink of the pattern inside its frame, and its label.
         QProcess pdftotext;
@@ -150,7 +152,8 @@ private slots:
         QVERIFY(texts[0].contains(QStringLiteral("Layout of the %1 sheets").arg(printed.size())));
         const QList<QImage> pages = RasterisePdfPages(folder_.filePath("huge.pdf"), 10);
         QCOMPARE(pages.size(), qsizetype(printed.size() + 1));
-        const QRect frame = QTransform::fromScale(10, 10).mapRect(ToQt(plan.Frame)).toAlignedRect().adjusted(1, 1, -1, -1);
+        const QRect frame =
+            QTransform::fromScale(10, 10).mapRect(ToQt(plan.Frame)).toAlignedRect().adjusted(1, 1, -1, -1);
         for (std::size_t k = 0; k < printed.size(); ++k) {
             const auto [row, column] = printed[k];
             QVERIFY(texts[qsizetype(k + 1)].contains(QStringLiteral("Sheet %1 of %2: row %3 of %4, column %5 of %6.")
@@ -177,10 +180,9 @@ private slots:
         const SheetPlan& plan = tiles.Plan();
         QFile pdf(folder_.filePath("lines.pdf"));
         QVERIFY(pdf.open(QIODevice::WriteOnly));
-        const PagedDocument document{InchesOf(QPageSize(QPageSize::Letter)), plan.Landscape, tiles.PageCount(),
-                                     TiledPattern::kTitle, [&tiles](DrawingSurface& surface, double dpi, int page) {
-                                         tiles.PaintPage(surface, dpi, page);
-                                     }};
+        const PagedDocument document{
+            InchesOf(QPageSize(QPageSize::Letter)), plan.Landscape, tiles.PageCount(), TiledPattern::kTitle,
+            [&tiles](DrawingSurface& surface, double dpi, int page) { tiles.PaintPage(surface, dpi, page); }};
         const std::string bytes = PdfBytes(document);
         QCOMPARE(pdf.write(bytes.data(), qint64(bytes.size())), qint64(bytes.size()));
         pdf.close();
@@ -215,8 +217,8 @@ private slots:
         QVERIFY(pdftotext.waitForFinished(60000));
         const QString map =
             QString::fromStdString(TextAsTyped(pdftotext.readAllStandardOutput().toStdString())).simplified();
-        for (const char* name : {"cut line, solid black", "fold line, dashed blue",
-                                 "trim line of the sheets, grey dash and dot"})
+        for (const char* name :
+             {"cut line, solid black", "fold line, dashed blue", "trim line of the sheets, grey dash and dot"})
             QVERIFY2(map.contains(QLatin1String(name)), qPrintable(map));
     }
 

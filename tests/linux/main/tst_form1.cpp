@@ -158,7 +158,7 @@ private slots:
         QTest::addColumn<bool>("printEnabled");
         QTest::addColumn<bool>("backwards");
         QTest::addColumn<QStringList>("visited");
-        const QStringList withPrint = {"txtD1", "txtD2", "txtL",     "Command1", "Picture2",
+        const QStringList withPrint = {"txtD1",    "txtD2",    "txtL",     "Command1", "Picture2",
                                        "Command2", "cmdPrint", "Command3", "Picture1"};
         QStringList withoutPrint = withPrint;
         withoutPrint.removeAll("cmdPrint");
@@ -215,17 +215,30 @@ private slots:
         QTest::addColumn<QString>("d2After");
         QTest::addColumn<QStringList>("results");  // phi, theta, r1, r2
         QTest::addColumn<QString>("size");         // the size sentence
-        QTest::newRow("1, 2, 2") << "1" << "2" << "2" << "1" << "2" << QStringList{"14.0", "87.3", "2.06", "4.12"}
+        QTest::newRow("1, 2, 2") << "1"
+                                 << "2"
+                                 << "2"
+                                 << "1"
+                                 << "2" << QStringList{"14.0", "87.3", "2.06", "4.12"}
                                  << " Approximate transition size is 5.7\"W X 2.6\"H (plus tab).";
-        QTest::newRow("3, 1, 0.5 swaps the diameters")
-            << "3" << "1" << "0.5" << "1" << "3" << QStringList{"63.4", "322.0", "0.56", "1.68"}
-            << " Approximate transition size is 3.4\"W X 3.3\"H (plus tab).";
-        QTest::newRow("negative L as its magnitude")
-            << "1" << "2" << "-2" << "1" << "2" << QStringList{"14.0", "87.3", "2.06", "4.12"}
-            << " Approximate transition size is 5.7\"W X 2.6\"H (plus tab).";
-        QTest::newRow("blanks around the numbers")
-            << " 1 " << "2 " << " 2" << " 1 " << "2 " << QStringList{"14.0", "87.3", "2.06", "4.12"}
-            << " Approximate transition size is 5.7\"W X 2.6\"H (plus tab).";
+        QTest::newRow("3, 1, 0.5 swaps the diameters") << "3"
+                                                       << "1"
+                                                       << "0.5"
+                                                       << "1"
+                                                       << "3" << QStringList{"63.4", "322.0", "0.56", "1.68"}
+                                                       << " Approximate transition size is 3.4\"W X 3.3\"H (plus tab).";
+        QTest::newRow("negative L as its magnitude") << "1"
+                                                     << "2"
+                                                     << "-2"
+                                                     << "1"
+                                                     << "2" << QStringList{"14.0", "87.3", "2.06", "4.12"}
+                                                     << " Approximate transition size is 5.7\"W X 2.6\"H (plus tab).";
+        QTest::newRow("blanks around the numbers") << " 1 "
+                                                   << "2 "
+                                                   << " 2"
+                                                   << " 1 "
+                                                   << "2 " << QStringList{"14.0", "87.3", "2.06", "4.12"}
+                                                   << " Approximate transition size is 5.7\"W X 2.6\"H (plus tab).";
     }
     void calculateShowsResults() {
         QFETCH(QString, d1);
@@ -254,10 +267,22 @@ private slots:
         QTest::addColumn<QString>("d2");
         QTest::addColumn<QString>("d1After");
         QTest::addColumn<QString>("d2After");
-        QTest::newRow("3.50 and 2: D2 in the general form") << "3.50" << "2" << "2" << "3.5";
-        QTest::newRow("1E1 and 2: D2 in the general form") << "1E1" << "2" << "2" << "10";
-        QTest::newRow("blanks kept in D1 as typed") << "3" << " 2 " << " 2 " << "3";
-        QTest::newRow("in order: nothing moves") << "2" << "3.50" << "2" << "3.50";
+        QTest::newRow("3.50 and 2: D2 in the general form") << "3.50"
+                                                            << "2"
+                                                            << "2"
+                                                            << "3.5";
+        QTest::newRow("1E1 and 2: D2 in the general form") << "1E1"
+                                                           << "2"
+                                                           << "2"
+                                                           << "10";
+        QTest::newRow("blanks kept in D1 as typed") << "3"
+                                                    << " 2 "
+                                                    << " 2 "
+                                                    << "3";
+        QTest::newRow("in order: nothing moves") << "2"
+                                                 << "3.50"
+                                                 << "2"
+                                                 << "3.50";
     }
     void swapRewritesTheBoxes() {
         QFETCH(QString, d1);
@@ -274,19 +299,45 @@ private slots:
         QTest::addColumn<QString>("d2");
         QTest::addColumn<QString>("l");
         QTest::addColumn<QString>("message");
-        QTest::newRow("D1 empty") << "" << "2" << "2" << kNotNumeric;
-        QTest::newRow("D2 empty") << "1" << "" << "2" << kNotNumeric;
-        QTest::newRow("L empty") << "1" << "2" << "" << kNotNumeric;
-        QTest::newRow("letters after the number") << "12abc" << "2" << "2" << kNotNumeric;
-        QTest::newRow("blank between digits") << "1 2" << "2" << "2" << kNotNumeric;
-        QTest::newRow("grouping comma") << "1,000" << "1" << "2" << kNotNumeric;
-        QTest::newRow("dollar sign") << "$5" << "1" << "2" << kNotNumeric;
-        QTest::newRow("diameters beyond the double range") << "1e400" << "2e400" << "1" << kNotNumeric;
-        QTest::newRow("D1 beyond the double range: no swap") << "1e400" << "1" << "1" << kNotNumeric;
-        QTest::newRow("L beyond the double range") << "1" << "2" << "1e400" << kNotNumeric;
-        QTest::newRow("equal diameters") << "2" << "2.0" << "1" << kEqual;
-        QTest::newRow("equal diameters, other forms") << "1E1" << "10" << "1" << kEqual;
-        QTest::newRow("equal diameters and an empty L: the number check first") << "2" << "2" << "" << kNotNumeric;
+        QTest::newRow("D1 empty") << ""
+                                  << "2"
+                                  << "2" << kNotNumeric;
+        QTest::newRow("D2 empty") << "1"
+                                  << ""
+                                  << "2" << kNotNumeric;
+        QTest::newRow("L empty") << "1"
+                                 << "2"
+                                 << "" << kNotNumeric;
+        QTest::newRow("letters after the number") << "12abc"
+                                                  << "2"
+                                                  << "2" << kNotNumeric;
+        QTest::newRow("blank between digits") << "1 2"
+                                              << "2"
+                                              << "2" << kNotNumeric;
+        QTest::newRow("grouping comma") << "1,000"
+                                        << "1"
+                                        << "2" << kNotNumeric;
+        QTest::newRow("dollar sign") << "$5"
+                                     << "1"
+                                     << "2" << kNotNumeric;
+        QTest::newRow("diameters beyond the double range") << "1e400"
+                                                           << "2e400"
+                                                           << "1" << kNotNumeric;
+        QTest::newRow("D1 beyond the double range: no swap") << "1e400"
+                                                             << "1"
+                                                             << "1" << kNotNumeric;
+        QTest::newRow("L beyond the double range") << "1"
+                                                   << "2"
+                                                   << "1e400" << kNotNumeric;
+        QTest::newRow("equal diameters") << "2"
+                                         << "2.0"
+                                         << "1" << kEqual;
+        QTest::newRow("equal diameters, other forms") << "1E1"
+                                                      << "10"
+                                                      << "1" << kEqual;
+        QTest::newRow("equal diameters and an empty L: the number check first") << "2"
+                                                                                << "2"
+                                                                                << "" << kNotNumeric;
     }
     void wrongEntriesGiveAMessage() {
         QFETCH(QString, d1);
@@ -307,24 +358,44 @@ private slots:
         QTest::addColumn<QString>("d1After");
         QTest::addColumn<QString>("d2After");
         QTest::addColumn<QString>("message");
-        const QString tooShort =
-            QStringLiteral("L is too short for these diameters: the transition would be flat. L must be larger than "
-                           "|D2 \u2212 D1| / 8192, that is larger than %1. Enter a longer L.");
+        const QString tooShort = QStringLiteral(
+            "L is too short for these diameters: the transition would be flat. L must be larger than "
+            "|D2 \u2212 D1| / 8192, that is larger than %1. Enter a longer L.");
         const QString tooClose = QStringLiteral(
             "D1 and D2 are too close to each other to make a cone. Enter two diameters that differ more.");
-        QTest::newRow("L = 0") << "1" << "2" << "0" << "1" << "2" << tooShort.arg("0.0001220703125");
-        QTest::newRow("L far below the diameter difference, after a swap")
-            << "3" << "1" << "0.0002" << "1" << "3" << tooShort.arg("0.000244140625");
-        QTest::newRow("diameters equal only past the 15th digit: the swap makes them equal")
-            << "1.0000000000000002" << "1" << "1" << "1" << "1" << tooClose;
+        QTest::newRow("L = 0") << "1"
+                               << "2"
+                               << "0"
+                               << "1"
+                               << "2" << tooShort.arg("0.0001220703125");
+        QTest::newRow("L far below the diameter difference, after a swap") << "3"
+                                                                           << "1"
+                                                                           << "0.0002"
+                                                                           << "1"
+                                                                           << "3" << tooShort.arg("0.000244140625");
+        QTest::newRow("diameters equal only past the 15th digit: the swap makes them equal") << "1.0000000000000002"
+                                                                                             << "1"
+                                                                                             << "1"
+                                                                                             << "1"
+                                                                                             << "1" << tooClose;
         QTest::newRow("diameters differing beyond the single range")
-            << "0" << "1E39" << "1" << "0" << "1E39"
-            << QStringLiteral("D1 and D2 differ by too much to compute. Enter diameters that differ by less than "
-                              "6E+38.");
+            << "0"
+            << "1E39"
+            << "1"
+            << "0"
+            << "1E39"
+            << QStringLiteral(
+                   "D1 and D2 differ by too much to compute. Enter diameters that differ by less than "
+                   "6E+38.");
         QTest::newRow("L beyond the double range of the slope")
-            << "1" << "2" << "1E300" << "1" << "2"
-            << QStringLiteral("L is too long for these diameters: the cone is too slender to compute. Enter a "
-                              "shorter L, or diameters that differ more.");
+            << "1"
+            << "2"
+            << "1E300"
+            << "1"
+            << "2"
+            << QStringLiteral(
+                   "L is too long for these diameters: the cone is too slender to compute. Enter a "
+                   "shorter L, or diameters that differ more.");
     }
     void limitsGiveAMessage() {
         QFETCH(QString, d1);

@@ -55,11 +55,12 @@ private slots:
         QTest::addColumn<QImage>("onePixel");
         QTest::addColumn<QImage>("denser");
         using namespace quillmere::resources;
-        QTest::newRow("side view of Form1") << "Form1" << "Picture1" << SideViewDiagram() << SideViewDiagram(2);
-        QTest::newRow("flat pattern of Form1") << "Form1" << "Picture2" << FlatPatternDiagram()
-                                               << FlatPatternDiagram(2);
-        QTest::newRow("icon of the About dialog") << "frmAbout" << "picIcon" << RocketIconImage()
-                                                  << RocketIconImage(2);
+        QTest::newRow("side view of Form1") << "Form1"
+                                            << "Picture1" << SideViewDiagram() << SideViewDiagram(2);
+        QTest::newRow("flat pattern of Form1") << "Form1"
+                                               << "Picture2" << FlatPatternDiagram() << FlatPatternDiagram(2);
+        QTest::newRow("icon of the About dialog") << "frmAbout"
+                                                  << "picIcon" << RocketIconImage() << RocketIconImage(2);
     }
 
     void pictureIsDrawnAtTheScreensDensity() {
@@ -92,7 +93,8 @@ private slots:
 
     void windowIconHasTheRenderingAtTheScreensDensity() {
         quillmere::Form1 form;
-        const QImage icon = form.windowIcon().pixmap(QSize(32, 32), 2.0).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage icon =
+            form.windowIcon().pixmap(QSize(32, 32), 2.0).toImage().convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(icon.size(), QSize(64, 64));
         QCOMPARE(icon, quillmere::resources::RocketIconImage(2));
         QVERIFY(icon != BlownUp(quillmere::resources::RocketIconImage()));

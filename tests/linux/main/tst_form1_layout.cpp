@@ -81,13 +81,20 @@ private slots:
         QTest::addColumn<QPoint>("corner");
         QTest::addColumn<QString>("rightNeighbour");
         QTest::addColumn<double>("points");
-        QTest::newRow("Label2") << "Label2" << "D1" << QPoint(40, 184) << "txtD1" << 13.5;
-        QTest::newRow("Label3") << "Label3" << "D2" << QPoint(40, 224) << "txtD2" << 13.5;
-        QTest::newRow("Label4") << "Label4" << "L" << QPoint(56, 264) << "txtL" << 13.5;
-        QTest::newRow("Label5: phi") << "Label5" << "\u03C6" << QPoint(200, 184) << "lblSi" << 14.25;
-        QTest::newRow("Label6: theta") << "Label6" << "\u03B8" << QPoint(376, 304) << "lblTheta" << 14.25;
-        QTest::newRow("Label7") << "Label7" << "r1" << QPoint(376, 344) << "lblr1" << 13.5;
-        QTest::newRow("Label12") << "Label12" << "r2" << QPoint(376, 384) << "lblr2" << 13.5;
+        QTest::newRow("Label2") << "Label2"
+                                << "D1" << QPoint(40, 184) << "txtD1" << 13.5;
+        QTest::newRow("Label3") << "Label3"
+                                << "D2" << QPoint(40, 224) << "txtD2" << 13.5;
+        QTest::newRow("Label4") << "Label4"
+                                << "L" << QPoint(56, 264) << "txtL" << 13.5;
+        QTest::newRow("Label5: phi") << "Label5"
+                                     << "\u03C6" << QPoint(200, 184) << "lblSi" << 14.25;
+        QTest::newRow("Label6: theta") << "Label6"
+                                       << "\u03B8" << QPoint(376, 304) << "lblTheta" << 14.25;
+        QTest::newRow("Label7") << "Label7"
+                                << "r1" << QPoint(376, 344) << "lblr1" << 13.5;
+        QTest::newRow("Label12") << "Label12"
+                                 << "r2" << QPoint(376, 384) << "lblr2" << 13.5;
     }
     void symbolLabels() {
         QFETCH(QString, name);
@@ -110,7 +117,9 @@ private slots:
         QCOMPARE(controls.size(), 21);
         for (QWidget* a : controls)
             for (QWidget* b : controls)
-                if (a != b) QVERIFY2(!a->geometry().intersects(b->geometry()), qPrintable(a->objectName() + " " + b->objectName()));
+                if (a != b)
+                    QVERIFY2(!a->geometry().intersects(b->geometry()),
+                             qPrintable(a->objectName() + " " + b->objectName()));
     }
 
     void resultFields_data() {
@@ -142,9 +151,12 @@ private slots:
     void inputs_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("accessibleName");
-        QTest::newRow("txtD1") << "txtD1" << "D1";
-        QTest::newRow("txtD2") << "txtD2" << "D2";
-        QTest::newRow("txtL") << "txtL" << "L";
+        QTest::newRow("txtD1") << "txtD1"
+                               << "D1";
+        QTest::newRow("txtD2") << "txtD2"
+                               << "D2";
+        QTest::newRow("txtL") << "txtL"
+                              << "L";
     }
     void inputs() {
         QFETCH(QString, name);
@@ -166,10 +178,14 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QKeySequence>("accessKey");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("Command1") << "Command1" << "&Calculate" << QKeySequence("Alt+C") << true;
-        QTest::newRow("Command2") << "Command2" << "&Quit" << QKeySequence("Alt+Q") << true;
-        QTest::newRow("cmdPrint") << "cmdPrint" << "&Print" << QKeySequence("Alt+P") << false;
-        QTest::newRow("Command3") << "Command3" << "&About" << QKeySequence("Alt+A") << true;
+        QTest::newRow("Command1") << "Command1"
+                                  << "&Calculate" << QKeySequence("Alt+C") << true;
+        QTest::newRow("Command2") << "Command2"
+                                  << "&Quit" << QKeySequence("Alt+Q") << true;
+        QTest::newRow("cmdPrint") << "cmdPrint"
+                                  << "&Print" << QKeySequence("Alt+P") << false;
+        QTest::newRow("Command3") << "Command3"
+                                  << "&About" << QKeySequence("Alt+A") << true;
     }
     void buttons() {
         QFETCH(QString, name);
@@ -192,8 +208,8 @@ private slots:
         QCOMPARE(note->font().pointSizeF(), 9.75);
         // The longest note, with its size sentence, fits the fixed size.
         const QString longest = note->text() + " Approximate transition size is 1000.0\"W X 1000.0\"H (plus tab).";
-        const QRect needed = QFontMetrics(note->font()).boundingRect(QRect(0, 0, note->width(), 10000),
-                                                                       Qt::TextWordWrap, longest);
+        const QRect needed =
+            QFontMetrics(note->font()).boundingRect(QRect(0, 0, note->width(), 10000), Qt::TextWordWrap, longest);
         QVERIFY(needed.height() <= note->height());
     }
 

@@ -102,11 +102,9 @@ private:
         QTemporaryDir folder;
         QFile expected(folder.filePath("expected.pdf"));
         QVERIFY(expected.open(QIODevice::WriteOnly));
-        const PagedDocument document{InchesOf(QPageSize(QPageSize::Letter)), tiles.Plan().Landscape,
-                                     tiles.PageCount(), TiledPattern::kTitle,
-                                     [&tiles](DrawingSurface& surface, double dpi, int page) {
-                                         tiles.PaintPage(surface, dpi, page);
-                                     }};
+        const PagedDocument document{
+            InchesOf(QPageSize(QPageSize::Letter)), tiles.Plan().Landscape, tiles.PageCount(), TiledPattern::kTitle,
+            [&tiles](DrawingSurface& surface, double dpi, int page) { tiles.PaintPage(surface, dpi, page); }};
         const std::string bytes = PdfBytes(document);
         QCOMPARE(expected.write(bytes.data(), qint64(bytes.size())), qint64(bytes.size()));
         expected.close();
@@ -330,16 +328,14 @@ private slots:
         QVERIFY2(!portrait.isNull(), "Ghostscript did not render the job");
         QCOMPARE(portrait.size(), QSize(int(8.5 * kRasterDpi), 11 * kRasterDpi));
         const QRect ink = InkBox(portrait);
-        QVERIFY2(UprightPrintableDots().contains(QRectF(ink)),
-                 qPrintable(QStringLiteral("ink %1,%2 %3x%4")
-                                .arg(ink.x())
-                                .arg(ink.y())
-                                .arg(ink.width())
-                                .arg(ink.height())));
+        QVERIFY2(
+            UprightPrintableDots().contains(QRectF(ink)),
+            qPrintable(QStringLiteral("ink %1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
         // Turned back the quarter that the filters turned it.
         const QImage page = portrait.transformed(QTransform().rotate(90));
-        CheckPatternPage(page, {kRasterDpi, PrintableDots(), form_->Theta(), Child<QLabel>("lblr1")->text().toDouble(),
-                                Child<QLabel>("lblr2")->text().toDouble()},
+        CheckPatternPage(page,
+                         {kRasterDpi, PrintableDots(), form_->Theta(), Child<QLabel>("lblr1")->text().toDouble(),
+                          Child<QLabel>("lblr2")->text().toDouble()},
                          QStringLiteral("cups-postscript-job-1-2-2"));
 
         QVERIFY(WritePrinterScales(config.filePath("quillmere/printer-scales").toStdString(),
@@ -366,8 +362,9 @@ private slots:
         const QImage page = RasterisePdf(server_.JobFiles("half-inch").last(), kRasterDpi);
         QVERIFY(!page.isNull());
         const QRectF printable(0.5 * kRasterDpi, 0.25 * kRasterDpi, 10 * kRasterDpi, 8 * kRasterDpi);
-        CheckPatternPage(page, {kRasterDpi, printable, form_->Theta(), Child<QLabel>("lblr1")->text().toDouble(),
-                                Child<QLabel>("lblr2")->text().toDouble()},
+        CheckPatternPage(page,
+                         {kRasterDpi, printable, form_->Theta(), Child<QLabel>("lblr1")->text().toDouble(),
+                          Child<QLabel>("lblr2")->text().toDouble()},
                          QStringLiteral("cups-half-inch-job-1-2-2"));
         QVERIFY(printable.contains(QRectF(InkBox(page))));
 
@@ -392,8 +389,9 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QMessageBox::Icon>("icon");
         QTest::newRow("a queue that refuses jobs")
-            << "refusing" << "The pattern was not printed: the printer refusing is not accepting jobs." << "Error"
-            << QMessageBox::Warning;
+            << "refusing"
+            << "The pattern was not printed: the printer refusing is not accepting jobs."
+            << "Error" << QMessageBox::Warning;
         QTest::newRow("a paused queue keeps the job")
             << "paused"
             << "The pattern was sent to the printer paused as job %1. The printer is paused: the pattern prints "
@@ -401,9 +399,9 @@ private slots:
             << "Quillmere" << QMessageBox::Information;
         QTest::newRow("a job that fails after it was taken: no word")
             << "failing" << QString() << QString() << QMessageBox::NoIcon;
-        QTest::newRow("no default printer")
-            << "doomed" << "The pattern was not printed: there is no default printer." << "Error"
-            << QMessageBox::Warning;
+        QTest::newRow("no default printer") << "doomed"
+                                            << "The pattern was not printed: there is no default printer."
+                                            << "Error" << QMessageBox::Warning;
     }
     void SaysWhatThePrinterAnswered() {
         QFETCH(QString, queue);
@@ -563,8 +561,7 @@ private slots:
         SheetOptions options;
         options.MarginInches = CupsServer::kMarginTopPoints / 72;
         const TiledPattern tiles(MakePatternOutline(theta, r1, r2, pieces), InchesOf(QPageSize(QPageSize::Letter)),
-                                 options,
-                                 std::nullopt);
+                                 options, std::nullopt);
 
         const qsizetype before = server_.JobFiles().size();
         QStringList texts, titles;
@@ -587,9 +584,10 @@ private slots:
         QTRY_VERIFY(!texts.isEmpty());
         QCOMPARE(titles.first(), QStringLiteral("Quillmere"));
         QVERIFY(yesAndNo);
-        QCOMPARE(texts.first(), QStringLiteral("The glue tab would lie over the start of the pattern. Print the pattern "
-                                               "in %1 pieces instead, each with its own glue tab?")
-                                    .arg(pieces));
+        QCOMPARE(texts.first(),
+                 QStringLiteral("The glue tab would lie over the start of the pattern. Print the pattern "
+                                "in %1 pieces instead, each with its own glue tab?")
+                     .arg(pieces));
         if (!yes) {
             QTest::qWait(1500);
             QCOMPARE(server_.JobFiles().size(), before);

@@ -156,9 +156,8 @@ bool CupsServer::Start(QString& why) {
     QByteArray filesConf = "ServerRoot " + folder_.path().toUtf8() + "\nRequestRoot " + Path("spool").toUtf8() +
                            "\nTempDir " + Path("spool/tmp").toUtf8() + "\nCacheDir " + Path("cache").toUtf8() +
                            "\nStateDir " + Path("state").toUtf8() + "\nServerBin " + Path("bin").toUtf8() +
-                           "\nDataDir /usr/share/cups\nAccessLog " + Path("log/access_log").toUtf8() +
-                           "\nErrorLog " + Path("log/error_log").toUtf8() + "\nPageLog " +
-                           Path("log/page_log").toUtf8() + "\n";
+                           "\nDataDir /usr/share/cups\nAccessLog " + Path("log/access_log").toUtf8() + "\nErrorLog " +
+                           Path("log/error_log").toUtf8() + "\nPageLog " + Path("log/page_log").toUtf8() + "\n";
     // cupsd refuses to run its jobs as root: they run as lp, which must be
     // able to reach and write the folders below.
     if (asRoot) filesConf += "User lp\nGroup lp\n";
@@ -226,17 +225,21 @@ bool CupsServer::AddQueue(const QString& name, QueueKind kind, QString& why) {
     }
     QStringList arguments{"-p", name, "-E"};
     switch (kind) {
-        case QueueKind::Capture: arguments << "-v" << "capture:" + jobs << "-P" << Path("capture.ppd"); break;
+        case QueueKind::Capture:
+            arguments << "-v"
+                      << "capture:" + jobs << "-P" << Path("capture.ppd");
+            break;
         case QueueKind::CaptureA4: {
             QByteArray ppd(kCapturePpd);
-            for (const char* key : {"*DefaultPageSize", "*DefaultPageRegion", "*DefaultImageableArea",
-                                    "*DefaultPaperDimension"})
+            for (const char* key :
+                 {"*DefaultPageSize", "*DefaultPageRegion", "*DefaultImageableArea", "*DefaultPaperDimension"})
                 ppd.replace(QByteArray(key) + ": Letter", QByteArray(key) + ": A4");
             if (!WriteFile(Path("capture-a4.ppd"), ppd, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther)) {
                 why = "the queue's PPD could not be written";
                 return false;
             }
-            arguments << "-v" << "capture:" + jobs << "-P" << Path("capture-a4.ppd");
+            arguments << "-v"
+                      << "capture:" + jobs << "-P" << Path("capture-a4.ppd");
             break;
         }
         case QueueKind::PostScriptCapture:
@@ -256,15 +259,24 @@ bool CupsServer::AddQueue(const QString& name, QueueKind kind, QString& why) {
                 why = "the queue's PPD could not be written";
                 return false;
             }
-            arguments << "-v" << "capture:" + jobs << "-P" << file;
+            arguments << "-v"
+                      << "capture:" + jobs << "-P" << file;
             break;
         }
         case QueueKind::LabelPrinter:
-            arguments << "-v" << "capture:" + jobs << "-m" << "drv:///sample.drv/dymo.ppd";
+            arguments << "-v"
+                      << "capture:" + jobs << "-m"
+                      << "drv:///sample.drv/dymo.ppd";
             break;
-        case QueueKind::Slow: arguments << "-v" << "slow:" + jobs << "-P" << Path("capture.ppd"); break;
+        case QueueKind::Slow:
+            arguments << "-v"
+                      << "slow:" + jobs << "-P" << Path("capture.ppd");
+            break;
         case QueueKind::Failing:
-            arguments << "-v" << "failing:/" << "-P" << Path("capture.ppd") << "-o" << "printer-error-policy=abort-job";
+            arguments << "-v"
+                      << "failing:/"
+                      << "-P" << Path("capture.ppd") << "-o"
+                      << "printer-error-policy=abort-job";
             break;
     }
     return RunLpadmin(arguments, why);

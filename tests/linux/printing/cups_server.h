@@ -73,15 +73,7 @@ public:
     // label printer with Debian's DYMO driver, whose paper is a label about
     // an inch wide. A slow queue prints each job for a minute before it
     // captures it.
-    enum class QueueKind {
-        Capture,
-        CaptureA4,
-        PostScriptCapture,
-        HalfInchTopAndBottom,
-        Failing,
-        LabelPrinter,
-        Slow
-    };
+    enum class QueueKind { Capture, CaptureA4, PostScriptCapture, HalfInchTopAndBottom, Failing, LabelPrinter, Slow };
     bool AddQueue(const QString& name, QueueKind kind, QString& why);
     // The queues that go wrong, each named for what it does: "refusing"
     // refuses jobs, "paused" keeps them waiting, "failing" takes them and

@@ -23,7 +23,7 @@ class ImagePrintTarget final : public PrintTarget {
 public:
     // Paper and margins in inches, as for portrait; landscape turns both.
     ImagePrintTarget(double dotsPerInch, QSizeF paperInches, QMarginsF marginsInches)
-        : dotsPerInch_(dotsPerInch), paperInches_(paperInches), marginsInches_(marginsInches) {}
+            : dotsPerInch_(dotsPerInch), paperInches_(paperInches), marginsInches_(marginsInches) {}
 
     std::optional<TargetPage> PreparePage(bool landscape, std::string& why) override;
     DrawingSurface* Begin(std::string& why) override;

@@ -114,7 +114,8 @@ void CheckPatternPage(const QImage& picture, const ExpectedPattern& e, const QSt
         bool same = ink.size() == expected.size();
         for (qsizetype i = 0; same && i < ink.size(); ++i) same = std::fabs(ink[i] - expected[i]) <= 1.0;
         QVERIFY2(same, qPrintable(QStringLiteral("ink along the ray at %1 rad: %2 dots, expected %3")
-                                      .arg(angle).arg(Describe(ink), Describe(expected))));
+                                      .arg(angle)
+                                      .arg(Describe(ink), Describe(expected))));
     }
 
     // The tab: a quarter inch square to the shared edge, at the mean radius.
@@ -140,7 +141,8 @@ void CheckPatternPage(const QImage& picture, const ExpectedPattern& e, const QSt
         for (int y = firstRow; y <= lastRow; ++y) {
             for (int x = firstColumn; x <= lastColumn; ++x) {
                 if (std::hypot(x + 0.5 - centre.x(), y + 0.5 - centre.y()) < clear) {
-                    QVERIFY2(!IsInk(page, x, y), qPrintable(QStringLiteral("ink at (%1, %2) inside the disc").arg(x).arg(y)));
+                    QVERIFY2(!IsInk(page, x, y),
+                             qPrintable(QStringLiteral("ink at (%1, %2) inside the disc").arg(x).arg(y)));
                 }
             }
         }
@@ -171,8 +173,8 @@ void CheckPatternPage(const QImage& picture, const ExpectedPattern& e, const QSt
             const double angle = lastEdge + gap * share;
             if (!onPage(angle, (e.R2 + 0.05) * dpi)) continue;
             const QList<double> ink = InkAlongRay(page, centre, angle, 3, (e.R2 + 0.05) * dpi);
-            QVERIFY2(ink.isEmpty(), qPrintable(QStringLiteral("ink outside the sector at %1 rad: %2")
-                                                   .arg(angle).arg(Describe(ink))));
+            QVERIFY2(ink.isEmpty(),
+                     qPrintable(QStringLiteral("ink outside the sector at %1 rad: %2").arg(angle).arg(Describe(ink))));
         }
     }
 }

@@ -86,8 +86,8 @@ private slots:
     void CircleDrawingRules_data() {
         QTest::addColumn<QVariant>("start");
         QTest::addColumn<QVariant>("end");
-        QTest::addColumn<QList<double>>("inkAt");     // angles where the outline shows
-        QTest::addColumn<QList<double>>("blankAt");   // angles where it does not
+        QTest::addColumn<QList<double>>("inkAt");    // angles where the outline shows
+        QTest::addColumn<QList<double>>("blankAt");  // angles where it does not
         QTest::addColumn<QList<double>>("radiusLines");
         const QVariant none;
         QTest::newRow("no angles: the whole circle")
@@ -96,17 +96,15 @@ private slots:
             << QVariant(0.0f) << QVariant(float(kQuarter)) << QList<double>{0.3, 0.8, 1.3}
             << QList<double>{2, 3, 4.5, 5.5} << QList<double>{};
         QTest::newRow("q to 0 runs on through the left and the bottom")
-            << QVariant(float(kQuarter)) << QVariant(0.0f) << QList<double>{2, 3, 4, 5, 6}
-            << QList<double>{0.8} << QList<double>{};
+            << QVariant(float(kQuarter)) << QVariant(0.0f) << QList<double>{2, 3, 4, 5, 6} << QList<double>{0.8}
+            << QList<double>{};
         QTest::newRow("both negative: a pie slice")
-            << QVariant(-0.5f) << QVariant(-1.5f) << QList<double>{0.6, 1.0, 1.4}
-            << QList<double>{3, 5} << QList<double>{0.5, 1.5};
+            << QVariant(-0.5f) << QVariant(-1.5f) << QList<double>{0.6, 1.0, 1.4} << QList<double>{3, 5}
+            << QList<double>{0.5, 1.5};
         QTest::newRow("negative start only: one line")
-            << QVariant(-2.0f) << QVariant(3.0f) << QList<double>{2.5} << QList<double>{1, 4}
-            << QList<double>{2.0};
+            << QVariant(-2.0f) << QVariant(3.0f) << QList<double>{2.5} << QList<double>{1, 4} << QList<double>{2.0};
         QTest::newRow("minus zero marks its line too")
-            << QVariant(-0.0f) << QVariant(1.0f) << QList<double>{0.5} << QList<double>{2, 4}
-            << QList<double>{0.0};
+            << QVariant(-0.0f) << QVariant(1.0f) << QList<double>{0.5} << QList<double>{2, 4} << QList<double>{0.0};
         QTest::newRow("an arc through the right, 5.5 to 0.5")
             << QVariant(5.5f) << QVariant(0.5f) << QList<double>{5.8, 0.0, 0.3} << QList<double>{1.5, 3, 4.5}
             << QList<double>{};
@@ -124,10 +122,12 @@ private slots:
         QVERIFY(printer.EndDoc());
         const QImage& page = device.LastPage();
         for (double angle : inkAt) {
-            QVERIFY2(InkNear(page, PointAt(kCentreDots, angle, kRadius * kDpi), 1.5), qPrintable(QString::number(angle)));
+            QVERIFY2(InkNear(page, PointAt(kCentreDots, angle, kRadius * kDpi), 1.5),
+                     qPrintable(QString::number(angle)));
         }
         for (double angle : blankAt) {
-            QVERIFY2(!InkNear(page, PointAt(kCentreDots, angle, kRadius * kDpi), 3), qPrintable(QString::number(angle)));
+            QVERIFY2(!InkNear(page, PointAt(kCentreDots, angle, kRadius * kDpi), 3),
+                     qPrintable(QString::number(angle)));
         }
         // Radius lines where asked, and nowhere else at mid radius.
         int lines = 0;
@@ -141,7 +141,8 @@ private slots:
             lines += ink;
         }
         for (double line : radiusLines) {
-            QVERIFY2(InkNear(page, PointAt(kCentreDots, line, kRadius * kDpi / 2), 1.0), qPrintable(QString::number(line)));
+            QVERIFY2(InkNear(page, PointAt(kCentreDots, line, kRadius * kDpi / 2), 1.0),
+                     qPrintable(QString::number(line)));
         }
         QCOMPARE(lines > 0, !radiusLines.isEmpty());
     }

@@ -43,7 +43,7 @@ Calculated Calculate(double d1, double d2, double l) {
 class PdfFileTarget final : public PdfPrintTarget {
 public:
     PdfFileTarget(QString fileName, const QPageSize& paper)
-        : fileName_(std::move(fileName)), paperPoints_(FromQt(paper.size(QPageSize::Point))) {}
+            : fileName_(std::move(fileName)), paperPoints_(FromQt(paper.size(QPageSize::Point))) {}
 
 protected:
     std::optional<Paper> PreparePaper(std::string&) override { return Paper{paperPoints_, {}, {}, 0}; }

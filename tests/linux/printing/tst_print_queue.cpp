@@ -24,7 +24,9 @@ PagedDocument OneLine() {
     PagedDocument document;
     document.PaperInches = {8.5, 11};
     document.Title = "Transition pattern";
-    document.PaintPage = [](DrawingSurface& surface, double dpi, int) { surface.StrokeLine({{dpi, dpi}, {2 * dpi, dpi}}); };
+    document.PaintPage = [](DrawingSurface& surface, double dpi, int) {
+        surface.StrokeLine({{dpi, dpi}, {2 * dpi, dpi}});
+    };
     return document;
 }
 
@@ -136,8 +138,7 @@ private slots:
         QVERIFY2(outcome, outcome.Reason.c_str());
         const JobEnd ended = WaitForJobEnd(outcome.Queue, outcome.JobId, std::chrono::milliseconds(limitMs));
         QCOMPARE(ended.Is, end);
-        QVERIFY2(QString::fromStdString(ended.Reason).contains(QRegularExpression("^" + reason)),
-                 ended.Reason.c_str());
+        QVERIFY2(QString::fromStdString(ended.Reason).contains(QRegularExpression("^" + reason)), ended.Reason.c_str());
         QString why;
         if (queue == "slow") QVERIFY2(server_.Run("cancel", {"-a", "slow"}, why), qPrintable(why));
     }

@@ -84,9 +84,12 @@ private slots:
     void RefusesANameThatWouldNotReadBack_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("why");
-        QTest::newRow("a blank at the end") << "Office " << "the printer name \"Office \" starts or ends with a blank";
-        QTest::newRow("a line break") << "Office\nHall" << "the printer name \"Office\nHall\" holds a line break";
-        QTest::newRow("empty") << "" << "a printer needs a name";
+        QTest::newRow("a blank at the end") << "Office "
+                                            << "the printer name \"Office \" starts or ends with a blank";
+        QTest::newRow("a line break") << "Office\nHall"
+                                      << "the printer name \"Office\nHall\" holds a line break";
+        QTest::newRow("empty") << ""
+                               << "a printer needs a name";
     }
     void RefusesANameThatWouldNotReadBack() {
         QFETCH(QString, name);
@@ -154,11 +157,16 @@ private slots:
     void RefusesAFileThatIsNotOurs_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("problem");
-        QTest::newRow("a FIFO") << "fifo" << "cannot be read: it is not a regular file";
-        QTest::newRow("a folder") << "folder" << "cannot be read: it is a folder";
-        QTest::newRow("a device") << "device" << "cannot be read: it is not a regular file";
-        QTest::newRow("larger than 64 KiB") << "large" << "refused: it is larger than 64 KiB";
-        QTest::newRow("a line longer than 1 KiB") << "long line" << "refused: line 2 is longer than 1 KiB";
+        QTest::newRow("a FIFO") << "fifo"
+                                << "cannot be read: it is not a regular file";
+        QTest::newRow("a folder") << "folder"
+                                  << "cannot be read: it is a folder";
+        QTest::newRow("a device") << "device"
+                                  << "cannot be read: it is not a regular file";
+        QTest::newRow("larger than 64 KiB") << "large"
+                                            << "refused: it is larger than 64 KiB";
+        QTest::newRow("a line longer than 1 KiB") << "long line"
+                                                  << "refused: line 2 is longer than 1 KiB";
     }
     void RefusesAFileThatIsNotOurs() {
         QFETCH(QString, kind);
@@ -232,8 +240,10 @@ private slots:
         const bool had = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", xdg);
         const QString file = QString::fromStdString(PrinterScaleFile());
-        if (had) qputenv("XDG_CONFIG_HOME", saved);
-        else qunsetenv("XDG_CONFIG_HOME");
+        if (had)
+            qputenv("XDG_CONFIG_HOME", saved);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
         QCOMPARE(file, QString(folder).replace("HOME", QDir::homePath()) + "/quillmere/printer-scales");
     }
 

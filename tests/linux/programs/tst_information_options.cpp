@@ -18,8 +18,10 @@ Run RunWithoutDisplay(const QString& program, const QStringList& arguments,
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    if (platform.isEmpty()) environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    else environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    if (platform.isEmpty())
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    else
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
@@ -45,15 +47,15 @@ private slots:
         const QString exporter = QStringLiteral(QUILLMERE_PATTERN_PROGRAM);
         const QString version = QStringLiteral(QUILLMERE_DISPLAY_VERSION);
         QTest::newRow("quillmere --version") << window << QStringList{"--version"} << "quillmere " + version;
-        QTest::newRow("quillmere --help") << window << QStringList{"--help"}
-                                          << "Usage: quillmere [--help | --version] [Qt options]";
+        QTest::newRow("quillmere --help")
+            << window << QStringList{"--help"} << "Usage: quillmere [--help | --version] [Qt options]";
         QTest::newRow("quillmere with a Qt option, then --help")
             << window << QStringList{"-style", "fusion", "--help"}
             << "Usage: quillmere [--help | --version] [Qt options]";
-        QTest::newRow("quillmere-pattern --version") << exporter << QStringList{"--version"}
-                                                     << "quillmere-pattern " + version;
-        QTest::newRow("quillmere-pattern --help") << exporter << QStringList{"--help"}
-                                                  << "Usage: quillmere-pattern D1 D2 L (-o FILE | --print) [options]";
+        QTest::newRow("quillmere-pattern --version")
+            << exporter << QStringList{"--version"} << "quillmere-pattern " + version;
+        QTest::newRow("quillmere-pattern --help")
+            << exporter << QStringList{"--help"} << "Usage: quillmere-pattern D1 D2 L (-o FILE | --print) [options]";
     }
 
     void answersWithoutADisplay() {

@@ -40,8 +40,8 @@ private slots:
         const QStringList libraries = LoadedLibraries(program);
         // A list that was read at all names the C library.
         QVERIFY2(libraries.contains(QStringLiteral("libc.so.6")), qPrintable(libraries.join(' ')));
-        const QStringList qt = libraries.filter(QRegularExpression(QStringLiteral("^libQt"),
-                                                                   QRegularExpression::CaseInsensitiveOption));
+        const QStringList qt =
+            libraries.filter(QRegularExpression(QStringLiteral("^libQt"), QRegularExpression::CaseInsensitiveOption));
         QVERIFY2(qt.isEmpty() != needsQt, qPrintable(program + ": " + libraries.join(' ')));
     }
 };

@@ -35,9 +35,9 @@ QString Plain(QString rendered) {
 
 // The text of one section of a rendered page, up to the next heading.
 QString Section(const QString& page, const QString& heading) {
-    const QRegularExpression pattern(QStringLiteral("^%1\\n(.*?)(?=^\\S|\\z)").arg(QRegularExpression::escape(heading)),
-                                     QRegularExpression::MultilineOption |
-                                         QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression pattern(
+        QStringLiteral("^%1\\n(.*?)(?=^\\S|\\z)").arg(QRegularExpression::escape(heading)),
+        QRegularExpression::MultilineOption | QRegularExpression::DotMatchesEverythingOption);
     return pattern.match(page).captured(1);
 }
 

@@ -17,9 +17,7 @@ const QVector<QRgb> kSixteenColours{
     qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255),
 };
 
-QString KeptPicture(const char* name) {
-    return QStringLiteral(QUILLMERE_PICTURE_FOLDER "/") + QLatin1String(name);
-}
+QString KeptPicture(const char* name) { return QStringLiteral(QUILLMERE_PICTURE_FOLDER "/") + QLatin1String(name); }
 
 bool IsBlack(const QImage& image, int x, int y) { return image.pixel(x, y) == qRgb(0, 0, 0); }
 
@@ -76,8 +74,9 @@ void TestPictures::diagramHasItsSizeFormatAndFrame() {
     }
     for (int y = frameTop * scale; y < (frameBottom + 1) * scale; ++y) {
         for (int column = 0; column < scale; ++column) {
-            QVERIFY2(IsBlack(diagram, frameLeft * scale + column, y) && IsBlack(diagram, frameRight * scale + column, y),
-                     qPrintable(QString::number(y)));
+            QVERIFY2(
+                IsBlack(diagram, frameLeft * scale + column, y) && IsBlack(diagram, frameRight * scale + column, y),
+                qPrintable(QString::number(y)));
         }
     }
     QCOMPARE(diagram.pixel(0, 0), qRgb(255, 255, 255));

@@ -24,9 +24,7 @@ private:
 };
 
 // Null stands for a missing argument in the tables below.
-const char* ArgumentOf(const QByteArray& text) {
-    return text.isNull() ? nullptr : text.constData();
-}
+const char* ArgumentOf(const QByteArray& text) { return text.isNull() ? nullptr : text.constData(); }
 
 }  // namespace
 
@@ -91,33 +89,31 @@ private slots:
         QTest::addColumn<HINSTANCE>("result");
         QTest::addColumn<QString>("opened");
         const HINSTANCE ok = Module1::kShellExecuteSucceeded;
-        QTest::newRow("open http") << QByteArray("open") << QByteArray("http://www.ternhollow-rocketry.example")
-                                   << ok << QStringLiteral("http://www.ternhollow-rocketry.example");
-        QTest::newRow("open https with path") << QByteArray("open") << QByteArray("https://example.org/a/b?c=1")
-                                              << ok << QStringLiteral("https://example.org/a/b?c=1");
-        QTest::newRow("verb and scheme in capitals") << QByteArray("OPEN") << QByteArray("HTTP://example.org")
-                                                     << ok << QStringLiteral("http://example.org");
-        QTest::newRow("default verb") << QByteArray() << QByteArray("http://example.org")
-                                      << ok << QStringLiteral("http://example.org");
+        QTest::newRow("open http") << QByteArray("open") << QByteArray("http://www.ternhollow-rocketry.example") << ok
+                                   << QStringLiteral("http://www.ternhollow-rocketry.example");
+        QTest::newRow("open https with path") << QByteArray("open") << QByteArray("https://example.org/a/b?c=1") << ok
+                                              << QStringLiteral("https://example.org/a/b?c=1");
+        QTest::newRow("verb and scheme in capitals")
+            << QByteArray("OPEN") << QByteArray("HTTP://example.org") << ok << QStringLiteral("http://example.org");
+        QTest::newRow("default verb") << QByteArray() << QByteArray("http://example.org") << ok
+                                      << QStringLiteral("http://example.org");
         QTest::newRow("shell characters stay in the address")
-            << QByteArray("open") << QByteArray("http://example.org/$(id);x&y")
-            << ok << QStringLiteral("http://example.org/$(id);x&y");
-        QTest::newRow("print verb") << QByteArray("print") << QByteArray("http://example.org")
-                                    << Module1::kSeErrNoAssoc << QString();
+            << QByteArray("open") << QByteArray("http://example.org/$(id);x&y") << ok
+            << QStringLiteral("http://example.org/$(id);x&y");
+        QTest::newRow("print verb") << QByteArray("print") << QByteArray("http://example.org") << Module1::kSeErrNoAssoc
+                                    << QString();
         QTest::newRow("explore verb") << QByteArray("explore") << QByteArray("http://example.org")
                                       << Module1::kSeErrNoAssoc << QString();
-        QTest::newRow("windows file path") << QByteArray("open") << QByteArray("C:\\MSINFO32.EXE")
-                                           << Module1::kSeErrNoAssoc << QString();
-        QTest::newRow("local file address") << QByteArray("open") << QByteArray("file:///bin/sh")
-                                            << Module1::kSeErrNoAssoc << QString();
+        QTest::newRow("windows file path")
+            << QByteArray("open") << QByteArray("C:\\MSINFO32.EXE") << Module1::kSeErrNoAssoc << QString();
+        QTest::newRow("local file address")
+            << QByteArray("open") << QByteArray("file:///bin/sh") << Module1::kSeErrNoAssoc << QString();
         QTest::newRow("mail address") << QByteArray("open") << QByteArray("mailto:someone@example.org")
                                       << Module1::kSeErrNoAssoc << QString();
-        QTest::newRow("http without host") << QByteArray("open") << QByteArray("http://")
-                                           << Module1::kSeErrNoAssoc << QString();
-        QTest::newRow("empty file") << QByteArray("open") << QByteArray("")
-                                    << Module1::kErrorFileNotFound << QString();
-        QTest::newRow("no file") << QByteArray("open") << QByteArray()
-                                 << Module1::kErrorFileNotFound << QString();
+        QTest::newRow("http without host")
+            << QByteArray("open") << QByteArray("http://") << Module1::kSeErrNoAssoc << QString();
+        QTest::newRow("empty file") << QByteArray("open") << QByteArray("") << Module1::kErrorFileNotFound << QString();
+        QTest::newRow("no file") << QByteArray("open") << QByteArray() << Module1::kErrorFileNotFound << QString();
     }
     void shellExecute() {
         QFETCH(QByteArray, operation);
@@ -125,8 +121,8 @@ private slots:
         QFETCH(HINSTANCE, result);
         QFETCH(QString, opened);
         RecordingUrlOpener opener(true);
-        QCOMPARE(Module1::ShellExecuteA(0, ArgumentOf(operation), ArgumentOf(file), "", "C:\\",
-                                        Module1::kSwShowNormal, opener),
+        QCOMPARE(Module1::ShellExecuteA(0, ArgumentOf(operation), ArgumentOf(file), "", "C:\\", Module1::kSwShowNormal,
+                                        opener),
                  result);
         const QList<QUrl> expected = opened.isNull() ? QList<QUrl>{} : QList<QUrl>{QUrl(opened)};
         QCOMPARE(opener.opened, expected);

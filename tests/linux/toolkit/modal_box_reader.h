@@ -53,8 +53,10 @@ private:
         seen_.buttonCount = static_cast<int>(box->buttons().size());
         seen_.parent = box->parentWidget();
         // Close it as a person would, with its one button.
-        if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
-        else box->done(0);
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+            ok->click();
+        else
+            box->done(0);
     }
 
     QTimer timer_;
