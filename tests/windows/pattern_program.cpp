@@ -65,19 +65,23 @@ std::wstring PatternCommandLine(const std::vector<std::string>& arguments) {
     return commandLine;
 }
 
-StartedProgram::StartedProgram(const std::vector<std::string>& arguments)
-        : out_(TemporaryFile()), err_(TemporaryFile()) {
-    std::wstring commandLine = PatternCommandLine(arguments);
-    HANDLE out = Inheritable(out_);
-    HANDLE err = Inheritable(err_);
+bool StartWithOutput(std::wstring commandLine, HANDLE out, HANDLE err, PROCESS_INFORMATION& started) {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
     startup.hStdOutput = out;
     startup.hStdError = err;
+    return CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &started);
+}
+
+StartedProgram::StartedProgram(const std::vector<std::string>& arguments)
+        : out_(TemporaryFile()), err_(TemporaryFile()) {
+    std::wstring commandLine = PatternCommandLine(arguments);
+    HANDLE out = Inheritable(out_);
+    HANDLE err = Inheritable(err_);
     PROCESS_INFORMATION started{};
-    if (CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &started)) {
+    if (StartWithOutput(std::move(commandLine), out, err, started)) {
         process_ = started.hProcess;
         CloseHandle(started.hThread);
     }
@@ -122,15 +126,8 @@ ProgramRun RunPatternIntoPipe(const std::vector<std::string>& arguments) {
     const std::filesystem::path errFile = TemporaryFile();
     HANDLE err = Inheritable(errFile);
     std::wstring commandLine = PatternCommandLine(arguments);
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-    startup.hStdOutput = writing;
-    startup.hStdError = err;
     PROCESS_INFORMATION started{};
-    const bool ran =
-        CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &started);
+    const bool ran = StartWithOutput(std::move(commandLine), writing, err, started);
     CloseHandle(writing);
     CloseHandle(err);
     if (ran) {

@@ -56,6 +56,11 @@ ProgramRun RunPatternIntoPipe(const std::vector<std::string>& arguments);
 // splits it.
 std::wstring PatternCommandLine(const std::vector<std::string>& arguments);
 
+// Starts the command line with the test's standard input and these two
+// inheritable handles as its standard output and error; false when it did
+// not start. The caller closes the process's handles.
+bool StartWithOutput(std::wstring commandLine, HANDLE out, HANDLE err, PROCESS_INFORMATION& started);
+
 void WriteBytes(const std::filesystem::path& file, const std::string& bytes);
 
 }  // namespace quillmere::testing

@@ -227,16 +227,9 @@ TEST(WinExport, TheConsoleShowsTheValuesAndKeepsItsCodePage) {
                                 OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(screen, INVALID_HANDLE_VALUE);
     std::wstring commandLine = PatternCommandLine({"1", "2", "2", "--paper", "letter", "-o", "p.pdf"});
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-    startup.hStdOutput = screen;
-    startup.hStdError = screen;
     PROCESS_INFORMATION started{};
     SetHandleInformation(screen, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
-    ASSERT_TRUE(
-        CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &started));
+    ASSERT_TRUE(StartWithOutput(std::move(commandLine), screen, screen, started));
     ASSERT_EQ(WaitForSingleObject(started.hProcess, 60000), WAIT_OBJECT_0);
     DWORD status = 99;
     GetExitCodeProcess(started.hProcess, &status);
@@ -381,15 +374,8 @@ TEST(WinExport, TheReadmesExamplesRunAsWrittenInACommandPrompt) {
             HANDLE said = CreateFileW(out.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
                                       CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
             ASSERT_NE(said, INVALID_HANDLE_VALUE);
-            STARTUPINFOW startup{};
-            startup.cb = sizeof startup;
-            startup.dwFlags = STARTF_USESTDHANDLES;
-            startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-            startup.hStdOutput = said;
-            startup.hStdError = said;
             PROCESS_INFORMATION started{};
-            ASSERT_TRUE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                                       &startup, &started));
+            ASSERT_TRUE(StartWithOutput(std::move(commandLine), said, said, started));
             CloseHandle(said);
             ASSERT_EQ(WaitForSingleObject(started.hProcess, 60000), WAIT_OBJECT_0);
             DWORD status = 99;

@@ -8,24 +8,13 @@
 
 #include "core/scales/scale_encoding.h"
 #include "row_name.h"
+#include "scales/encoded_bytes.h"
 
 using namespace quillmere;
+using namespace quillmere::testing;
 using namespace std::string_literals;
 
 namespace {
-
-// UTF-16 LE of ASCII text: each character and a zero byte.
-std::string Wide(std::string_view ascii) {
-    std::string bytes;
-    for (const char c : ascii) {
-        bytes += c;
-        bytes += '\0';
-    }
-    return bytes;
-}
-
-const std::string kUtf16Mark = "\xFF\xFE";
-const std::string kUtf8Mark = "\xEF\xBB\xBF";
 
 struct EncodingRow {
     const char* name;

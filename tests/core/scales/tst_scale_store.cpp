@@ -12,6 +12,7 @@
 
 #include "core/scales/scale_store.h"
 #include "row_name.h"
+#include "scales/encoded_bytes.h"
 #include "scales/memory_scale_files.h"
 #include "scales/queue_name_fixtures.h"
 
@@ -23,17 +24,6 @@ using namespace std::string_literals;
 const std::string kFolder = "/config/quillmere";
 const std::string kFile = "/config/quillmere/printer-scales";
 const std::string kLock = "/config/quillmere/printer-scales.lock";
-const std::string kUtf8Mark = "\xEF\xBB\xBF";
-const std::string kUtf16Mark = "\xFF\xFE";
-
-std::string Wide(std::string_view ascii) {
-    std::string bytes;
-    for (const char c : ascii) {
-        bytes += c;
-        bytes += '\0';
-    }
-    return bytes;
-}
 
 const std::vector<std::string> kAllSteps = {"make folder " + kFolder, "lock " + kLock, "read " + kFile,
                                             "write " + kFile, "unlock " + kLock};
