@@ -263,6 +263,20 @@ TEST_F(WinForm1, FailureAfterSuccessClearsTheResults) {
     ExpectReset();
 }
 
+// A message box gives the focus back to the control that had it, as a
+// dialog does: Space then presses Calculate again at once.
+TEST_F(WinForm1, AMessageBoxGivesTheFocusBack) {
+    form_.Enter("1", "2", "x");
+    const std::optional<SeenBox> first = form_.Click("Command1");
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->Text, kNotNumeric);
+    ASSERT_TRUE(WaitFor([&] { return form_.FocusName() == "Command1"; }, 3000)) << form_.FocusName();
+    form_.PressKey(VK_SPACE);
+    const std::optional<SeenBox> second = form_.AwaitBox(3000);
+    ASSERT_TRUE(second.has_value()) << "Space did not press Calculate";
+    EXPECT_EQ(second->Text, kNotNumeric);
+}
+
 TEST_F(WinForm1, EnterAndEscRunNothing) {
     form_.Enter("1", "2", "2");
     // From the first control, three presses of Tab reach L.
