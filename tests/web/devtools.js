@@ -261,14 +261,27 @@ class Page {
         }
     }
 
-    // The element's rectangle in the viewport, scrolled into view first.
+    // The element's rectangle in the viewport, scrolled into view first and
+    // measured once it has stayed put for two frames: a phone's browser
+    // may still be scrolling a focused box into view on its own.
     async centreOf(selector) {
-        const box = await this.evaluate(`(() => {
+        const box = await this.evaluate(`(async () => {
             const element = document.querySelector(${JSON.stringify(selector)});
             if (!element) return null;
+            const frame = () => new Promise((resolve) => requestAnimationFrame(resolve));
+            const where = () => {
+                const r = element.getBoundingClientRect();
+                return { x: r.left + r.width / 2, y: r.top + r.height / 2, width: r.width, height: r.height };
+            };
             element.scrollIntoView({ block: 'center', inline: 'center' });
-            const r = element.getBoundingClientRect();
-            return { x: r.left + r.width / 2, y: r.top + r.height / 2, width: r.width, height: r.height };
+            let last = where();
+            for (let steady = 0, frames = 0; steady < 2 && frames < 120; ++frames) {
+                await frame();
+                const now = where();
+                steady = now.x === last.x && now.y === last.y ? steady + 1 : 0;
+                last = now;
+            }
+            return last;
         })()`);
         if (!box) throw new Error(`no element ${selector} on the page`);
         if (box.width === 0 || box.height === 0) throw new Error(`${selector} is not shown`);

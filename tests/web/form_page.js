@@ -60,6 +60,8 @@ class FormPage {
     // Click into the box, select what is there, type over it.
     async typeInto(id, text) {
         await this.click(id);
+        const focused = await this.focusedId();
+        if (focused !== id) fail(`a click into ${id} put the focus on ${JSON.stringify(focused)}`);
         await this.page.press('a', ['Control']);
         await this.page.press('Delete');
         await this.page.type(text);

@@ -11,6 +11,11 @@ const { measureControls, overlapping } = require('./layout_check');
 
 const kWidth = 360;
 
+async function calculateWithoutABox(form) {
+    const box = await form.calculate('1', '2', '2');
+    check(!box, `Calculate showed a box: ${JSON.stringify(box)}`);
+}
+
 async function verifyLayout(form, what) {
     const layout = await measureControls(form.page);
     same(layout.innerWidth, kWidth, `${what}: the page's width in CSS pixels`);
@@ -36,16 +41,38 @@ test('the page at 360 px: nothing cut off or overlapping', async ({ browser, url
     const form = await FormPage.open(browser, url);
     await verifyLayout(form, 'at first');
     // With the results and the size sentence shown, the longest texts.
-    check(!(await form.calculate('1', '2', '2')), 'Calculate showed a box');
+    await calculateWithoutABox(form);
     same(await form.results(), ['14.0', '87.3', '2.06', '4.12'], 'the results');
     await verifyLayout(form, 'after Calculate');
     const picture = path.join(config.output || folder, 'web-360px-1-2-2.png');
     await form.page.screenshot(picture);
 });
 
+test('the page at 360 px: nothing moves when its pictures come', async ({ browser, url }) => {
+    // The pictures are held back until the page is ready and measured, as
+    // a slow network gives them.
+    const page = await browser.newPage();
+    const held = [];
+    const stop = browser.on('Fetch.requestPaused', (params, from) => { if (from === page.channel) held.push(params.requestId); });
+    await page.send('Fetch.enable', { patterns: [{ urlPattern: '*/images/*' }] });
+    await page.send('Page.navigate', { url });
+    const form = new FormPage(page);
+    await form.ready();
+    const places = async () => (await measureControls(page)).controls
+        .map((c) => (c.shown ? `${c.id} ${c.left},${c.top} ${c.right},${c.bottom}` : `${c.id} not shown`));
+    const beforePictures = await places();
+    check(held.length > 0, 'no picture was held back');
+    stop();
+    await page.send('Fetch.disable');
+    for (const requestId of held) await page.send('Fetch.continueRequest', { requestId }).catch(() => {});
+    await page.waitFor(`[...document.images].every((image) => image.complete && image.naturalWidth > 0)`, 10000,
+                       'the pictures to load');
+    same(await places(), beforePictures, 'the controls once the pictures have loaded');
+});
+
 test('the page at 360 px: one column in the window\'s tab order', async ({ browser, url }) => {
     const form = await FormPage.open(browser, url);
-    check(!(await form.calculate('1', '2', '2')), 'Calculate showed a box');
+    await calculateWithoutABox(form);
     const order = ['txtD1', 'txtD2', 'txtL', 'Command1', 'Picture2', 'Command2', 'cmdPrint', 'Command3', 'Picture1'];
     await form.page.evaluate(`document.getElementById('Picture1').focus()`);
     const visited = [];

@@ -87,6 +87,10 @@
         element.src = picture.src;
         element.width = picture.width;
         element.height = picture.height;
+        // Its place is kept before the image has loaded, so that nothing
+        // moves under a finger on a phone, where the width follows the screen.
+        element.style.setProperty('--picture-width', `${picture.width}px`);
+        element.style.aspectRatio = `${picture.width} / ${picture.height}`;
         // A picture box takes the focus, as on the desktop; it shows a diagram
         // whose labels are the entries' and results' names.
         element.alt = design.pictureNames[control.name] || '';
