@@ -5,6 +5,9 @@ namespace {
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BeMark = "\xFE\xFF";
+
+bool IsBigEndian(ScaleTextEncoding encoding) { return encoding == ScaleTextEncoding::Utf16BeWithBom; }
 
 void AppendUtf8(std::string& text, unsigned long code) {
     const auto put = [&](unsigned long bits) { text += static_cast<char>(bits); };
@@ -25,24 +28,29 @@ void AppendUtf8(std::string& text, unsigned long code) {
     }
 }
 
-void AppendUtf16Le(std::string& bytes, unsigned long unit) {
-    bytes += static_cast<char>(unit & 0xFF);
-    bytes += static_cast<char>(unit >> 8);
+void AppendUtf16(std::string& bytes, unsigned long unit, bool bigEndian) {
+    const char low = static_cast<char>(unit & 0xFF);
+    const char high = static_cast<char>(unit >> 8);
+    bytes += bigEndian ? high : low;
+    bytes += bigEndian ? low : high;
 }
 
 bool IsHighSurrogate(unsigned long unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLowSurrogate(unsigned long unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
-DecodedScaleText FromUtf16Le(std::string_view bytes) {
+DecodedScaleText FromUtf16(std::string_view bytes, ScaleTextEncoding encoding) {
     DecodedScaleText decoded;
-    decoded.Encoding = ScaleTextEncoding::Utf16LeWithBom;
+    decoded.Encoding = encoding;
+    const bool bigEndian = IsBigEndian(encoding);
     if (bytes.size() % 2 != 0) {
         decoded.Problem = "it is UTF-16 and ends in half a character";
         return decoded;
     }
     const auto unitAt = [&](std::size_t i) {
-        return static_cast<unsigned long>(static_cast<unsigned char>(bytes[i])) |
-               static_cast<unsigned long>(static_cast<unsigned char>(bytes[i + 1])) << 8;
+        const auto byte = [&](std::size_t at) {
+            return static_cast<unsigned long>(static_cast<unsigned char>(bytes[at]));
+        };
+        return bigEndian ? byte(i) << 8 | byte(i + 1) : byte(i) | byte(i + 1) << 8;
     };
     for (std::size_t i = 0; i < bytes.size(); i += 2) {
         const unsigned long unit = unitAt(i);
@@ -77,17 +85,18 @@ std::size_t NextCode(std::string_view text, unsigned long& code) {
     return length;
 }
 
-std::optional<std::string> ToUtf16Le(std::string_view text) {
-    std::string bytes(kUtf16LeMark);
+std::optional<std::string> ToUtf16(std::string_view text, ScaleTextEncoding encoding) {
+    const bool bigEndian = IsBigEndian(encoding);
+    std::string bytes(bigEndian ? kUtf16BeMark : kUtf16LeMark);
     while (!text.empty()) {
         unsigned long code = 0;
         const std::size_t length = NextCode(text, code);
         if (length == 0) return std::nullopt;
         if (code >= 0x10000) {
-            AppendUtf16Le(bytes, 0xD800 + ((code - 0x10000) >> 10));
-            AppendUtf16Le(bytes, 0xDC00 + ((code - 0x10000) & 0x3FF));
+            AppendUtf16(bytes, 0xD800 + ((code - 0x10000) >> 10), bigEndian);
+            AppendUtf16(bytes, 0xDC00 + ((code - 0x10000) & 0x3FF), bigEndian);
         } else {
-            AppendUtf16Le(bytes, code);
+            AppendUtf16(bytes, code, bigEndian);
         }
         text.remove_prefix(length);
     }
@@ -97,7 +106,12 @@ std::optional<std::string> ToUtf16Le(std::string_view text) {
 }  // namespace
 
 DecodedScaleText DecodeScaleText(std::string_view bytes) {
-    if (bytes.starts_with(kUtf16LeMark)) return FromUtf16Le(bytes.substr(kUtf16LeMark.size()));
+    if (bytes.starts_with(kUtf16LeMark)) {
+        return FromUtf16(bytes.substr(kUtf16LeMark.size()), ScaleTextEncoding::Utf16LeWithBom);
+    }
+    if (bytes.starts_with(kUtf16BeMark)) {
+        return FromUtf16(bytes.substr(kUtf16BeMark.size()), ScaleTextEncoding::Utf16BeWithBom);
+    }
     DecodedScaleText decoded;
     if (bytes.starts_with(kUtf8Mark)) {
         decoded.Encoding = ScaleTextEncoding::Utf8WithBom;
@@ -114,7 +128,8 @@ std::optional<std::string> EncodeScaleText(std::string_view text, ScaleTextEncod
         case ScaleTextEncoding::Utf8WithBom:
             return std::string(kUtf8Mark) + std::string(text);
         case ScaleTextEncoding::Utf16LeWithBom:
-            return ToUtf16Le(text);
+        case ScaleTextEncoding::Utf16BeWithBom:
+            return ToUtf16(text, encoding);
     }
     return std::nullopt;
 }

@@ -1,13 +1,14 @@
 #pragma once
 
 // The encodings that the scales' file is kept in as Windows users edit it:
-// Notepad saves "UTF-8" (no mark), "UTF-8 with BOM" and "Unicode" (UTF-16,
-// little-endian, with its byte order mark). The lines are read as UTF-8
+// Notepad saves "UTF-8" (no mark), "UTF-8 with BOM", "Unicode" (UTF-16,
+// little-endian, with its byte order mark) and "Unicode big endian". The lines are read as UTF-8
 // whichever it is, and a change is written back in the file's own encoding:
 //
 //   "Office 1 1\n"                   -> Utf8,           "Office 1 1\n"
 //   "\xEF\xBB\xBFOffice 1 1\n"       -> Utf8WithBom,    "Office 1 1\n"
 //   "\xFF\xFEO\0f\0f\0..."            -> Utf16LeWithBom, "Office 1 1\n"
+//   "\xFE\xFF\0O\0f\0f..."            -> Utf16BeWithBom, "Office 1 1\n"
 //
 // A text of any other bytes is taken as UTF-8, as the lines have always
 // been; a lone surrogate of UTF-16 goes through as its three-byte form, so
@@ -19,7 +20,7 @@
 
 namespace quillmere {
 
-enum class ScaleTextEncoding { Utf8, Utf8WithBom, Utf16LeWithBom };
+enum class ScaleTextEncoding { Utf8, Utf8WithBom, Utf16LeWithBom, Utf16BeWithBom };
 
 struct DecodedScaleText {
     ScaleTextEncoding Encoding = ScaleTextEncoding::Utf8;

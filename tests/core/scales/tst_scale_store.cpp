@@ -117,6 +117,9 @@ const std::vector<ChangeRow> kChangeRows = {
      PrinterScale{1.02, 0.98}, true, "", kUtf16Mark + Wide("office 1.02 0.98\r\nHall 1 1\r\n"), kAllSteps},
     {"UTF-16 forgotten", File(kUtf16Mark + Wide("Office 1.1 0.9\r\nHall 1 1\r\n")), "Office", std::nullopt, true, "",
      kUtf16Mark + Wide("Hall 1 1\r\n"), kAllSteps},
+    {"big-endian UTF-16 with its first line replaced",
+     File(kUtf16BigEndianMark + WideBigEndian("Office 1.1 0.9\r\nHall 1 1\r\n")), "office", PrinterScale{1.02, 0.98},
+     true, "", kUtf16BigEndianMark + WideBigEndian("office 1.02 0.98\r\nHall 1 1\r\n"), kAllSteps},
     {"UTF-16 that ends in half a character", File(kUtf16Mark + Wide("Hall 1 1\n") + "x"), "Office", PrinterScale{1, 1},
      false,
      "the printer scales in /config/quillmere/printer-scales refused: it is UTF-16 and ends in half a character; "
