@@ -226,7 +226,8 @@ TEST(WinPatternScales, ARememberWaitsForTheLockAndKeepsTheOtherChange) {
     EXPECT_EQ(FileBytes(file), "Office 1.1 1.1\nHome 1.2 0.8\ncapture 0.9 1.1\n");
 }
 
-// Notepad's "UTF-8 with BOM" and "Unicode" (UTF-16 LE with its mark).
+// Notepad's "UTF-8 with BOM", "Unicode" and "Unicode big endian" (UTF-16 LE
+// and BE with their marks).
 struct EncodingRow {
     std::string name;
     std::function<std::string(const std::string&)> Encode;
@@ -234,18 +235,21 @@ struct EncodingRow {
 
 void PrintTo(const EncodingRow& row, std::ostream* out) { *out << row.name; }
 
-std::string Utf16Le(const std::string& utf8) {
-    std::string bytes = "\xFF\xFE";
+std::string Utf16(const std::string& utf8, bool bigEndian) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
     for (const wchar_t unit : win::Widen(utf8)) {
-        bytes += static_cast<char>(unit & 0xFF);
-        bytes += static_cast<char>(unit >> 8);
+        const char low = static_cast<char>(unit & 0xFF);
+        const char high = static_cast<char>(unit >> 8);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
     }
     return bytes;
 }
 
 const EncodingRow kEncodingRows[] = {
     {"UTF-8 with BOM", [](const std::string& text) { return "\xEF\xBB\xBF" + text; }},
-    {"Unicode", Utf16Le},
+    {"Unicode", [](const std::string& text) { return Utf16(text, false); }},
+    {"Unicode big endian", [](const std::string& text) { return Utf16(text, true); }},
 };
 
 class WinPatternStoreEncoding : public ::testing::TestWithParam<EncodingRow> {};
