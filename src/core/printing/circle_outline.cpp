@@ -14,19 +14,16 @@ constexpr double kFullTurn = 2 * std::numbers::pi;
 // Pieces short enough to stay within a tenth of a dot of the circle.
 constexpr double kLargestErrorDots = 0.1;
 
-OutlinePoint ToOutline(Point point) { return {point.X, point.Y}; }
-
 // Continues the path along the ellipse from its point at `from`, which the
 // path is at already, through `sweep` radians counter-clockwise.
-void AppendArc(std::vector<OutlineSegment>& pieces, OutlinePoint centre, double radiusX, double radiusY, double from,
+void AppendArc(std::vector<OutlineSegment>& pieces, Point centre, double radiusX, double radiusY, double from,
                double sweep) {
     const double largest = LargestArcPiece(std::max(radiusX, radiusY), kLargestErrorDots);
-    for (const CubicPiece& cubic : ArcPieces({centre.X, centre.Y}, radiusX, radiusY, from, sweep, largest))
-        pieces.push_back(
-            {OutlineSegment::Kind::Cubic, ToOutline(cubic.Control1), ToOutline(cubic.Control2), ToOutline(cubic.To)});
+    for (const CubicPiece& cubic : ArcPieces(centre, radiusX, radiusY, from, sweep, largest))
+        pieces.push_back({OutlineSegment::Kind::Cubic, cubic.Control1, cubic.Control2, cubic.To});
 }
 
-OutlineArc MakeArc(OutlinePoint centre, double radiusX, double radiusY, double from, double sweep) {
+OutlineArc MakeArc(Point centre, double radiusX, double radiusY, double from, double sweep) {
     return {centre,
             radiusX,
             radiusY,
@@ -38,11 +35,7 @@ OutlineArc MakeArc(OutlinePoint centre, double radiusX, double radiusY, double f
 
 }  // namespace
 
-OutlinePoint PointOnEllipse(OutlinePoint centre, double radiusX, double radiusY, double angle) {
-    return ToOutline(PointOnEllipse(Point{centre.X, centre.Y}, radiusX, radiusY, angle));
-}
-
-CircleOutline MakeCircleOutline(OutlinePoint centre, double radiusX, double radiusY, std::optional<float> start,
+CircleOutline MakeCircleOutline(Point centre, double radiusX, double radiusY, std::optional<float> start,
                                 std::optional<float> end) {
     CircleOutline outline;
     if (!start && !end) {

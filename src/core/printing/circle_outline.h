@@ -4,41 +4,37 @@
 // library: the arc it draws, the straight lines to the centre, and the path
 // that traces them, a start point followed by lines and cubic pieces. Each
 // edition turns the path into its own (a QPainterPath, a PolyBezierTo), so
-// that both draw the same curve to the same end points.
+// that both draw the same curve to the same end points. Points are device
+// dots, y growing downward.
 
 #include <optional>
 #include <vector>
 
-namespace quillmere {
+#include "core/drawing/plane.h"
 
-// A point in device dots, x to the right, y growing downward.
-struct OutlinePoint {
-    double X = 0;
-    double Y = 0;
-    bool operator==(const OutlinePoint&) const = default;
-};
+namespace quillmere {
 
 // A straight line, or a cubic through two control points, from where the
 // path stands to End.
 struct OutlineSegment {
     enum class Kind { Line, Cubic };
     Kind Shape = Kind::Line;
-    OutlinePoint Control1;  // cubics only
-    OutlinePoint Control2;  // cubics only
-    OutlinePoint End;
+    Point Control1;  // cubics only
+    Point Control2;  // cubics only
+    Point End;
     bool operator==(const OutlineSegment&) const = default;
 };
 
 // The arc of the ellipse about Centre, counter-clockwise as seen on the page
 // from the angle From through Sweep radians, from StartPoint to EndPoint.
 struct OutlineArc {
-    OutlinePoint Centre;
+    Point Centre;
     double RadiusX = 0;
     double RadiusY = 0;
     double From = 0;
     double Sweep = 0;
-    OutlinePoint StartPoint;
-    OutlinePoint EndPoint;
+    Point StartPoint;
+    Point EndPoint;
 };
 
 struct CircleOutline {
@@ -51,7 +47,7 @@ struct CircleOutline {
     bool Closed = false;
     bool Filled() const { return Closed; }
 
-    OutlinePoint Start;
+    Point Start;
     std::vector<OutlineSegment> Pieces;
     bool Draws() const { return Arc.has_value(); }
 };
@@ -60,10 +56,7 @@ struct CircleOutline {
 // CircleArguments: both missing draw the whole circle; a negative value (-0
 // included) adds the line from the centre to that end. Centre and radii are
 // in dots; the radius along x and along y follow the aspect.
-CircleOutline MakeCircleOutline(OutlinePoint centreDots, double radiusXDots, double radiusYDots,
-                                std::optional<float> start, std::optional<float> end);
-
-// The point at the angle on the ellipse, y growing downward.
-OutlinePoint PointOnEllipse(OutlinePoint centre, double radiusX, double radiusY, double angle);
+CircleOutline MakeCircleOutline(Point centreDots, double radiusXDots, double radiusYDots, std::optional<float> start,
+                                std::optional<float> end);
 
 }  // namespace quillmere

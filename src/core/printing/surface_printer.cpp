@@ -9,16 +9,14 @@
 namespace quillmere {
 namespace {
 
-Point ToPoint(OutlinePoint point) { return {point.X, point.Y}; }
-
 // The outline, point for point, as the surface's path.
 FigurePath PathOfOutline(const CircleOutline& outline) {
-    FigurePath path(ToPoint(outline.Start));
+    FigurePath path(outline.Start);
     for (const OutlineSegment& piece : outline.Pieces) {
         if (piece.Shape == OutlineSegment::Kind::Line)
-            path.LineTo(ToPoint(piece.End));
+            path.LineTo(piece.End);
         else
-            path.CubicTo(ToPoint(piece.Control1), ToPoint(piece.Control2), ToPoint(piece.End));
+            path.CubicTo(piece.Control1, piece.Control2, piece.End);
     }
     if (outline.Closed) path.Close();
     return path;
@@ -146,8 +144,8 @@ void SurfacePrinter::Circle(const CircleArguments& circle) {
         else
             radiusX = circle.Radius / aspect;
     }
-    const OutlinePoint centre{page.PrintableDots.Left() + circle.X / perInchX * page.DotsPerInchX,
-                              page.PrintableDots.Top() + circle.Y / perInchY * page.DotsPerInchY};
+    const Point centre{page.PrintableDots.Left() + circle.X / perInchX * page.DotsPerInchX,
+                       page.PrintableDots.Top() + circle.Y / perInchY * page.DotsPerInchY};
     const CircleOutline outline =
         MakeCircleOutline(centre, std::fabs(radiusX) / perInchX * page.DotsPerInchX,
                           std::fabs(radiusY) / perInchY * page.DotsPerInchY, circle.Start, circle.End);

@@ -9,6 +9,7 @@
 #include <numbers>
 #include <optional>
 
+#include "core/drawing/arc_pieces.h"
 #include "core/printing/circle_outline.h"
 #include "row_name.h"
 
@@ -19,7 +20,7 @@ namespace {
 constexpr double kTurn = 2 * std::numbers::pi;
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
-constexpr OutlinePoint kCentre{6150.0, 5064.0};
+constexpr Point kCentre{6150.0, 5064.0};
 
 struct OutlineRow {
     const char* name;
@@ -37,7 +38,7 @@ struct OutlineRow {
 
 class CircleOutlineTable : public ::testing::TestWithParam<OutlineRow> {};
 
-OutlinePoint CubicAt(OutlinePoint p0, const OutlineSegment& piece, double t) {
+Point CubicAt(Point p0, const OutlineSegment& piece, double t) {
     const double u = 1 - t;
     auto mix = [&](double a, double b, double c, double d) {
         return u * u * u * a + 3 * u * u * t * b + 3 * u * t * t * c + t * t * t * d;
@@ -95,20 +96,20 @@ TEST_P(CircleOutlineTable, DescribesTheFigure) {
     EXPECT_GE(double(last - first), std::ceil(arc.Sweep / (kTurn / 4) - 1e-9));
     EXPECT_EQ(outline.Pieces[last - 1].End, arc.EndPoint);
 
-    OutlinePoint at = first == 1 ? arc.StartPoint : outline.Start;
+    Point at = first == 1 ? arc.StartPoint : outline.Start;
     const double step = arc.Sweep / double(last - first);
     for (std::size_t i = first; i < last; ++i) {
         const OutlineSegment& piece = outline.Pieces[i];
         ASSERT_EQ(piece.Shape, OutlineSegment::Kind::Cubic) << "piece " << i;
         // Every piece ends on the ellipse at its share of the sweep.
         const double angle = arc.From + step * double(i + 1 - first);
-        const OutlinePoint on = PointOnEllipse(kCentre, row.RadiusX, row.RadiusY, angle);
+        const Point on = PointOnEllipse(kCentre, row.RadiusX, row.RadiusY, angle);
         EXPECT_NEAR(piece.End.X, on.X, 1e-8) << "piece " << i;
         EXPECT_NEAR(piece.End.Y, on.Y, 1e-8) << "piece " << i;
         // On a circle, within a tenth of a dot of it all along.
         if (row.RadiusX == row.RadiusY) {
             for (const double t : {0.25, 0.5, 0.75}) {
-                const OutlinePoint p = CubicAt(at, piece, t);
+                const Point p = CubicAt(at, piece, t);
                 const double off = std::hypot(p.X - kCentre.X, p.Y - kCentre.Y) - row.RadiusX;
                 EXPECT_LE(std::fabs(off), 0.1) << "piece " << i << " at " << t;
             }

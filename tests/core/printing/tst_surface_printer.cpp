@@ -79,13 +79,12 @@ CircleArguments CircleAt(float x, float y, float radius, std::optional<float> st
 }
 
 FigurePath PathOf(const CircleOutline& outline) {
-    FigurePath path({outline.Start.X, outline.Start.Y});
+    FigurePath path(outline.Start);
     for (const OutlineSegment& piece : outline.Pieces) {
         if (piece.Shape == OutlineSegment::Kind::Line)
-            path.LineTo({piece.End.X, piece.End.Y});
+            path.LineTo(piece.End);
         else
-            path.CubicTo({piece.Control1.X, piece.Control1.Y}, {piece.Control2.X, piece.Control2.Y},
-                         {piece.End.X, piece.End.Y});
+            path.CubicTo(piece.Control1, piece.Control2, piece.End);
     }
     if (outline.Closed) path.Close();
     return path;
@@ -94,7 +93,7 @@ FigurePath PathOf(const CircleOutline& outline) {
 // The path of the circle call, worked out in dots by hand.
 FigurePath Expected(Point centre, double radiusX, double radiusY, std::optional<float> start = {},
                     std::optional<float> end = {}) {
-    return PathOf(MakeCircleOutline({centre.X, centre.Y}, radiusX, radiusY, start, end));
+    return PathOf(MakeCircleOutline(centre, radiusX, radiusY, start, end));
 }
 
 bool Near(Point a, Point b, double tolerance) {
