@@ -37,9 +37,9 @@ double LargestArcPiece(double radius, double largestError) {
     return std::clamp(piece, kFullTurn / 256, kQuarterTurn);
 }
 
-std::vector<CubicPiece> ArcPieces(Point centre, double radiusX, double radiusY, double from, double sweep,
-                                  double largestPiece) {
-    std::vector<CubicPiece> pieces;
+std::vector<PathElement> ArcPieces(Point centre, double radiusX, double radiusY, double from, double sweep,
+                                   double largestPiece) {
+    std::vector<PathElement> pieces;
     if (!std::isfinite(sweep) || !std::isfinite(from) || !(largestPiece > 0)) return pieces;
     const int count = int(std::clamp(std::ceil(std::fabs(sweep) / largestPiece), 1.0, kMostPieces));
     const double step = sweep / count;
@@ -48,7 +48,8 @@ std::vector<CubicPiece> ArcPieces(Point centre, double radiusX, double radiusY, 
     for (int i = 0; i < count; ++i) {
         const double a0 = from + step * i;
         const double a1 = i + 1 == count ? from + sweep : a0 + step;
-        CubicPiece piece;
+        PathElement piece;
+        piece.Is = PathElement::Kind::Cubic;
         piece.Control1 = Along(PointOnEllipse(centre, radiusX, radiusY, a0), handle, Tangent(radiusX, radiusY, a0));
         piece.Control2 = Along(PointOnEllipse(centre, radiusX, radiusY, a1), -handle, Tangent(radiusX, radiusY, a1));
         piece.To = PointOnEllipse(centre, radiusX, radiusY, a1);

@@ -5,20 +5,15 @@
 // large pattern at printer resolution): the one routine behind a circle
 // call's outline and a figure path's arcs.
 //
-//   ArcPieces({0, 0}, 1, 1, 0, pi / 2, pi / 2) -> one piece ending at {0, -1}
+//   ArcPieces({0, 0}, 1, 1, 0, pi / 2, pi / 2) -> one cubic ending at {0, -1}
 //   LargestArcPiece(1000, 0.1) -> about 0.69 (radians)
 
 #include <vector>
 
+#include "core/drawing/figure_path.h"
 #include "core/drawing/plane.h"
 
 namespace quillmere {
-
-struct CubicPiece {
-    Point Control1;
-    Point Control2;
-    Point To;
-};
 
 // The point at the angle on the ellipse, y growing downward, angles turning
 // counter-clockwise as seen on the page.
@@ -30,8 +25,9 @@ Point PointOnEllipse(Point centre, double radiusX, double radiusY, double angle)
 double LargestArcPiece(double radius, double largestError);
 
 // The ellipse about the centre from its point at `from` through `sweep`
-// radians (either way), in equal pieces no longer than largestPiece.
-std::vector<CubicPiece> ArcPieces(Point centre, double radiusX, double radiusY, double from, double sweep,
-                                  double largestPiece);
+// radians (either way), as the cubic elements of a path that stands at that
+// point, in equal pieces no longer than largestPiece.
+std::vector<PathElement> ArcPieces(Point centre, double radiusX, double radiusY, double from, double sweep,
+                                   double largestPiece);
 
 }  // namespace quillmere

@@ -198,7 +198,7 @@ void FigurePath::ArcTo(Point centre, double radius, double start, double sweep) 
     else if (!(current_ == first))
         LineTo(first);
     const double largest = LargestArcPiece(std::fabs(radius), kLargestArcError);
-    for (const CubicPiece& piece : ArcPieces(centre, radius, radius, start, sweep, largest))
+    for (const PathElement& piece : ArcPieces(centre, radius, radius, start, sweep, largest))
         CubicTo(piece.Control1, piece.Control2, piece.To);
 }
 

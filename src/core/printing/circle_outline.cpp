@@ -16,11 +16,10 @@ constexpr double kLargestErrorDots = 0.1;
 
 // Continues the path along the ellipse from its point at `from`, which the
 // path is at already, through `sweep` radians counter-clockwise.
-void AppendArc(std::vector<OutlineSegment>& pieces, Point centre, double radiusX, double radiusY, double from,
-               double sweep) {
+void AppendArc(FigurePath& path, Point centre, double radiusX, double radiusY, double from, double sweep) {
     const double largest = LargestArcPiece(std::max(radiusX, radiusY), kLargestErrorDots);
-    for (const CubicPiece& cubic : ArcPieces(centre, radiusX, radiusY, from, sweep, largest))
-        pieces.push_back({OutlineSegment::Kind::Cubic, cubic.Control1, cubic.Control2, cubic.To});
+    for (const PathElement& cubic : ArcPieces(centre, radiusX, radiusY, from, sweep, largest))
+        path.CubicTo(cubic.Control1, cubic.Control2, cubic.To);
 }
 
 OutlineArc MakeArc(Point centre, double radiusX, double radiusY, double from, double sweep) {
@@ -40,8 +39,9 @@ CircleOutline MakeCircleOutline(Point centre, double radiusX, double radiusY, st
     CircleOutline outline;
     if (!start && !end) {
         outline.Arc = MakeArc(centre, radiusX, radiusY, 0, kFullTurn);
-        outline.Start = PointOnEllipse(centre, radiusX, radiusY, 0);
-        AppendArc(outline.Pieces, centre, radiusX, radiusY, 0, kFullTurn);
+        outline.Path.MoveTo(PointOnEllipse(centre, radiusX, radiusY, 0));
+        AppendArc(outline.Path, centre, radiusX, radiusY, 0, kFullTurn);
+        outline.Path.Close();
         outline.Closed = true;
         return outline;
     }
@@ -66,14 +66,15 @@ CircleOutline MakeCircleOutline(Point centre, double radiusX, double radiusY, st
     outline.LineAtStart = lineAtStart;
     outline.LineAtEnd = lineAtEnd;
     if (lineAtStart) {
-        outline.Start = centre;
-        outline.Pieces.push_back({OutlineSegment::Kind::Line, {}, {}, outline.Arc->StartPoint});
+        outline.Path.MoveTo(centre);
+        outline.Path.LineTo(outline.Arc->StartPoint);
     } else {
-        outline.Start = outline.Arc->StartPoint;
+        outline.Path.MoveTo(outline.Arc->StartPoint);
     }
-    AppendArc(outline.Pieces, centre, radiusX, radiusY, from, sweep);
-    if (lineAtEnd) outline.Pieces.push_back({OutlineSegment::Kind::Line, {}, {}, centre});
+    AppendArc(outline.Path, centre, radiusX, radiusY, from, sweep);
+    if (lineAtEnd) outline.Path.LineTo(centre);
     outline.Closed = lineAtStart && lineAtEnd;
+    if (outline.Closed) outline.Path.Close();
     return outline;
 }
 

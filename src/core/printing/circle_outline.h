@@ -2,28 +2,17 @@
 
 // The outline of a circle call on the page, independent of any drawing
 // library: the arc it draws, the straight lines to the centre, and the path
-// that traces them, a start point followed by lines and cubic pieces. Each
-// edition turns the path into its own (a QPainterPath, a PolyBezierTo), so
-// that both draw the same curve to the same end points. Points are device
-// dots, y growing downward.
+// that traces them, lines and cubic pieces. Each edition's surface turns the
+// path into its own (a QPainterPath, a PolyBezierTo), so that all draw the
+// same curve to the same end points. Points are device dots, y growing
+// downward.
 
 #include <optional>
-#include <vector>
 
+#include "core/drawing/figure_path.h"
 #include "core/drawing/plane.h"
 
 namespace quillmere {
-
-// A straight line, or a cubic through two control points, from where the
-// path stands to End.
-struct OutlineSegment {
-    enum class Kind { Line, Cubic };
-    Kind Shape = Kind::Line;
-    Point Control1;  // cubics only
-    Point Control2;  // cubics only
-    Point End;
-    bool operator==(const OutlineSegment&) const = default;
-};
 
 // The arc of the ellipse about Centre, counter-clockwise as seen on the page
 // from the angle From through Sweep radians, from StartPoint to EndPoint.
@@ -47,8 +36,9 @@ struct CircleOutline {
     bool Closed = false;
     bool Filled() const { return Closed; }
 
-    Point Start;
-    std::vector<OutlineSegment> Pieces;
+    // From the centre or the arc's start, closed when Closed; empty when
+    // the call draws nothing.
+    FigurePath Path;
     bool Draws() const { return Arc.has_value(); }
 };
 

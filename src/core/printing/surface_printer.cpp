@@ -9,19 +9,6 @@
 namespace quillmere {
 namespace {
 
-// The outline, point for point, as the surface's path.
-FigurePath PathOfOutline(const CircleOutline& outline) {
-    FigurePath path(outline.Start);
-    for (const OutlineSegment& piece : outline.Pieces) {
-        if (piece.Shape == OutlineSegment::Kind::Line)
-            path.LineTo(piece.End);
-        else
-            path.CubicTo(piece.Control1, piece.Control2, piece.End);
-    }
-    if (outline.Closed) path.Close();
-    return path;
-}
-
 std::optional<Hatch> HatchOf(std::int16_t fillStyle) {
     switch (fillStyle) {
         case kFillStyleHorizontalLines:
@@ -152,7 +139,7 @@ void SurfacePrinter::Circle(const CircleArguments& circle) {
     if (!outline.Draws()) return;
     // Stretched as a whole: an affine map keeps the cubics exact, and the
     // hairline stays one dot wide.
-    const FigurePath figure = PathOfOutline(outline).Mapped(page.Stretch);
+    const FigurePath figure = outline.Path.Mapped(page.Stretch);
     // The fill covers what lies under the figure, and the outline goes over it.
     if (outline.Filled()) Fill(figure);
     surface_->SetPen(Hairline(circle.Color.value_or(kColorBlack)));

@@ -25,7 +25,10 @@ inline constexpr int kMostPieces = 12;
 
 // One step of an outline from the point where the previous one ended: a
 // straight line, or an arc about Centre from StartAngle through Sweep
-// (radians, positive counter-clockwise).
+// (radians, positive counter-clockwise). Not a path's element: the arc is
+// the circle itself, which the DXF writes as an ARC and the SVG as an
+// elliptical arc, where a path holds only the cubics that come near it
+// (Cut() makes them).
 struct OutlineStep {
     Point To;
     bool Arc = false;

@@ -8,6 +8,7 @@
 #include <limits>
 #include <numbers>
 #include <optional>
+#include <vector>
 
 #include "core/drawing/arc_pieces.h"
 #include "core/printing/circle_outline.h"
@@ -38,13 +39,13 @@ struct OutlineRow {
 
 class CircleOutlineTable : public ::testing::TestWithParam<OutlineRow> {};
 
-Point CubicAt(Point p0, const OutlineSegment& piece, double t) {
+Point CubicAt(Point p0, const PathElement& piece, double t) {
     const double u = 1 - t;
     auto mix = [&](double a, double b, double c, double d) {
         return u * u * u * a + 3 * u * u * t * b + 3 * u * t * t * c + t * t * t * d;
     };
-    return {mix(p0.X, piece.Control1.X, piece.Control2.X, piece.End.X),
-            mix(p0.Y, piece.Control1.Y, piece.Control2.Y, piece.End.Y)};
+    return {mix(p0.X, piece.Control1.X, piece.Control2.X, piece.To.X),
+            mix(p0.Y, piece.Control1.Y, piece.Control2.Y, piece.To.Y)};
 }
 
 TEST_P(CircleOutlineTable, DescribesTheFigure) {
@@ -54,7 +55,7 @@ TEST_P(CircleOutlineTable, DescribesTheFigure) {
     EXPECT_EQ(outline.Closed, row.Closed);
     EXPECT_EQ(outline.Filled(), row.Closed);
     if (!row.Draws) {
-        EXPECT_TRUE(outline.Pieces.empty());
+        EXPECT_TRUE(outline.Path.IsEmpty());
         EXPECT_FALSE(outline.Arc);
         return;
     }
@@ -71,41 +72,48 @@ TEST_P(CircleOutlineTable, DescribesTheFigure) {
     EXPECT_EQ(arc.StartPoint, PointOnEllipse(kCentre, row.RadiusX, row.RadiusY, arc.From));
     EXPECT_EQ(arc.EndPoint, PointOnEllipse(kCentre, row.RadiusX, row.RadiusY, arc.From + arc.Sweep));
 
-    // The path: the centre or the arc's start, the line out, the cubics, the
-    // line back.
-    std::size_t first = 0;
-    std::size_t last = outline.Pieces.size();
+    // The path: a move to the centre or the arc's start, the line out, the
+    // cubics, the line back, and the close of a closed figure.
+    const std::vector<PathElement>& path = outline.Path.Elements();
+    ASSERT_GE(path.size(), 2u);
+    EXPECT_EQ(path.front().Is, PathElement::Kind::Move);
+    std::size_t first = 1;
+    std::size_t last = path.size();
+    if (row.Closed) {
+        EXPECT_EQ(path.back().Is, PathElement::Kind::Close);
+        last -= 1;
+    }
     if (row.LineAtStart) {
-        EXPECT_EQ(outline.Start, kCentre);
-        ASSERT_GE(outline.Pieces.size(), 1u);
-        EXPECT_EQ(outline.Pieces.front().Shape, OutlineSegment::Kind::Line);
-        EXPECT_EQ(outline.Pieces.front().End, arc.StartPoint);
-        first = 1;
+        EXPECT_EQ(path.front().To, kCentre);
+        ASSERT_GE(last, 2u);
+        EXPECT_EQ(path[1].Is, PathElement::Kind::Line);
+        EXPECT_EQ(path[1].To, arc.StartPoint);
+        first = 2;
     } else {
-        EXPECT_EQ(outline.Start, arc.StartPoint);
+        EXPECT_EQ(path.front().To, arc.StartPoint);
     }
     if (row.LineAtEnd) {
-        ASSERT_GE(outline.Pieces.size(), first + 1);
-        EXPECT_EQ(outline.Pieces.back().Shape, OutlineSegment::Kind::Line);
-        EXPECT_EQ(outline.Pieces.back().End, kCentre);
+        ASSERT_GE(last, first + 1);
+        EXPECT_EQ(path[last - 1].Is, PathElement::Kind::Line);
+        EXPECT_EQ(path[last - 1].To, kCentre);
         last -= 1;
     }
     ASSERT_GT(last, first);
     // No cubic covers more than a quarter turn; the last ends exactly on the
     // arc's end.
     EXPECT_GE(double(last - first), std::ceil(arc.Sweep / (kTurn / 4) - 1e-9));
-    EXPECT_EQ(outline.Pieces[last - 1].End, arc.EndPoint);
+    EXPECT_EQ(path[last - 1].To, arc.EndPoint);
 
-    Point at = first == 1 ? arc.StartPoint : outline.Start;
+    Point at = arc.StartPoint;
     const double step = arc.Sweep / double(last - first);
     for (std::size_t i = first; i < last; ++i) {
-        const OutlineSegment& piece = outline.Pieces[i];
-        ASSERT_EQ(piece.Shape, OutlineSegment::Kind::Cubic) << "piece " << i;
+        const PathElement& piece = path[i];
+        ASSERT_EQ(piece.Is, PathElement::Kind::Cubic) << "piece " << i;
         // Every piece ends on the ellipse at its share of the sweep.
         const double angle = arc.From + step * double(i + 1 - first);
         const Point on = PointOnEllipse(kCentre, row.RadiusX, row.RadiusY, angle);
-        EXPECT_NEAR(piece.End.X, on.X, 1e-8) << "piece " << i;
-        EXPECT_NEAR(piece.End.Y, on.Y, 1e-8) << "piece " << i;
+        EXPECT_NEAR(piece.To.X, on.X, 1e-8) << "piece " << i;
+        EXPECT_NEAR(piece.To.Y, on.Y, 1e-8) << "piece " << i;
         // On a circle, within a tenth of a dot of it all along.
         if (row.RadiusX == row.RadiusY) {
             for (const double t : {0.25, 0.5, 0.75}) {
@@ -114,7 +122,7 @@ TEST_P(CircleOutlineTable, DescribesTheFigure) {
                 EXPECT_LE(std::fabs(off), 0.1) << "piece " << i << " at " << t;
             }
         }
-        at = piece.End;
+        at = piece.To;
     }
 }
 

@@ -78,22 +78,10 @@ CircleArguments CircleAt(float x, float y, float radius, std::optional<float> st
     return circle;
 }
 
-FigurePath PathOf(const CircleOutline& outline) {
-    FigurePath path(outline.Start);
-    for (const OutlineSegment& piece : outline.Pieces) {
-        if (piece.Shape == OutlineSegment::Kind::Line)
-            path.LineTo(piece.End);
-        else
-            path.CubicTo(piece.Control1, piece.Control2, piece.End);
-    }
-    if (outline.Closed) path.Close();
-    return path;
-}
-
 // The path of the circle call, worked out in dots by hand.
 FigurePath Expected(Point centre, double radiusX, double radiusY, std::optional<float> start = {},
                     std::optional<float> end = {}) {
-    return PathOf(MakeCircleOutline(centre, radiusX, radiusY, start, end));
+    return MakeCircleOutline(centre, radiusX, radiusY, start, end).Path;
 }
 
 bool Near(Point a, Point b, double tolerance) {
