@@ -46,9 +46,9 @@ void CheckRequest(const ExportRequest& request) {
         FUZZ_CHECK(*request.ScaleY >= quillmere::kSmallestScale && *request.ScaleY <= quillmere::kLargestScale);
     FUZZ_CHECK(request.Pieces >= 1 && request.Pieces <= quillmere::kMostPieces);
     if (request.PaperChoice) {
-        const quillmere::PaperSize inches = quillmere::PaperSizeInches(*request.PaperChoice);
+        const quillmere::Size inches = quillmere::PaperSizeInches(*request.PaperChoice);
         FUZZ_CHECK(quillmere::IsPageSide(inches.Width) && quillmere::IsPageSide(inches.Height));
-        FUZZ_CHECK(quillmere::PaperHoldsSheets({inches.Width, inches.Height}, quillmere::SheetOptions{}));
+        FUZZ_CHECK(quillmere::PaperHoldsSheets(inches, quillmere::SheetOptions{}));
     }
     if (request.RollInches) FUZZ_CHECK(quillmere::IsPageSide(*request.RollInches));
     if (request.TabWidth) FUZZ_CHECK(quillmere::IsNumericText(request.TabWidth->Text) && request.TabWidth->Value >= 0);
@@ -97,12 +97,11 @@ void CheckRequest(const ExportRequest& request) {
     // Its sheets on the fixture's paper, as the run lays them: every page
     // drawn with finite numbers only, which a PDF would not show.
     if (request.RollInches || !(request.Print || request.Format == quillmere::OutputFormat::Pdf)) return;
-    const quillmere::PaperSize paper = quillmere::PaperSizeInches(request.PaperChoice.value_or(quillmere::Paper::A4()));
+    const quillmere::Size paper = quillmere::PaperSizeInches(request.PaperChoice.value_or(quillmere::Paper::A4()));
     const quillmere::SheetOptions options{request.ScaleX.value_or(1), request.ScaleY.value_or(1), request.Marks,
                                           quillmere::kSheetMarginInches, std::nullopt};
-    if (!Finite(outline.Bounds.BottomRight()) || !quillmere::PaperHoldsSheets({paper.Width, paper.Height}, options))
-        return;
-    const quillmere::SheetPlan plan = quillmere::PlanSheets(outline.Bounds, {paper.Width, paper.Height}, options);
+    if (!Finite(outline.Bounds.BottomRight()) || !quillmere::PaperHoldsSheets(paper, options)) return;
+    const quillmere::SheetPlan plan = quillmere::PlanSheets(outline.Bounds, paper, options);
     if (plan.Rows > quillmere::kMostSheets || plan.Columns > quillmere::kMostSheets) return;
     const quillmere::TiledPattern tiles(outline, {paper.Width, paper.Height}, options, quillmere::PatternMarks{});
     if (tiles.PrintedSheets().size() > quillmere::kMostSheets) return;

@@ -40,7 +40,7 @@ void CheckPaper(const std::string& text) {
         return;
     }
     const quillmere::Paper paper = *parsed.Request->PaperChoice;
-    const quillmere::Size inches = quillmere::PaperInches(paper);
+    const quillmere::Size inches = quillmere::PaperSizeInches(paper);
     FUZZ_CHECK(paper.WidthMm > 0 && paper.HeightMm > 0);
     FUZZ_CHECK(IsPageSide(inches.Width) && IsPageSide(inches.Height));
     FUZZ_CHECK(quillmere::PaperHoldsSheets(inches, quillmere::SheetOptions{}));

@@ -35,8 +35,7 @@ constexpr int kHundredSheets = 100;
 std::size_t PrintedSheets(double d1, double d2, double length, const Paper& paper) {
     const TransitionOutcome outcome = ComputeTransition(d1, d2, length);
     const PatternOutline outline = MakePatternOutline(outcome->Theta, outcome->R1Shown, outcome->R2Shown, 1);
-    const PaperSize inches = PaperSizeInches(paper);
-    SheetPlan plan = PlanSheets(outline.Bounds, {inches.Width, inches.Height}, {});
+    SheetPlan plan = PlanSheets(outline.Bounds, PaperSizeInches(paper), {});
     SkipBlankSheets(plan, outline.Pieces.front().Cut());
     return plan.PrintedSheets().size();
 }
@@ -53,11 +52,11 @@ void WritePatternPdf(benchmark::State& state, double d1, double d2, double lengt
     for (auto _ : state) {
         const TransitionOutcome outcome = ComputeTransition(d1, d2, length);
         const PatternOutline outline = MakePatternOutline(outcome->Theta, outcome->R1Shown, outcome->R2Shown, 1);
-        const PaperSize inches = PaperSizeInches(paper);
-        const SheetPlan plan = PlanSheets(outline.Bounds, {inches.Width, inches.Height}, {});
+        const Size inches = PaperSizeInches(paper);
+        const SheetPlan plan = PlanSheets(outline.Bounds, inches, {});
         const SheetDrawing drawing{plan, outline, nullptr, true};
         PagedDocument document;
-        document.PaperInches = {inches.Width, inches.Height};
+        document.PaperInches = inches;
         document.Landscape = plan.Landscape;
         document.Pages = plan.SheetCount();
         document.PaintPage = [&](DrawingSurface& surface, double dpi, int page) {

@@ -23,8 +23,8 @@ public:
     explicit PageTarget(const PagePrintSettings& settings) : settings_(settings) {}
 
     std::optional<TargetPage> PreparePage(bool landscape, std::string& /*why*/) override {
-        const PaperSize portrait = PaperSizeInches(settings_.PaperChoice);
-        page_ = landscape ? Size{portrait.Height, portrait.Width} : Size{portrait.Width, portrait.Height};
+        const Size portrait = PaperSizeInches(settings_.PaperChoice);
+        page_ = landscape ? portrait.Turned() : portrait;
         const double margin = settings_.MarginInches * kDotsPerInch;
         TargetPage page;
         page.DotsPerInchX = kDotsPerInch;
@@ -74,8 +74,7 @@ PagePrintJob TilesJob(const TiledPattern& tiles, Size portraitPaperInches) {
 std::optional<PrintOutcome> PagePrintService::Print(const ShownPattern& pattern, std::optional<int> pieces,
                                                     const TilingQuestion& askToTile) {
     const PagePrintSettings settings = settings_();
-    const PaperSize portrait = PaperSizeInches(settings.PaperChoice);
-    const Size paperInches{portrait.Width, portrait.Height};
+    const Size paperInches = PaperSizeInches(settings.PaperChoice);
     const double margin = settings.MarginInches;
     const PrinterSheet sheet{
         {std::max(0.0, paperInches.Height - 2 * margin), std::max(0.0, paperInches.Width - 2 * margin)},
@@ -99,8 +98,7 @@ std::optional<PrintOutcome> PagePrintService::Print(const ShownPattern& pattern,
 }
 
 PagePrintJob CalibrationSheetJob(const Paper& paper, const PrinterScale& scale) {
-    const PaperSize portrait = PaperSizeInches(paper);
-    const Size inches{portrait.Width, portrait.Height};
+    const Size inches = PaperSizeInches(paper);
     SvgPageSurface surface(inches, kDotsPerInch);
     PaintCalibrationSheet(surface, kDotsPerInch, inches, scale.X, scale.Y, kBrowserPrinterName, std::string());
     return {inches, {surface.Finish()}};

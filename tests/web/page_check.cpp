@@ -182,9 +182,9 @@ int CheckTiles(int count, char** argument) {
     // sheets' own.
     SheetOptions options;
     options.MarginInches = std::max(std::atof(argument[5]), kSheetMarginInches);
-    const PaperSize inches = PaperSizeInches(*paper);
-    const TiledPattern tiles(MakePatternOutline(transition->Theta, transition->R1Shown, transition->R2Shown, 1),
-                             {inches.Width, inches.Height}, options, std::nullopt);
+    const Size inches = PaperSizeInches(*paper);
+    const TiledPattern tiles(MakePatternOutline(transition->Theta, transition->R1Shown, transition->R2Shown, 1), inches,
+                             options, std::nullopt);
     std::vector<ColourPage> pages;
     for (int i = 6; i < count; ++i) {
         std::vector<ColourPage> read = ColourPage::ReadPpmPages(argument[i]);
@@ -231,8 +231,8 @@ int InkBoxOf(char** argument) {
 int BarsOf(char** argument) {
     const std::optional<Paper> paper = PaperNamed(argument[0]);
     if (!paper) return 1;
-    const PaperSize inches = PaperSizeInches(*paper);
-    const CalibrationBars bars = CalibrationBarsFor({inches.Width, inches.Height}, 1, 1);
+    const Size inches = PaperSizeInches(*paper);
+    const CalibrationBars bars = CalibrationBarsFor(inches, 1, 1);
     std::cout << bars.AcrossMm << " " << bars.DownMm << "\n";
     return 0;
 }
@@ -274,8 +274,8 @@ int PrintFixture(char** argument) {
     const std::optional<TransitionResult> transition = Transition(argument[0], argument[1], argument[2]);
     const std::optional<Paper> paper = PaperNamed(argument[3]);
     if (!transition || !paper) return 1;
-    const PaperSize inches = PaperSizeInches(*paper);
-    MarginPdfTarget target({inches.Width, inches.Height}, std::atof(argument[4]));
+    const Size inches = PaperSizeInches(*paper);
+    MarginPdfTarget target(inches, std::atof(argument[4]));
     {
         SurfacePrinter printer(target);
         PrintPattern(printer, ReadShownPattern(transition->Theta, transition->R1Text, transition->R2Text));

@@ -86,9 +86,9 @@ Refusal ReadOutput(ExportRequest& request, std::string_view name, const std::str
 Refusal ReadPaper(ExportRequest& request, std::string_view, const std::string& name) {
     request.PaperChoice = PaperFromName(name);
     if (!request.PaperChoice) return std::string("--paper needs ") + kPaperNames + ", not \"" + name + "\"";
-    const PaperSize inches = PaperSizeInches(*request.PaperChoice);
+    const Size inches = PaperSizeInches(*request.PaperChoice);
     if (!IsPageSide(inches.Width) || !IsPageSide(inches.Height)) return BeyondLargestPage("--paper " + name, "larger");
-    if (!PaperHoldsSheets(Size{inches.Width, inches.Height}, SheetOptions{}))
+    if (!PaperHoldsSheets(inches, SheetOptions{}))
         return "--paper " + name + " is too small: margins of " + NumberToText(kSheetMarginInches) +
                " in and bands of " + NumberToText(kOverlapInches) + " in leave less than " +
                NumberToText(kSmallestFrameInches) + " in for the pattern; take one of " + kPaperNames;

@@ -65,7 +65,7 @@ std::optional<Paper> PaperFromName(std::string_view name) {
     return CustomPaper(lower);
 }
 
-PaperSize PaperSizeInches(const Paper& paper) { return {paper.WidthMm / 25.4, paper.HeightMm / 25.4}; }
+Size PaperSizeInches(const Paper& paper) { return {paper.WidthMm / 25.4, paper.HeightMm / 25.4}; }
 
 Paper PaperForMillimetres(int widthMm, int heightMm) {
     // A locale rounds to whole millimetres: letter is 216 x 279.

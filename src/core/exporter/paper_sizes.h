@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/drawing/plane.h"
+
 namespace quillmere {
 
 struct Paper {
@@ -21,18 +23,13 @@ struct Paper {
     static Paper A4();
 };
 
-struct PaperSize {
-    double Width = 0;
-    double Height = 0;
-};
-
 // A name of the table (any letter case; "ansi-b" and "ledger" give tabloid),
 // or WxH with a unit, in, mm or cm: "24x36in", "610x914mm". Nothing else.
 std::optional<Paper> PaperFromName(std::string_view name);
 // Every name PaperFromName takes, for the message that refuses one.
 extern const char* const kPaperNames;
 // Width and height in inches, as given (portrait for the named ones).
-PaperSize PaperSizeInches(const Paper& paper);
+Size PaperSizeInches(const Paper& paper);
 // The table, portrait, in its order: a size's first name is the one shown.
 std::span<const Paper> NamedPapers();
 

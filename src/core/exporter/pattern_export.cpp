@@ -44,11 +44,6 @@ struct Destination {
 
 bool IsFinite(const Rect& box) { return std::isfinite(box.Width()) && std::isfinite(box.Height()); }
 
-Size InchesOf(const Paper& paper) {
-    const PaperSize inches = PaperSizeInches(paper);
-    return {inches.Width, inches.Height};
-}
-
 // A run of the exporter: its request, services and streams, and what it
 // says on them.
 class ExportRun {
@@ -101,14 +96,14 @@ std::optional<Destination> ExportRun::DestinationOrReport(const char* what) {
 
 // "the paper, letter of 8.5 by 11 in,"
 std::string PaperPhrase(const Paper& paper) {
-    const Size inches = InchesOf(paper);
+    const Size inches = PaperSizeInches(paper);
     return "the paper, " + paper.Name + " of " + InchesText(inches.Width) + " by " + InchesText(inches.Height) + " in,";
 }
 
 // Why the paper is no page that can be drawn (a printer's own paper may be
 // any size); empty when it is one.
 std::string PaperBeyondLargestPage(const Paper& paper) {
-    const Size inches = InchesOf(paper);
+    const Size inches = PaperSizeInches(paper);
     if (IsPageSide(inches.Width) && IsPageSide(inches.Height)) return {};
     return BeyondLargestPage(PaperPhrase(paper), "larger");
 }
@@ -186,7 +181,7 @@ int ExportRun::Calibrate() {
     if (!destination) return kExitNotWritten;
     const Paper& paper = destination->PaperOnIt;
     if (const std::string beyond = PaperBeyondLargestPage(paper); !beyond.empty()) return Refuse(kExitUsage, beyond);
-    const Size inches = InchesOf(paper);
+    const Size inches = PaperSizeInches(paper);
     const RunScale scale = ScaleFor(*destination);
     const CalibrationBars bars = CalibrationBarsFor(inches, scale.Factors.X, scale.Factors.Y);
     if (bars.AcrossMm <= 0 || bars.DownMm <= 0)
@@ -372,13 +367,14 @@ int ExportRun::Pattern() {
     } else if (const std::string beyond = PaperBeyondLargestPage(paper); paged && !beyond.empty()) {
         return Refuse(kExitUsage, beyond);
     }
-    if (paged && !roll && !PaperHoldsSheets(InchesOf(paper), options))
+    if (paged && !roll && !PaperHoldsSheets(PaperSizeInches(paper), options))
         return Refuse(kExitNotWritten, PaperTooSmall(paper, options));
-    const std::string tooLarge = paged ? TooManyRowsOrColumns(ink, InchesOf(paper), options) : TooLargeCanvas(ink);
+    const std::string tooLarge =
+        paged ? TooManyRowsOrColumns(ink, PaperSizeInches(paper), options) : TooLargeCanvas(ink);
     if (!tooLarge.empty()) return Refuse(kExitNoPattern, "the pattern is too large to draw: " + tooLarge);
     const PatternMarks marks = MarksFor(request_, d1, d2, result);
     if (!paged) return WriteCanvas(outline, marks, scale, result, d1, d2);
-    const TiledPattern tiles(outline, InchesOf(paper), options,
+    const TiledPattern tiles(outline, PaperSizeInches(paper), options,
                              request_.Marks ? std::optional<PatternMarks>(marks) : std::nullopt);
     const SheetPlan& sheets = tiles.Plan();
     const std::vector<std::pair<int, int>>& printed = tiles.PrintedSheets();
@@ -388,15 +384,16 @@ int ExportRun::Pattern() {
     // Never a document of blank pages.
     if (printed.empty()) return Refuse(kExitNoPattern, "the pattern is too small to draw: no sheet holds any of it");
     const PagedDocument document{
-        InchesOf(paper), sheets.Landscape, tiles.PageCount(), TiledPattern::kTitle,
+        PaperSizeInches(paper), sheets.Landscape, tiles.PageCount(), TiledPattern::kTitle,
         [&tiles](DrawingSurface& surface, double dpi, int page) { tiles.PaintPage(surface, dpi, page); }};
     PrintOutcome outcome;
     if (!DeliverOrReport(document, *destination, kWhat, outcome)) return kExitNotWritten;
     WriteValues(d1, d2, result);
     const std::size_t blank = std::size_t(sheets.SheetCount()) - printed.size();
     out_ << printed.size() << (printed.size() == 1 ? " sheet" : " sheets") << " of "
-         << (roll ? "a roll " + request_.RollName + " wide cut " + InchesText(InchesOf(paper).Height) + " in long"
-                  : paper.Name + " paper")
+         << (roll
+                 ? "a roll " + request_.RollName + " wide cut " + InchesText(PaperSizeInches(paper).Height) + " in long"
+                 : paper.Name + " paper")
          << ", " << (roll ? (sheets.Landscape ? "turned" : "upright") : (sheets.Landscape ? "landscape" : "portrait"))
          << ", " << sheets.Rows << (sheets.Rows == 1 ? " row" : " rows") << " by " << sheets.Columns
          << (sheets.Columns == 1 ? " column" : " columns");

@@ -26,8 +26,7 @@ MeasuredScale ScaleFromMeasuredBars(const Paper& paper, const PrinterScale& draw
     const std::optional<double> across = Length(acrossMm);
     const std::optional<double> down = Length(downMm);
     if (!across || !down) return {std::nullopt, kMeasuredLengthsNeeded};
-    const PaperSize inches = PaperSizeInches(paper);
-    const CalibrationBars bars = CalibrationBarsFor({inches.Width, inches.Height}, drawnAt.X, drawnAt.Y);
+    const CalibrationBars bars = CalibrationBarsFor(PaperSizeInches(paper), drawnAt.X, drawnAt.Y);
     // Rounded as the remembered lines keep them, so that what is shown is
     // what every later print takes.
     const PrinterScale scale{ParseLeadingNumber(NumberToText(drawnAt.X * bars.AcrossMm / *across)),

@@ -63,7 +63,7 @@ Paper PaperOfQueue(const PrintQueue& queue) {
 }
 
 Size PaperPointsOfQueue(const PrintQueue& queue) {
-    const PaperSize inches = PaperSizeInches(PaperOfQueue(queue));
+    const Size inches = PaperSizeInches(PaperOfQueue(queue));
     return {inches.Width * 72, inches.Height * 72};
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 ExportPrinter PrinterOf(const PrintQueue& queue, const std::optional<Paper>& wanted) {
     if (!wanted) return {queue.Name(), PaperOfQueue(queue), WidestMarginInches(queue.MarginsPoints())};
-    const PaperSize inches = PaperSizeInches(*wanted);
+    const Size inches = PaperSizeInches(*wanted);
     const Margins margins =
         queue.MarginsPointsFor(Size{inches.Width * 72, inches.Height * 72}).value_or(queue.MarginsPoints());
     return {queue.Name(), *wanted, WidestMarginInches(margins)};

@@ -34,11 +34,6 @@ std::optional<QPageSize::PageSizeId> IdOf(const Paper& paper) {
 
 }  // namespace
 
-Size PaperInches(const Paper& paper) {
-    const PaperSize inches = PaperSizeInches(paper);
-    return {inches.Width, inches.Height};
-}
-
 QPageSize PageSizeOf(const Paper& paper) {
     if (const std::optional<QPageSize::PageSizeId> id = IdOf(paper)) return QPageSize(*id);
     // Points keep a size in inches exact; millimetres would round it.

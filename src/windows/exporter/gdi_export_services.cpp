@@ -19,15 +19,15 @@
 namespace quillmere::win {
 namespace {
 
-PaperMillimetres MillimetresOf(const Paper& paper) { return {paper.WidthMm, paper.HeightMm}; }
+Size MillimetresOf(const Paper& paper) { return {paper.WidthMm, paper.HeightMm}; }
 
 std::optional<ExportPrinter> FindPrinter(const std::string& name, const std::optional<Paper>& wanted,
                                          std::string& why) {
     const std::optional<std::string> found = WinspoolPrinters().FindPrinter(name, why);
     if (!found) return std::nullopt;
     const std::wstring wide = Widen(*found);
-    const std::optional<PrinterPaper> paper = PaperOfPrinter(
-        wide, /*landscape=*/false, wanted ? std::optional<PaperMillimetres>(MillimetresOf(*wanted)) : std::nullopt);
+    const std::optional<PrinterPaper> paper =
+        PaperOfPrinter(wide, /*landscape=*/false, wanted ? std::optional<Size>(MillimetresOf(*wanted)) : std::nullopt);
     if (!paper) {
         why = SystemText(GetLastError());
         return std::nullopt;
@@ -41,9 +41,9 @@ std::optional<ExportPrinter> FindPrinter(const std::string& name, const std::opt
 // roll's sheet among them); a driver without that paper would clip them or
 // give its own, and is refused.
 PrintOutcome Print(const ExportPrinter& printer, const PagedDocument& document) {
-    const PaperMillimetres paper{document.PaperInches.Width * 25.4, document.PaperInches.Height * 25.4};
+    const Size paperMillimetres{document.PaperInches.Width * 25.4, document.PaperInches.Height * 25.4};
     const std::wstring name = Widen(printer.Name);
-    const std::optional<PrinterPaper> given = PaperOfPrinter(name, /*landscape=*/false, paper);
+    const std::optional<PrinterPaper> given = PaperOfPrinter(name, /*landscape=*/false, paperMillimetres);
     if (!given) return PrintOutcome::Failed(SystemText(GetLastError()));
     // Within a millimetre, as papers' sizes are given.
     constexpr double kMillimetre = 1 / 25.4;
@@ -57,7 +57,7 @@ PrintOutcome Print(const ExportPrinter& printer, const PagedDocument& document) 
     pages.PaintPage = [&document](GdiSurface& surface, int page) {
         document.PaintPage(surface, surface.DotsPerInchX(), page);
     };
-    pages.Paper = paper;
+    pages.PaperMillimetres = paperMillimetres;
     return PrintPages(name, pages);
 }
 

@@ -92,12 +92,12 @@ std::vector<std::byte> PrinterSettings(const std::wstring& name, bool landscape)
     return settings;
 }
 
-void PutOnPaper(const std::wstring& name, std::vector<std::byte>& settings, const PaperMillimetres& paper) {
+void PutOnPaper(const std::wstring& name, std::vector<std::byte>& settings, const Size& paperMillimetres) {
     DEVMODEW* mode = SettingsMode(settings);
     if (!mode) return;
     // In tenths of a millimetre, as the driver gives its papers' sizes.
-    const auto width = static_cast<short>(paper.Width * 10 + 0.5);
-    const auto length = static_cast<short>(paper.Height * 10 + 0.5);
+    const auto width = static_cast<short>(paperMillimetres.Width * 10 + 0.5);
+    const auto length = static_cast<short>(paperMillimetres.Height * 10 + 0.5);
     short number = DMPAPER_USER;
     const SpoolerCalls* spooler = Spooler();
     const int count = !spooler ? 0 : spooler->DeviceCapabilities(name.c_str(), nullptr, DC_PAPERS, nullptr, nullptr);
@@ -124,7 +124,7 @@ void PutOnPaper(const std::wstring& name, std::vector<std::byte>& settings, cons
 }
 
 std::optional<PrinterPaper> PaperOfPrinter(const std::wstring& name, bool landscape,
-                                           const std::optional<PaperMillimetres>& wanted) {
+                                           const std::optional<Size>& wanted) {
     if (name.empty() || !HasUsableDriver(name)) return std::nullopt;
     std::vector<std::byte> settings = PrinterSettings(name, landscape);
     if (wanted) PutOnPaper(name, settings, *wanted);

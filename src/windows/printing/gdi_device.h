@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "core/drawing/plane.h"
+
 namespace quillmere::win {
 
 // The default printer's name, empty when there is none.
@@ -30,15 +32,10 @@ inline DEVMODEW* SettingsMode(std::vector<std::byte>& settings) {
     return settings.empty() ? nullptr : reinterpret_cast<DEVMODEW*>(settings.data());
 }
 
-// A paper asked for instead of the printer's own, portrait.
-struct PaperMillimetres {
-    double Width = 0;
-    double Height = 0;
-};
-
-// The settings put on the paper: the driver's own paper of that size when
-// it has one, else a size of the user's own.
-void PutOnPaper(const std::wstring& name, std::vector<std::byte>& settings, const PaperMillimetres& paper);
+// The settings put on a paper asked for instead of the printer's own,
+// portrait, in millimetres: the driver's own paper of that size when it has
+// one, else a size of the user's own.
+void PutOnPaper(const std::wstring& name, std::vector<std::byte>& settings, const Size& paperMillimetres);
 
 // The printer's paper in the orientation given, in inches as laid.
 struct PrinterPaper {
@@ -51,9 +48,9 @@ struct PrinterPaper {
     double WidestMargin = 0;
     std::string Name;  // empty when the printer names none
 };
-// On the paper given, when one is, instead of its own.
+// On the paper given (portrait, millimetres), when one is, instead of its own.
 std::optional<PrinterPaper> PaperOfPrinter(const std::wstring& name, bool landscape,
-                                           const std::optional<PaperMillimetres>& paper = std::nullopt);
+                                           const std::optional<Size>& paperMillimetres = std::nullopt);
 
 // The printer's status and attributes (PRINTER_INFO_2), when the spooler
 // gives them.

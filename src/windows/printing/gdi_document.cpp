@@ -14,7 +14,7 @@ PrintOutcome PrintPages(const std::wstring& printer, const GdiPages& document) {
     if (name.empty()) return PrintOutcome::Failed(std::string(kNoDefaultPrinterReason));
     if (!HasUsableDriver(name)) return PrintOutcome::Failed(RefusalOfPrinter(name));
     std::vector<std::byte> settings = PrinterSettings(name, document.Landscape);
-    if (document.Paper) PutOnPaper(name, settings, *document.Paper);
+    if (document.PaperMillimetres) PutOnPaper(name, settings, *document.PaperMillimetres);
     HDC dc = CreateDCW(L"WINSPOOL", name.c_str(), nullptr, SettingsMode(settings));
     if (!dc) return PrintOutcome::Failed(SystemText(GetLastError()));
     DOCINFOW job{};

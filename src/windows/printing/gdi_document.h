@@ -18,8 +18,9 @@ struct GdiPages {
     int Pages = 1;
     std::wstring Title;
     std::function<void(GdiSurface& surface, int page)> PaintPage;
-    // The paper asked for; the printer's own when none.
-    std::optional<PaperMillimetres> Paper;
+    // The paper asked for, portrait, in millimetres; the printer's own when
+    // none.
+    std::optional<Size> PaperMillimetres;
 };
 
 // The pages as one job on the named printer (the default printer when the

@@ -15,7 +15,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "linux/exporter/paper.h"
+#include "core/exporter/paper_sizes.h"
 #include "core/sheets/pattern_outline.h"
 #include "core/sheets/sheet_layout.h"
 #include "linux/sheets/qt_plane.h"
@@ -164,7 +164,7 @@ private slots:
         // Where the bands lie on each sheet.
         const TransitionOutcome outcome = ComputeTransition(1, 12, 10);
         const PatternOutline outline = MakePatternOutline(outcome->Theta, outcome->R1Shown, outcome->R2Shown, 1);
-        SheetPlan plan = PlanSheets(outline.Bounds, PaperInches(Paper::Letter()), {});
+        SheetPlan plan = PlanSheets(outline.Bounds, PaperSizeInches(Paper::Letter()), {});
         SkipBlankSheets(plan, outline.Pieces[0].Cut());
         QCOMPARE(plan.PrintedSheets().size(), std::size_t(6));
         const QTransform toDots = QTransform::fromScale(kDpi, kDpi);

@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "linux/exporter/paper.h"
+#include "core/exporter/paper_sizes.h"
 #include "core/sheets/pattern_outline.h"
 #include "core/sheets/sheet_layout.h"
 #include "core/sheets/tiled_pattern.h"
@@ -50,7 +50,7 @@ private slots:
         QUILLMERE_COMPARE_EXIT(run, 0);
         const TransitionOutcome outcome = ComputeTransition(4, 16, 8);
         const PatternOutline outline = MakePatternOutline(outcome->Theta, outcome->R1Shown, outcome->R2Shown, 1);
-        SheetPlan plan = PlanSheets(outline.Bounds, PaperInches(Paper::Letter()), {});
+        SheetPlan plan = PlanSheets(outline.Bounds, PaperSizeInches(Paper::Letter()), {});
         SkipBlankSheets(plan, outline.Pieces[0].Cut());
         const std::vector<std::pair<int, int>> printed = plan.PrintedSheets();
         QVERIFY(printed.size() > 4);
@@ -106,7 +106,7 @@ private slots:
         SheetOptions options;
         options.ScaleX = kAcross;
         options.ScaleY = kAlong;
-        const TiledPattern tiles(outline, PaperInches(Paper::Letter()), options, std::nullopt);
+        const TiledPattern tiles(outline, PaperSizeInches(Paper::Letter()), options, std::nullopt);
         const SheetPlan& plan = tiles.Plan();
         QCOMPARE(plan.Landscape, landscape);
         const QList<QImage> pages = RasterisePdfPagesInColour(folder_.filePath("scaled.pdf"), kDpi);
@@ -129,7 +129,7 @@ private slots:
         QUILLMERE_COMPARE_EXIT(run, 0);
         const TransitionOutcome outcome = ComputeTransition(40, 120, 40);
         const PatternOutline outline = MakePatternOutline(outcome->Theta, outcome->R1Shown, outcome->R2Shown, 1);
-        SheetPlan plan = PlanSheets(outline.Bounds, PaperInches(Paper::Letter()), {});
+        SheetPlan plan = PlanSheets(outline.Bounds, PaperSizeInches(Paper::Letter()), {});
         SkipBlankSheets(plan, outline.Pieces[0].Cut());
         const std::vector<std::pair<int, int>> printed = plan.PrintedSheets();
         const int blank = plan.SheetCount() - int(printed.size());

@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-#include "linux/exporter/paper.h"
+#include "core/exporter/paper_sizes.h"
 #include "core/sheets/sheet_layout.h"
 #include "linux/sheets/qt_plane.h"
 
@@ -64,7 +64,7 @@ private slots:
         QFETCH(int, columns);
         const Rect inkBox{{-3, 0.2}, FromQt(ink)};
         const SheetPlan plan =
-            PlanSheets(inkBox, PaperInches(Paper::Letter()), {scaleX, scaleY, marks, margin, std::nullopt});
+            PlanSheets(inkBox, PaperSizeInches(Paper::Letter()), {scaleX, scaleY, marks, margin, std::nullopt});
         QCOMPARE(plan.Landscape, landscape);
         QCOMPARE(plan.Rows, rows);
         QCOMPARE(plan.Columns, columns);
@@ -101,7 +101,7 @@ private slots:
         QVERIFY(paper);
         // The locale gives whole millimetres; they name the same paper.
         QCOMPARE(PaperForMillimetres(widthMm, heightMm), *paper);
-        QCOMPARE(qRound(PaperInches(*paper).Width * 25.4), widthMm);
+        QCOMPARE(qRound(PaperSizeInches(*paper).Width * 25.4), widthMm);
     }
 
     void UnknownPaper() {
