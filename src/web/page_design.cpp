@@ -69,7 +69,7 @@ const char* ColourName(ColourRole role) {
     return "default";
 }
 
-std::string RgbText(const Rgb& rgb) {
+std::string RgbText(const Colour& rgb) {
     return "\"rgb(" + std::to_string(rgb.Red) + "," + std::to_string(rgb.Green) + "," + std::to_string(rgb.Blue) +
            ")\"";
 }

@@ -6,19 +6,14 @@
 // elsewhere, such as GDI's printable area, offsets them itself). Texts are
 // UTF-8.
 
-#include <cstdint>
 #include <string_view>
 #include <vector>
 
+#include "core/drawing/colour.h"
 #include "core/drawing/figure_path.h"
 #include "core/drawing/plane.h"
 
 namespace quillmere {
-
-struct Colour {
-    std::uint8_t Red = 0, Green = 0, Blue = 0;
-    bool operator==(const Colour&) const = default;
-};
 
 // A pen of WidthDots with flat caps and mitred joins, or a hairline (one
 // device dot on every device) at a width of 0. A dashed pen strokes a

@@ -10,10 +10,10 @@ namespace {
 constexpr FontDesign kWindowFont{};
 constexpr FontDesign kTitleFont{.Face = "MS Sans Serif", .Points = 9.75, .Bold = true};
 constexpr FontDesign kLinkFont{.Face = "MS Sans Serif", .Points = 8.25, .Bold = true, .Underline = true};
-constexpr Rgb kBlack{0, 0, 0};
-constexpr Rgb kBlue{0, 0, 255};
-constexpr Rgb kGrey{128, 128, 128};
-constexpr Rgb kWhite{255, 255, 255};
+constexpr Colour kBlack{0, 0, 0};
+constexpr Colour kBlue{0, 0, 255};
+constexpr Colour kGrey{128, 128, 128};
+constexpr Colour kWhite{255, 255, 255};
 
 constexpr ControlDesign Button(std::string_view name, std::string_view caption, int left, int width) {
     return {.Name = name,
@@ -39,11 +39,11 @@ constexpr ControlDesign TextLabel(std::string_view name, int top, int height, Fo
             .Font = font,
             .WordWrap = wordWrap,
             .Foreground = foreground,
-            .ForegroundRgb = foreground == ColourRole::Fixed ? kBlack : Rgb{}};
+            .ForegroundRgb = foreground == ColourRole::Fixed ? kBlack : Colour{}};
 }
 
 // Lines: from (Left, Top) to (Width, Top).
-constexpr ControlDesign Line(int index, int top, int right, Rgb colour, int widthPixels) {
+constexpr ControlDesign Line(int index, int top, int right, Colour colour, int widthPixels) {
     return {.Name = "Line1",
             .Kind = ControlKind::Line,
             .Left = 120,

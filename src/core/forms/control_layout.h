@@ -4,9 +4,10 @@
 // caption, its place in twips and its look, listed in tab order, so that
 // every edition creates the same controls in the same order from one table.
 
-#include <cstdint>
 #include <span>
 #include <string_view>
+
+#include "core/drawing/colour.h"
 
 namespace quillmere {
 
@@ -22,13 +23,6 @@ enum class ColourRole {
     ButtonFace,  // system colour 15: the face of windows and buttons
     WindowBack,  // system colour 5: the background of text boxes
     Fixed,       // the control's RGB value
-};
-
-struct Rgb {
-    std::uint8_t Red = 0;
-    std::uint8_t Green = 0;
-    std::uint8_t Blue = 0;
-    constexpr bool operator==(const Rgb&) const = default;
 };
 
 struct FontDesign {
@@ -74,8 +68,8 @@ struct ControlDesign {
     bool TabStop = false;  // buttons, text boxes and picture boxes
     ColourRole Background = ColourRole::Default;
     ColourRole Foreground = ColourRole::Default;
-    Rgb BackgroundRgb{};
-    Rgb ForegroundRgb{};
+    Colour BackgroundRgb{};
+    Colour ForegroundRgb{};
     Picture Shows = Picture::None;
     int Index = -1;           // a control array's member index
     int LineWidthPixels = 0;  // a line's width

@@ -31,7 +31,7 @@ float PatternAngle(double offsetFromQuarterTurn, bool withRadiusLine) {
 PrintOutcome PrintPattern(Printer& printer, const ShownPattern& pattern) {
     const std::int16_t keptScaleMode = printer.ScaleMode();
     const std::int16_t keptOrientation = printer.Orientation();
-    const std::uint32_t keptFillColor = printer.FillColor();
+    const Colour keptFillColor = printer.FillColor();
     const std::int16_t keptFillStyle = printer.FillStyle();
 
     printer.SetScaleMode(kScaleModeInches);

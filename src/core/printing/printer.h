@@ -9,6 +9,8 @@
 #include <string>
 #include <utility>
 
+#include "core/drawing/colour.h"
+
 namespace quillmere {
 
 // Scale modes: how many units make an inch, and where the origin lies.
@@ -33,9 +35,8 @@ inline constexpr std::int16_t kFillStyleDownwardDiagonal = 5;
 inline constexpr std::int16_t kFillStyleCross = 6;
 inline constexpr std::int16_t kFillStyleDiagonalCross = 7;
 
-// Colours are RGB values with red in the low byte: 0x00BBGGRR.
-inline constexpr std::uint32_t kColorBlack = 0x000000;
-inline constexpr std::uint32_t kColorWhite = 0xFFFFFF;
+inline constexpr Colour kColorBlack{0, 0, 0};
+inline constexpr Colour kColorWhite{255, 255, 255};
 
 // One circle, arc or pie slice. Angles are radians, counter-clockwise as
 // seen on the page, 0 to the right. Start and end omitted draw the whole
@@ -47,7 +48,7 @@ struct CircleArguments {
     float X = 0;
     float Y = 0;
     float Radius = 0;
-    std::optional<std::uint32_t> Color;
+    std::optional<Colour> Color;
     std::optional<float> Start;
     std::optional<float> End;
     std::optional<float> Aspect;
@@ -77,8 +78,8 @@ public:
     virtual std::int16_t Orientation() const = 0;
     // Applies to the document that the next drawing starts.
     virtual void SetOrientation(std::int16_t orientation) = 0;
-    virtual std::uint32_t FillColor() const = 0;
-    virtual void SetFillColor(std::uint32_t color) = 0;
+    virtual Colour FillColor() const = 0;
+    virtual void SetFillColor(Colour colour) = 0;
     virtual std::int16_t FillStyle() const = 0;
     virtual void SetFillStyle(std::int16_t style) = 0;
 

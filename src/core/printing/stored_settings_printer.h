@@ -13,15 +13,15 @@ public:
     void SetScaleMode(std::int16_t mode) override { scaleMode_ = mode; }
     std::int16_t Orientation() const override { return orientation_; }
     void SetOrientation(std::int16_t orientation) override { orientation_ = orientation; }
-    std::uint32_t FillColor() const override { return fillColor_; }
-    void SetFillColor(std::uint32_t color) override { fillColor_ = color; }
+    Colour FillColor() const override { return fillColor_; }
+    void SetFillColor(Colour colour) override { fillColor_ = colour; }
     std::int16_t FillStyle() const override { return fillStyle_; }
     void SetFillStyle(std::int16_t style) override { fillStyle_ = style; }
 
 private:
     std::int16_t scaleMode_ = kScaleModeTwips;
     std::int16_t orientation_ = kOrientationPortrait;
-    std::uint32_t fillColor_ = kColorBlack;
+    Colour fillColor_ = kColorBlack;
     std::int16_t fillStyle_ = kFillStyleTransparent;
 };
 

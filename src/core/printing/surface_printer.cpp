@@ -29,7 +29,7 @@ std::optional<Hatch> HatchOf(std::int16_t fillStyle) {
 }
 
 // The thinnest line the printer draws: one dot, however stretched.
-Pen Hairline(std::uint32_t color) { return Pen{ColourOfRgbValue(color), 0, {}}; }
+Pen Hairline(Colour colour) { return Pen{colour, 0, {}}; }
 
 }  // namespace
 
@@ -69,11 +69,6 @@ double UnitsPerInchDown(std::int16_t scaleMode, const TargetPage& page) {
         default:
             return UnitsPerInchAcross(scaleMode, page);
     }
-}
-
-Colour ColourOfRgbValue(std::uint32_t value) {
-    return {static_cast<std::uint8_t>(value & 0xFF), static_cast<std::uint8_t>((value >> 8) & 0xFF),
-            static_cast<std::uint8_t>((value >> 16) & 0xFF)};
 }
 
 float ToSingleSaturated(double value) {
@@ -147,7 +142,7 @@ void SurfacePrinter::Circle(const CircleArguments& circle) {
 }
 
 void SurfacePrinter::Fill(const FigurePath& figure) {
-    const Colour colour = ColourOfRgbValue(FillColor());
+    const Colour colour = FillColor();
     if (FillStyle() == kFillStyleSolid) {
         surface_->FillPath(figure, colour);
         return;

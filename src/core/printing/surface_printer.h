@@ -89,9 +89,6 @@ private:
 double UnitsPerInchAcross(std::int16_t scaleMode, const TargetPage& page);
 double UnitsPerInchDown(std::int16_t scaleMode, const TargetPage& page);
 
-// A colour value of the printer (red in the low byte) as the surface's.
-Colour ColourOfRgbValue(std::uint32_t value);
-
 // A width that does not fit in single precision reads as the largest one;
 // not a number reads as 0.
 float ToSingleSaturated(double value);

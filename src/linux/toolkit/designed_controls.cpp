@@ -19,7 +19,7 @@ namespace {
 
 QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-QColor ColourOf(const Rgb& rgb) { return QColor(rgb.Red, rgb.Green, rgb.Blue); }
+QColor ColourOf(const Colour& colour) { return QColor(colour.Red, colour.Green, colour.Blue); }
 
 // A label takes its window's own face unless its design names another.
 QPalette::ColorRole BackgroundOf(ColourRole role) {

@@ -4,6 +4,7 @@
 
 #include "core/forms/about_design.h"
 #include "resource_ids.h"
+#include "windows/toolkit/colour_ref.h"
 #include "windows/toolkit/fixed_frame.h"
 
 namespace quillmere::win {
@@ -96,8 +97,7 @@ void AboutWindow::PaintLines(HDC dc) const {
     const int dpi = ScreenDotsPerInch();
     for (const ControlDesign& line : AboutDesign().Controls) {
         if (line.Kind != ControlKind::Line) continue;
-        HPEN pen = CreatePen(PS_SOLID, std::max(1, line.LineWidthPixels),
-                             RGB(line.ForegroundRgb.Red, line.ForegroundRgb.Green, line.ForegroundRgb.Blue));
+        HPEN pen = CreatePen(PS_SOLID, std::max(1, line.LineWidthPixels), ColorRefOf(line.ForegroundRgb));
         HGDIOBJ kept = SelectObject(dc, pen);
         MoveToEx(dc, TwipsToDots(line.Left, dpi), TwipsToDots(line.Top, dpi), nullptr);
         LineTo(dc, TwipsToDots(line.Width, dpi), TwipsToDots(line.Top, dpi));

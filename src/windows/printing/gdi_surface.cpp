@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "windows/toolkit/colour_ref.h"
 #include "windows/toolkit/wide_text.h"
 
 namespace quillmere::win {
 namespace {
 
 int Dots(double value) { return static_cast<int>(std::lround(value)); }
-
-COLORREF ColourOf(const Colour& colour) { return RGB(colour.Red, colour.Green, colour.Blue); }
 
 // A sans face that every printer driver has or substitutes, Wine's
 // PostScript driver as its built-in Helvetica.
@@ -47,7 +46,7 @@ POINT GdiSurface::Device(Point paper) const {
 HPEN GdiSurface::PenFor(const Pen& pen) {
     for (const auto& [made, handle] : pens_)
         if (made == pen) return handle;
-    const LOGBRUSH brush{BS_SOLID, ColourOf(pen.Ink), 0};
+    const LOGBRUSH brush{BS_SOLID, ColorRefOf(pen.Ink), 0};
     std::vector<DWORD> dashes;
     for (double length : pen.DashDots) dashes.push_back(static_cast<DWORD>(std::max(1L, std::lround(length))));
     const DWORD style = dashes.empty() ? PS_SOLID : PS_USERSTYLE;
@@ -70,7 +69,7 @@ HPEN GdiSurface::PenFor(const Pen& pen) {
 
 void GdiSurface::SetPen(const Pen& pen) {
     SelectObject(dc_, PenFor(pen));
-    SetTextColor(dc_, ColourOf(pen.Ink));
+    SetTextColor(dc_, ColorRefOf(pen.Ink));
 }
 
 void GdiSurface::TracePath(const FigurePath& path) {
@@ -113,7 +112,7 @@ void GdiSurface::StrokePath(const FigurePath& path) {
 // are the surface's own again.
 void GdiSurface::FillPath(const FigurePath& path, const Colour& colour) {
     if (path.IsEmpty()) return;
-    HBRUSH brush = CreateSolidBrush(ColourOf(colour));
+    HBRUSH brush = CreateSolidBrush(ColorRefOf(colour));
     if (!brush) return;
     const HGDIOBJ kept = SelectObject(dc_, brush);
     TracePath(path);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "windows/toolkit/colour_ref.h"
 #include "windows/toolkit/picture_box.h"
 #include "windows/toolkit/wide_text.h"
 
@@ -24,14 +25,14 @@ std::wstring CaptionOf(const ControlDesign& design) {
     return Widen(design.Font.SymbolCharset ? design.SymbolStandIn : design.Caption);
 }
 
-COLORREF ColourOf(ColourRole role, const Rgb& rgb, int systemDefault) {
+COLORREF ColourOf(ColourRole role, const Colour& fixed, int systemDefault) {
     switch (role) {
         case ColourRole::ButtonFace:
             return GetSysColor(COLOR_BTNFACE);
         case ColourRole::WindowBack:
             return GetSysColor(COLOR_WINDOW);
         case ColourRole::Fixed:
-            return RGB(rgb.Red, rgb.Green, rgb.Blue);
+            return ColorRefOf(fixed);
         case ColourRole::Default:
             break;
     }
@@ -122,8 +123,7 @@ void DesignedControls::Create(HWND parent, const FormDesign& design, const Bitma
             SendMessageW(window, BM_SETSTYLE, BS_DEFPUSHBUTTON, FALSE);
         HBRUSH fixed = nullptr;
         if (control.Background == ColourRole::Fixed) {
-            fixed = CreateSolidBrush(
-                RGB(control.BackgroundRgb.Red, control.BackgroundRgb.Green, control.BackgroundRgb.Blue));
+            fixed = CreateSolidBrush(ColorRefOf(control.BackgroundRgb));
             brushes_.push_back(fixed);
         }
         controls_.push_back({&control, window, id, fixed});

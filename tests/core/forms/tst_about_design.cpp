@@ -65,7 +65,7 @@ struct LookRow {
     std::string control;
     int index;
     ColourRole foreground;
-    Rgb colour;
+    Colour colour;
     double points;
     bool bold, underline, wordWrap;
     int lineWidth;
@@ -94,7 +94,7 @@ TEST_P(AboutDesignLooks, ControlLooksAsDesigned) {
     EXPECT_EQ(control->MousePointer, row.pointer);
 }
 
-constexpr Rgb kBlack{0, 0, 0};
+constexpr Colour kBlack{0, 0, 0};
 constexpr auto kFixed = ColourRole::Fixed;
 constexpr auto kArrow = Pointer::Default;
 
@@ -102,19 +102,20 @@ INSTANTIATE_TEST_SUITE_P(Table, AboutDesignLooks,
                          ::testing::Values(LookRow{"lblTitle black bold 9.75", "lblTitle", -1, kFixed, kBlack, 9.75,
                                                    true, false, false, 0, kArrow},
                                            LookRow{"lblVersion default font and colour", "lblVersion", -1,
-                                                   ColourRole::Default, Rgb{}, 8.25, false, false, false, 0, kArrow},
+                                                   ColourRole::Default, Colour{}, 8.25, false, false, false, 0, kArrow},
                                            LookRow{"lblDescription black and wrapping", "lblDescription", -1, kFixed,
                                                    kBlack, 8.25, false, false, true, 0, kArrow},
                                            LookRow{"Label1 blue bold underlined under a hand", "Label1", -1, kFixed,
-                                                   Rgb{0, 0, 255}, 8.25, true, true, false, 0, Pointer::PointingHand},
-                                           LookRow{"Line1 index 1 grey 1 px", "Line1", 1, kFixed, Rgb{128, 128, 128},
+                                                   Colour{0, 0, 255}, 8.25, true, true, false, 0,
+                                                   Pointer::PointingHand},
+                                           LookRow{"Line1 index 1 grey 1 px", "Line1", 1, kFixed, Colour{128, 128, 128},
                                                    8.25, false, false, false, 1, kArrow},
-                                           LookRow{"Line1 index 0 white 2 px", "Line1", 0, kFixed, Rgb{255, 255, 255},
-                                                   8.25, false, false, false, 2, kArrow},
-                                           LookRow{"cmdOK window font", "cmdOK", -1, ColourRole::Default, Rgb{}, 8.25,
-                                                   false, false, false, 0, kArrow},
+                                           LookRow{"Line1 index 0 white 2 px", "Line1", 0, kFixed,
+                                                   Colour{255, 255, 255}, 8.25, false, false, false, 2, kArrow},
+                                           LookRow{"cmdOK window font", "cmdOK", -1, ColourRole::Default, Colour{},
+                                                   8.25, false, false, false, 0, kArrow},
                                            LookRow{"cmdSysInfo window font", "cmdSysInfo", -1, ColourRole::Default,
-                                                   Rgb{}, 8.25, false, false, false, 0, kArrow}),
+                                                   Colour{}, 8.25, false, false, false, 0, kArrow}),
                          quillmere::testing::RowName<LookRow>);
 
 TEST(AboutDesignForm, ClientSizeFocusAndButtons) {

@@ -13,7 +13,7 @@ namespace quillmere::testing {
 
 struct RecordedCircle {
     CircleArguments Arguments;
-    std::uint32_t FillColorInForce = 0;
+    Colour FillColorInForce;
     std::int16_t FillStyleInForce = 0;
 };
 
@@ -25,11 +25,12 @@ public:
     void SetOrientation(std::int16_t value) override {
         Log("Orientation=" + std::to_string(value)), orientation = value;
     }
-    std::uint32_t FillColor() const override { return Log("FillColor?"), fillColor; }
-    void SetFillColor(std::uint32_t color) override {
+    Colour FillColor() const override { return Log("FillColor?"), fillColor; }
+    void SetFillColor(Colour colour) override {
         char hex[16];
-        std::snprintf(hex, sizeof hex, "%06x", static_cast<unsigned>(color));
-        Log(std::string("FillColor=") + hex), fillColor = color;
+        std::snprintf(hex, sizeof hex, "%02x%02x%02x", unsigned(colour.Red), unsigned(colour.Green),
+                      unsigned(colour.Blue));
+        Log(std::string("FillColor=") + hex), fillColor = colour;
     }
     std::int16_t FillStyle() const override { return Log("FillStyle?"), fillStyle; }
     void SetFillStyle(std::int16_t style) override { Log("FillStyle=" + std::to_string(style)), fillStyle = style; }
@@ -46,7 +47,7 @@ public:
     // Settings as a printer starts, and the page width in inches.
     std::int16_t scaleMode = kScaleModeTwips;
     std::int16_t orientation = kOrientationPortrait;
-    std::uint32_t fillColor = kColorBlack;
+    Colour fillColor = kColorBlack;
     std::int16_t fillStyle = kFillStyleTransparent;
     float scaleWidth = 10.5f;
     PrintOutcome endDocOutcome;

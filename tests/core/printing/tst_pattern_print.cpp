@@ -70,7 +70,7 @@ TEST(PatternPrint, WorkedExampleCalls) {
     }
     const RecordedCircle& disc = printer.circles[3];
     EXPECT_TRUE(Near(disc.Arguments.Radius, 2.05)) << Describe(disc.Arguments);
-    EXPECT_EQ(disc.Arguments.Color, std::optional<std::uint32_t>(kColorWhite));
+    EXPECT_EQ(disc.Arguments.Color, std::optional<Colour>(kColorWhite));
     EXPECT_TRUE(!disc.Arguments.Start && !disc.Arguments.End && !disc.Arguments.Aspect);
     EXPECT_EQ(disc.FillColorInForce, kColorWhite);
     EXPECT_EQ(disc.FillStyleInForce, kFillStyleSolid);
@@ -252,7 +252,7 @@ TEST_P(SettingsPutBackAfterEveryPrint, ReadsAsBefore) {
     RecordingPrinter printer;
     printer.scaleMode = kScaleModePixels;
     printer.orientation = kOrientationPortrait;
-    printer.fillColor = 0x123456;
+    printer.fillColor = {0x12, 0x34, 0x56};
     printer.fillStyle = kFillStyleCross;
     if (printerFails) printer.endDocOutcome = PrintOutcome::Failed("there is no default printer");
 
@@ -267,7 +267,7 @@ TEST_P(SettingsPutBackAfterEveryPrint, ReadsAsBefore) {
     EXPECT_EQ(printer.log, firstLog);  // the same calls, the same settings read
     EXPECT_EQ(printer.scaleMode, kScaleModePixels);
     EXPECT_EQ(printer.orientation, kOrientationPortrait);
-    EXPECT_EQ(printer.fillColor, std::uint32_t(0x123456));
+    EXPECT_EQ(printer.fillColor, (Colour{0x12, 0x34, 0x56}));
     EXPECT_EQ(printer.fillStyle, kFillStyleCross);
     ASSERT_EQ(printer.circles.size(), size_t(8));
     for (int i = 0; i < 4; ++i)

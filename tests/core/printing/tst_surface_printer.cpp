@@ -66,7 +66,7 @@ public:
 };
 
 CircleArguments CircleAt(float x, float y, float radius, std::optional<float> start = {}, std::optional<float> end = {},
-                         std::optional<float> aspect = {}, std::optional<std::uint32_t> color = {}) {
+                         std::optional<float> aspect = {}, std::optional<Colour> color = {}) {
     CircleArguments circle;
     circle.X = x;
     circle.Y = y;
@@ -145,7 +145,7 @@ TEST_P(SurfacePrinterCircles, StrokeTheirOutlineInDots) {
     ASSERT_TRUE(printer.EndDoc());
     ASSERT_EQ(target.surface->Strokes.size(), 1u);
     const RecordingSurface::Stroke& stroke = target.surface->Strokes[0];
-    const Pen blue{{0, 0, 255}, 0, {}};  // 0xFF0000 is blue: red is the low byte
+    const Pen blue{{0, 0, 255}, 0, {}};
     EXPECT_EQ(stroke.With, row.Call.Color ? blue : kBlackHairline);
     EXPECT_TRUE(SamePath(stroke.Path,
                          Expected(row.CentreDots, row.RadiusXDots, row.RadiusYDots, row.Call.Start, row.Call.End)));
@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
                   kScaleModeInches,
                   kOrientationPortrait,
                   kDpi,
-                  CircleAt(3, 3, 2, -0.5f, -1.5f, {}, 0xFF0000),
+                  CircleAt(3, 3, 2, -0.5f, -1.5f, {}, Colour{0, 0, 255}),
                   {350, 325},
                   200,
                   200},
@@ -306,7 +306,7 @@ TEST_P(SurfacePrinterFills, CoverClosedFiguresOnly) {
     SurfacePrinter printer(target);
     printer.SetScaleMode(kScaleModeInches);
     printer.SetFillStyle(row.Style);
-    printer.SetFillColor(0x00FF00);
+    printer.SetFillColor({0, 255, 0});
     CircleArguments call = CircleAt(1, 1, 1);
     if (!row.Closed) call.Start = 0.5f, call.End = 2.5f;
     printer.Circle(call);
@@ -472,7 +472,7 @@ TEST(SurfacePrinter, KeepsItsSettingsAcrossDocumentsAndAsksForEachPage) {
     EXPECT_EQ(printer.FillStyle(), kFillStyleTransparent);
     printer.SetScaleMode(kScaleModeMillimetres);
     printer.SetOrientation(kOrientationLandscape);
-    printer.SetFillColor(0x123456);
+    printer.SetFillColor({0x12, 0x34, 0x56});
     printer.SetFillStyle(kFillStyleSolid);
     for (int document = 0; document < 2; ++document) {
         printer.Circle(CircleAt(25.4f, 25.4f, 25.4f));
@@ -481,12 +481,12 @@ TEST(SurfacePrinter, KeepsItsSettingsAcrossDocumentsAndAsksForEachPage) {
         EXPECT_EQ(outcome.Queue, "Office");
         EXPECT_EQ(outcome.JobId, 7);
         ASSERT_EQ(target.surface->Fills.size(), 1u);
-        EXPECT_EQ(target.surface->Fills[0].With, (Colour{0x56, 0x34, 0x12}));
+        EXPECT_EQ(target.surface->Fills[0].With, (Colour{0x12, 0x34, 0x56}));
         EXPECT_TRUE(SamePath(target.surface->Strokes[0].Path, Expected({125, 175}, 100, 100)));
     }
     EXPECT_EQ(printer.ScaleMode(), kScaleModeMillimetres);
     EXPECT_EQ(printer.Orientation(), kOrientationLandscape);
-    EXPECT_EQ(printer.FillColor(), 0x123456u);
+    EXPECT_EQ(printer.FillColor(), (Colour{0x12, 0x34, 0x56}));
     EXPECT_EQ(printer.FillStyle(), kFillStyleSolid);
     EXPECT_EQ(target.asked, (std::vector<bool>{true, true}));
     EXPECT_EQ(target.begun, 2);

@@ -45,7 +45,7 @@ constexpr int kRasterDpi = 200;
 
 struct Settings {
     std::int16_t scaleMode, orientation, fillStyle;
-    std::uint32_t fillColor;
+    Colour fillColor;
     bool operator==(const Settings&) const = default;
 };
 

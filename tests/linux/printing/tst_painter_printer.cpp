@@ -29,7 +29,7 @@ constexpr float kCentre = 3;
 constexpr float kRadius = 2;
 const QPointF kCentreDots = kPrintableTopLeft + QPointF(kCentre, kCentre) * kDpi;
 
-CircleArguments CircleAt(float x, float y, float radius, std::optional<std::uint32_t> color = {},
+CircleArguments CircleAt(float x, float y, float radius, std::optional<Colour> color = {},
                          std::optional<float> start = {}, std::optional<float> end = {},
                          std::optional<float> aspect = {}) {
     CircleArguments circle;
@@ -192,10 +192,10 @@ private slots:
         ImagePrintTarget device(kDpi, kPaper, kMargins);
         SurfacePrinter printer(device);
         printer.SetScaleMode(kScaleModeInches);
-        printer.Circle(CircleAt(kCentre, kCentre, kRadius, 0x0000FF, {}, {}, 0.5f));
+        printer.Circle(CircleAt(kCentre, kCentre, kRadius, Colour{255, 0, 0}, {}, {}, 0.5f));
         QVERIFY(printer.EndDoc());
         const QImage& page = device.LastPage();
-        // Red (0x0000FF is red in the low byte), 2 in across and 1 in up.
+        // Red, 2 in across and 1 in up.
         QList<double> up = InkAlongRay(page, kCentreDots, kQuarter, 1, 2.5 * kDpi);
         QCOMPARE(up.size(), 1);
         QVERIFY2(std::fabs(up[0] - 1.0 * kDpi) <= 1, qPrintable(QString::number(up[0])));
@@ -260,14 +260,14 @@ private slots:
         QFETCH(int, begun);
         FailingTarget device{FailingTarget::Step(step)};
         SurfacePrinter printer(device);
-        printer.SetFillColor(0x00FF00);
+        printer.SetFillColor({0, 255, 0});
         const PrintOutcome outcome = PrintPattern(printer, ReadShownPattern(1.523895f, "2.06", "4.12"));
         QVERIFY(!outcome);
         QCOMPARE(QString::fromStdString(outcome.Reason), reason);
         QCOMPARE(device.begun, begun);
         QCOMPARE(printer.ScaleMode(), kScaleModeTwips);
         QCOMPARE(printer.Orientation(), kOrientationPortrait);
-        QCOMPARE(printer.FillColor(), std::uint32_t(0x00FF00));
+        QCOMPARE(printer.FillColor(), (Colour{0, 255, 0}));
         QCOMPARE(printer.FillStyle(), kFillStyleTransparent);
     }
 };

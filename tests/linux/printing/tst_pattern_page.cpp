@@ -95,7 +95,7 @@ private slots:
         ImagePrintTarget device(kImageDpi, kLetterInches, kPortraitMargins);
         SurfacePrinter printer(device);
         printer.SetScaleMode(kScaleModePoints);
-        printer.SetFillColor(0x0000FF);
+        printer.SetFillColor({255, 0, 0});
         printer.SetFillStyle(kFillStyleDiagonalCross);
         QVERIFY(PrintPattern(printer, ReadShownPattern(1.523895f, "2.06", "4.12")));
         const QImage first = device.LastPage();
@@ -104,7 +104,7 @@ private slots:
         QVERIFY(device.LastPage() == first);
         QCOMPARE(printer.ScaleMode(), kScaleModePoints);
         QCOMPARE(printer.Orientation(), kOrientationPortrait);
-        QCOMPARE(printer.FillColor(), std::uint32_t(0x0000FF));
+        QCOMPARE(printer.FillColor(), (Colour{255, 0, 0}));
         QCOMPARE(printer.FillStyle(), kFillStyleDiagonalCross);
     }
 
