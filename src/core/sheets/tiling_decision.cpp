@@ -23,12 +23,12 @@ Size AreaBeforeStretch(Size printable, const SheetOptions& options) {
 }  // namespace
 
 TilingDecision DecideTiling(const TilingRequest& request) {
-    const bool whole = request.Whole;
+    const bool whole = !request.Pieces;
     const Size area = AreaBeforeStretch(request.PrintableInches, request.Options);
     if (whole && PatternFitsPrintableArea(request.Theta, request.R1, request.R2, area.Width, area.Height)) return {};
     if (!PaperHoldsSheets(request.PortraitPaperInches, request.Options))
         return Refused(PaperTooSmallToTileText(request.PaperName));
-    PatternOutline outline = MakePatternOutline(request.Theta, request.R1, request.R2, whole ? 1 : request.Pieces);
+    PatternOutline outline = MakePatternOutline(request.Theta, request.R1, request.R2, request.Pieces.value_or(1));
     // The pattern reaches into every row and every column of its plan: more
     // of either than the most sheets prints more sheets than that, known
     // without laying them one by one.
@@ -55,8 +55,7 @@ TilingRequest PrintTilingRequest(const ShownPattern& pattern, std::optional<int>
     request.Theta = pattern.Theta;
     request.R1 = pattern.R1;
     request.R2 = pattern.R2;
-    request.Whole = !pieces;
-    request.Pieces = pieces.value_or(1);
+    request.Pieces = pieces;
     request.PrintableInches = sheet.PrintableLandscapeInches;
     request.PaperName = sheet.PaperName;
     request.PortraitPaperInches = sheet.PortraitPaperInches;

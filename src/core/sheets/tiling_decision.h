@@ -33,11 +33,11 @@ struct TilingRequest {
     float Theta = 0;
     float R1 = 0;
     float R2 = 0;
-    // The whole pattern, printed on one page when it fits the printable
-    // area, else tiled; or the exporter's outline in Pieces, always tiled.
-    // Tiles are asked about first when they take more than one sheet.
-    bool Whole = true;
-    int Pieces = 1;
+    // Without a count, the whole pattern, printed on one page when it fits
+    // the printable area, else tiled; with one, the exporter's outline in
+    // that many pieces, always tiled. Tiles are asked about first when they
+    // take more than one sheet.
+    std::optional<int> Pieces;
     Size PrintableInches;      // of the one-page print, landscape
     std::string PaperName;     // "Letter", as the question names it
     Size PortraitPaperInches;  // the paper's whole sheet

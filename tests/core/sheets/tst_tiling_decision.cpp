@@ -42,8 +42,7 @@ TilingRequest RequestFor(const DecisionRow& row) {
     request.Theta = outcome->Theta;
     request.R1 = float(outcome->R1Shown);
     request.R2 = float(outcome->R2Shown);
-    request.Whole = !row.Pieces;
-    request.Pieces = row.Pieces.value_or(1);
+    request.Pieces = row.Pieces;
     request.PrintableInches =
         row.Paper == kLetter ? kLetterPrintable : Size{row.Paper.Height - 0.5, row.Paper.Width - 0.5};
     request.PaperName = row.Paper == kLetter ? "Letter" : "Label";
