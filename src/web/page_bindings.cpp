@@ -65,8 +65,12 @@ EM_JS(void, quillmere_page_store_scales, (const char* text), { Module.page.store
 namespace quillmere {
 namespace {
 
-std::string PageText(std::string_view control) {
-    char* const text = quillmere_page_text(std::string(control).c_str());
+// The page's name for itself in what it refuses.
+constexpr std::string_view kPageName = "the page";
+
+std::string PageText(ControlName control) {
+    if (!PageHasControl(control)) throw UnknownControl(kPageName, control);
+    char* const text = quillmere_page_text(std::string(control.Text()).c_str());
     std::string out(text);
     std::free(text);
     return out;
@@ -80,17 +84,15 @@ struct AnswerNeeded {};
 // script in one call: the page then writes each control once.
 class PageView final : public FormView {
 public:
-    std::string Text(std::string_view control) const override {
+    std::string Text(ControlName control) const override {
         for (const Change& change : changes_) {
             if (change.Control == control && change.Text) return *change.Text;
         }
         return PageText(control);
     }
-    void SetText(std::string_view control, std::string_view text) override {
-        ChangeOf(control).Text = std::string(text);
-    }
-    void SetEnabled(std::string_view control, bool enabled) override {
-        if (control == "cmdPrint") printEnabled_ = enabled;
+    void SetText(ControlName control, std::string_view text) override { ChangeOf(control).Text = std::string(text); }
+    void SetEnabled(ControlName control, bool enabled) override {
+        if (control == Form1Names::cmdPrint) printEnabled_ = enabled;
         ChangeOf(control).Enabled = enabled;
     }
     void ShowMessageBox(std::string_view prompt, int style, std::string_view title) override {
@@ -111,7 +113,7 @@ public:
         std::string json = "[";
         for (const Change& change : changes_) {
             if (json.size() > 1) json += ",";
-            json += "{\"id\":" + JsonString(change.Control);
+            json += "{\"id\":" + JsonString(change.Control.Text());
             if (change.Text) json += ",\"text\":" + JsonString(*change.Text);
             if (change.Enabled) json += std::string(",\"enabled\":") + (*change.Enabled ? "true" : "false");
             json += "}";
@@ -123,15 +125,18 @@ public:
 
 private:
     struct Change {
-        std::string Control;
+        ControlName Control;
         std::optional<std::string> Text;
         std::optional<bool> Enabled;
     };
-    Change& ChangeOf(std::string_view control) {
+    // A name that the page does not show is refused when it is set, not
+    // when the script would ignore it.
+    Change& ChangeOf(ControlName control) {
+        if (!PageHasControl(control)) throw UnknownControl(kPageName, control);
         for (Change& change : changes_) {
             if (change.Control == control) return change;
         }
-        return changes_.emplace_back(Change{std::string(control), std::nullopt, std::nullopt});
+        return changes_.emplace_back(Change{control, std::nullopt, std::nullopt});
     }
 
     std::vector<Change> changes_;
@@ -173,8 +178,8 @@ std::optional<PrinterScale> RememberedScale() {
 }
 
 PagePrintSettings SettingsOfPage() {
-    const std::optional<Paper> paper = PaperFromName(PageText("paper"));
-    const double margin = ParseLeadingNumber(PageText("margin"));
+    const std::optional<Paper> paper = PaperFromName(PageText(PageNames::paper));
+    const double margin = ParseLeadingNumber(PageText(PageNames::margin));
     return {paper.value_or(Paper::Letter()), std::max(0.0, margin), RememberedScale().value_or(PrinterScale{})};
 }
 
@@ -248,8 +253,13 @@ void Download(const std::string& extension) {
     Page& page = ThePage();
     if (!page.calculated) return;
     const std::string name = "transition." + extension;
-    std::vector<std::string> arguments{
-        page.calculated->D1, page.calculated->D2, page.calculated->L, "--paper", PageText("paper"), "-o", name};
+    std::vector<std::string> arguments{page.calculated->D1,
+                                       page.calculated->D2,
+                                       page.calculated->L,
+                                       "--paper",
+                                       PageText(PageNames::paper),
+                                       "-o",
+                                       name};
     if (const std::optional<PrinterScale> scale = RememberedScale()) {
         arguments.insert(arguments.end(), {"--scale-x", NumberToText(scale->X), "--scale-y", NumberToText(scale->Y)});
     }
@@ -285,8 +295,8 @@ void Download(const std::string& extension) {
 void RememberScale() {
     Page& page = ThePage();
     const PagePrintSettings settings = SettingsOfPage();
-    const MeasuredScale measured = ScaleFromMeasuredBars(settings.PaperChoice, settings.Scale,
-                                                         PageText("measuredAcross"), PageText("measuredDown"));
+    const MeasuredScale measured = ScaleFromMeasuredBars(
+        settings.PaperChoice, settings.Scale, PageText(PageNames::measuredAcross), PageText(PageNames::measuredDown));
     if (!measured.Scale) {
         page.view.ShowMessageBox(measured.Message, kMessageBoxExclamation, kErrorTitle);
         return;
@@ -296,7 +306,7 @@ void RememberScale() {
         page.view.ShowMessageBox(why, kMessageBoxExclamation, kErrorTitle);
         return;
     }
-    page.view.SetText("scaleShown", ScaleShownText(measured.Scale));
+    page.view.SetText(PageNames::scaleShown, ScaleShownText(measured.Scale));
 }
 
 }  // namespace
@@ -324,7 +334,8 @@ EMSCRIPTEN_KEEPALIVE int quillmere_calculate() {
         page.calculated.reset();
         // Print enabled: the Calculate succeeded, on the boxes as they show now.
         if (page.view.PrintEnabled())
-            page.calculated = Entries{page.view.Text("txtD1"), page.view.Text("txtD2"), page.view.Text("txtL")};
+            page.calculated = Entries{page.view.Text(Form1Names::txtD1), page.view.Text(Form1Names::txtD2),
+                                      page.view.Text(Form1Names::txtL)};
     });
 }
 
@@ -363,7 +374,7 @@ EMSCRIPTEN_KEEPALIVE int quillmere_remember_scale() { return Run(RememberScale);
 EMSCRIPTEN_KEEPALIVE int quillmere_forget_scale() {
     return Run([] {
         quillmere_page_store_scales("");
-        ThePage().view.SetText("scaleShown", ScaleShownText(std::nullopt));
+        ThePage().view.SetText(PageNames::scaleShown, ScaleShownText(std::nullopt));
     });
 }
 
@@ -378,7 +389,7 @@ EMSCRIPTEN_KEEPALIVE const char* quillmere_transition_texts(double d1, double d2
 }
 
 EMSCRIPTEN_KEEPALIVE int quillmere_show_scale() {
-    return Run([] { ThePage().view.SetText("scaleShown", ScaleShownText(RememberedScale())); });
+    return Run([] { ThePage().view.SetText(PageNames::scaleShown, ScaleShownText(RememberedScale())); });
 }
 
 }  // extern "C"

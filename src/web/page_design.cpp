@@ -81,7 +81,7 @@ std::string Number(double value) {
 }
 
 std::string ControlJson(const ControlDesign& c) {
-    std::string out = "{\"name\":" + JsonString(c.Name) + ",\"kind\":\"" + KindName(c.Kind) + "\"";
+    std::string out = "{\"name\":" + JsonString(c.Name.Text()) + ",\"kind\":\"" + KindName(c.Kind) + "\"";
     // A symbol face's letter is shown as the Greek letter it stands for.
     out += ",\"caption\":" + JsonString(c.Font.SymbolCharset && !c.SymbolStandIn.empty() ? c.SymbolStandIn : c.Caption);
     out += ",\"left\":" + std::to_string(c.Left) + ",\"top\":" + std::to_string(c.Top);
@@ -105,11 +105,11 @@ std::string ControlJson(const ControlDesign& c) {
 }
 
 std::string FormJson(const FormDesign& form) {
-    std::string out = "{\"name\":" + JsonString(form.Name) + ",\"width\":" + std::to_string(form.ClientWidth) +
+    std::string out = "{\"name\":" + JsonString(form.Name.Text()) + ",\"width\":" + std::to_string(form.ClientWidth) +
                       ",\"height\":" + std::to_string(form.ClientHeight) +
-                      ",\"firstFocus\":" + JsonString(form.FirstFocus) +
-                      ",\"defaultButton\":" + JsonString(form.DefaultButton) +
-                      ",\"cancelButton\":" + JsonString(form.CancelButton) + ",\"controls\":[";
+                      ",\"firstFocus\":" + JsonString(form.FirstFocus.Text()) +
+                      ",\"defaultButton\":" + JsonString(form.DefaultButton.Text()) +
+                      ",\"cancelButton\":" + JsonString(form.CancelButton.Text()) + ",\"controls\":[";
     bool first = true;
     for (const ControlDesign& control : form.Controls) {
         out += (first ? "" : ",") + ControlJson(control);
@@ -143,7 +143,7 @@ std::string PageDesignJson() {
     out += ",\"pageControls\":[";
     bool first = true;
     for (const PageControl& control : PageControls()) {
-        out += std::string(first ? "" : ",") + "{\"id\":" + JsonString(control.Id) + ",\"kind\":\"" +
+        out += std::string(first ? "" : ",") + "{\"id\":" + JsonString(control.Id.Text()) + ",\"kind\":\"" +
                PageKindName(control.Is) + "\",\"caption\":" + JsonString(control.Caption) +
                ",\"accessibleName\":" + JsonString(control.AccessibleName) + "}";
         first = false;
@@ -158,7 +158,7 @@ std::string PageDesignJson() {
     out += "],\"pictureNames\":{";
     first = true;
     for (const PictureName& picture : PictureNames()) {
-        out += std::string(first ? "" : ",") + JsonString(picture.Control) + ":" + JsonString(picture.Name);
+        out += std::string(first ? "" : ",") + JsonString(picture.Control.Text()) + ":" + JsonString(picture.Name);
         first = false;
     }
     out += "},\"buttons\":{\"ok\":" + JsonString(kOkButton) + ",\"yes\":" + JsonString(kYesButton) +
@@ -166,6 +166,13 @@ std::string PageDesignJson() {
     out += ",\"defaultMargin\":" + Number(kDefaultPageMarginInches);
     out += ",\"webSite\":" + JsonString(WebSiteUrl()) + "}";
     return out;
+}
+
+bool PageHasControl(ControlName name) {
+    if (HasControl(Form1Design(), name) || HasControl(AboutDesign(), name)) return true;
+    for (const PageControl& control : PageControls())
+        if (control.Id == name) return true;
+    return false;
 }
 
 }  // namespace quillmere

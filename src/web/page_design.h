@@ -6,8 +6,14 @@
 
 #include <string>
 
+#include "core/forms/control_names.h"
+
 namespace quillmere {
 
 std::string PageDesignJson();
+
+// Whether the page shows a control of that name: one of Form1's or the
+// About dialog's, either window itself, or one of the page's own.
+bool PageHasControl(ControlName name);
 
 }  // namespace quillmere

@@ -12,10 +12,10 @@ AboutCommands::AboutCommands(FormView& view, Registry& registry, ProgramStarter&
         : view_(view), registry_(registry), starter_(starter), files_(files), calls_(calls) {}
 
 void AboutCommands::Form_Load() {
-    view_.SetText("frmAbout", AboutCaption(build_info::kTitle));
-    view_.SetText("lblVersion", VersionLine(build_info::kMajor, build_info::kMinor, build_info::kRevision));
-    view_.SetText("lblTitle", build_info::kTitle);
-    view_.SetText("lblDescription", AboutDescription());
+    view_.SetText(AboutNames::frmAbout, AboutCaption(build_info::kTitle));
+    view_.SetText(AboutNames::lblVersion, VersionLine(build_info::kMajor, build_info::kMinor, build_info::kRevision));
+    view_.SetText(AboutNames::lblTitle, build_info::kTitle);
+    view_.SetText(AboutNames::lblDescription, AboutDescription());
 }
 
 void AboutCommands::cmdSysInfo_Click() { StartSysInfo(); }

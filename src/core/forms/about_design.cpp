@@ -15,7 +15,7 @@ constexpr Colour kBlue{0, 0, 255};
 constexpr Colour kGrey{128, 128, 128};
 constexpr Colour kWhite{255, 255, 255};
 
-constexpr ControlDesign Button(std::string_view name, std::string_view caption, int left, int width) {
+constexpr ControlDesign Button(ControlName name, std::string_view caption, int left, int width) {
     return {.Name = name,
             .Kind = ControlKind::CommandButton,
             .Caption = caption,
@@ -28,7 +28,7 @@ constexpr ControlDesign Button(std::string_view name, std::string_view caption, 
 }
 
 // A Fixed foreground is black.
-constexpr ControlDesign TextLabel(std::string_view name, int top, int height, FontDesign font, ColourRole foreground,
+constexpr ControlDesign TextLabel(ControlName name, int top, int height, FontDesign font, ColourRole foreground,
                                   bool wordWrap = false) {
     return {.Name = name,
             .Kind = ControlKind::Label,
@@ -44,7 +44,7 @@ constexpr ControlDesign TextLabel(std::string_view name, int top, int height, Fo
 
 // Lines: from (Left, Top) to (Width, Top).
 constexpr ControlDesign Line(int index, int top, int right, Colour colour, int widthPixels) {
-    return {.Name = "Line1",
+    return {.Name = AboutNames::Line1,
             .Kind = ControlKind::Line,
             .Left = 120,
             .Top = top,
@@ -59,8 +59,8 @@ constexpr ControlDesign Line(int index, int top, int right, Colour colour, int w
 // In tab order; labels take no focus, so Tab passes over them. The two lines
 // make an etched separator: grey with white just below it.
 constexpr std::array kControls{
-    Button("cmdOK", "OK", 1080, 1260),
-    ControlDesign{.Name = "picIcon",
+    Button(AboutNames::cmdOK, "OK", 1080, 1260),
+    ControlDesign{.Name = AboutNames::picIcon,
                   .Kind = ControlKind::PictureBox,
                   .Left = 240,
                   .Top = 240,
@@ -69,11 +69,11 @@ constexpr std::array kControls{
                   .Size = Sizing::ToPicture,
                   .TabStop = true,
                   .Shows = Picture::RocketIcon},
-    Button("cmdSysInfo", "&System Info...", 3600, 1245),
-    TextLabel("lblDescription", 1125, 1050, kWindowFont, ColourRole::Fixed, /*wordWrap=*/true),
-    TextLabel("lblTitle", 240, 360, kTitleFont, ColourRole::Fixed),
-    TextLabel("lblVersion", 720, 225, kWindowFont, ColourRole::Default),
-    ControlDesign{.Name = "Label1",
+    Button(AboutNames::cmdSysInfo, "&System Info...", 3600, 1245),
+    TextLabel(AboutNames::lblDescription, 1125, 1050, kWindowFont, ColourRole::Fixed, /*wordWrap=*/true),
+    TextLabel(AboutNames::lblTitle, 240, 360, kTitleFont, ColourRole::Fixed),
+    TextLabel(AboutNames::lblVersion, 720, 225, kWindowFont, ColourRole::Default),
+    ControlDesign{.Name = AboutNames::Label1,
                   .Kind = ControlKind::Label,
                   .Caption = kWebSiteHost,
                   .Left = 1680,
@@ -89,13 +89,13 @@ constexpr std::array kControls{
     Line(0, 2760, 5669, kWhite, 2),
 };
 
-constexpr FormDesign kAbout{.Name = "frmAbout",
+constexpr FormDesign kAbout{.Name = AboutNames::frmAbout,
                             .ClientWidth = 5730,
                             .ClientHeight = 3555,
                             .Controls = kControls,
-                            .FirstFocus = "cmdOK",
-                            .DefaultButton = "cmdOK",
-                            .CancelButton = "cmdOK"};
+                            .FirstFocus = AboutNames::cmdOK,
+                            .DefaultButton = AboutNames::cmdOK,
+                            .CancelButton = AboutNames::cmdOK};
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/drawing/colour.h"
+#include "core/forms/control_names.h"
 
 namespace quillmere {
 
@@ -53,7 +54,7 @@ enum class Sizing {
 };
 
 struct ControlDesign {
-    std::string_view Name{};
+    ControlName Name{};
     ControlKind Kind = ControlKind::Label;
     std::string_view Caption{};  // "&" marks a button's access key
     int Left = 0, Top = 0;       // twips; a line's first point
@@ -77,18 +78,22 @@ struct ControlDesign {
 };
 
 struct FormDesign {
-    std::string_view Name{};
+    ControlName Name{};
     int ClientWidth = 0, ClientHeight = 0;      // twips
     std::span<const ControlDesign> Controls{};  // in tab order
-    std::string_view FirstFocus{};              // the control that has the focus at start
-    std::string_view DefaultButton{};           // Enter clicks it; empty: none
-    std::string_view CancelButton{};            // Esc clicks it; empty: none
+    ControlName FirstFocus{};                   // the control that has the focus at start
+    ControlName DefaultButton{};                // Enter clicks it; ControlName{}: none
+    ControlName CancelButton{};                 // Esc clicks it; ControlName{}: none
 };
 
 // The control of a design by name (the first member of an array); null when
 // there is none.
-const ControlDesign* FindControl(const FormDesign& form, std::string_view name);
+const ControlDesign* FindControl(const FormDesign& form, ControlName name);
 // The member of a control array with that index; null when there is none.
-const ControlDesign* FindControl(const FormDesign& form, std::string_view name, int index);
+const ControlDesign* FindControl(const FormDesign& form, ControlName name, int index);
+
+// Whether a view of the window shows that name: one of its controls, or the
+// window's own name, which stands for its caption.
+bool HasControl(const FormDesign& form, ControlName name);
 
 }  // namespace quillmere

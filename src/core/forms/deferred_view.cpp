@@ -6,28 +6,26 @@ namespace quillmere {
 namespace {
 
 template <class Entries>
-auto FindControl(Entries& entries, std::string_view control) {
+auto FindControl(Entries& entries, ControlName control) {
     return std::find_if(entries.begin(), entries.end(),
                         [control](const auto& entry) { return entry.Control == control; });
 }
 
 }  // namespace
 
-std::string DeferredView::Text(std::string_view control) const {
+std::string DeferredView::Text(ControlName control) const {
     const auto found = FindControl(pending_, control);
     return found != pending_.end() && found->Text ? *found->Text : shown_.Text(control);
 }
 
-DeferredView::Change& DeferredView::ChangeOf(std::string_view control) {
+DeferredView::Change& DeferredView::ChangeOf(ControlName control) {
     const auto found = FindControl(pending_, control);
-    return found != pending_.end() ? *found : pending_.emplace_back(Change{std::string(control), {}, {}});
+    return found != pending_.end() ? *found : pending_.emplace_back(Change{control, {}, {}});
 }
 
-void DeferredView::SetText(std::string_view control, std::string_view text) {
-    ChangeOf(control).Text = std::string(text);
-}
+void DeferredView::SetText(ControlName control, std::string_view text) { ChangeOf(control).Text = std::string(text); }
 
-void DeferredView::SetEnabled(std::string_view control, bool enabled) { ChangeOf(control).Enabled = enabled; }
+void DeferredView::SetEnabled(ControlName control, bool enabled) { ChangeOf(control).Enabled = enabled; }
 
 void DeferredView::ShowMessageBox(std::string_view prompt, int style, std::string_view title) {
     ShowChanges();

@@ -10,11 +10,11 @@
 // control's last state is worth handing on, and only where it differs from
 // what the control shows:
 //
-//   view.SetText("lblr1", "");         // kept, not shown
-//   view.SetText("lblr1", "2.06");     // replaces it
-//   view.Text("lblr1")                 // "2.06"
-//   view.SetEnabled("cmdPrint", false);
-//   view.SetEnabled("cmdPrint", true);
+//   view.SetText(lblr1, "");           // kept, not shown
+//   view.SetText(lblr1, "2.06");       // replaces it
+//   view.Text(lblr1)                   // "2.06"
+//   view.SetEnabled(cmdPrint, false);
+//   view.SetEnabled(cmdPrint, true);
 //   view.ShowChanges();                // lblr1 once, or not if it showed 2.06;
 //                                      // cmdPrint not, if it was enabled
 //
@@ -22,7 +22,8 @@
 // command left it. The commands never disable the control that has the
 // focus and enable it again in one go (Calculate's click holds the focus
 // while Print is disabled and enabled), so the focus goes where it would
-// without this view.
+// without this view. A name that the shown view refuses is refused when
+// the changes are shown, or at once when it is read.
 
 #include <optional>
 #include <string>
@@ -36,9 +37,9 @@ class DeferredView final : public FormView {
 public:
     explicit DeferredView(FormView& shown) : shown_(shown) {}
 
-    std::string Text(std::string_view control) const override;
-    void SetText(std::string_view control, std::string_view text) override;
-    void SetEnabled(std::string_view control, bool enabled) override;
+    std::string Text(ControlName control) const override;
+    void SetText(ControlName control, std::string_view text) override;
+    void SetEnabled(ControlName control, bool enabled) override;
     void ShowMessageBox(std::string_view prompt, int style, std::string_view title) override;
     bool AskYesNo(std::string_view question, std::string_view title) override;
 
@@ -48,16 +49,16 @@ public:
 
 private:
     struct Change {
-        std::string Control;
+        ControlName Control;
         std::optional<std::string> Text;
         std::optional<bool> Enabled;
     };
     struct KnownState {
-        std::string Control;
+        ControlName Control;
         bool Enabled;
     };
 
-    Change& ChangeOf(std::string_view control);
+    Change& ChangeOf(ControlName control);
 
     FormView& shown_;
     std::vector<Change> pending_;

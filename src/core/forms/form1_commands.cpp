@@ -9,39 +9,39 @@ namespace quillmere {
 Form1Commands::Form1Commands(FormView& view, PatternPrintService& printing) : view_(view), printing_(printing) {}
 
 void Form1Commands::ResetResults() {
-    view_.SetText("lblr1", "");
-    view_.SetText("lblSi", "");
-    view_.SetText("lblr2", "");
-    view_.SetText("lblTheta", "");
-    view_.SetText("Label8", kNote);
-    view_.SetEnabled("cmdPrint", false);
+    view_.SetText(Form1Names::lblr1, "");
+    view_.SetText(Form1Names::lblSi, "");
+    view_.SetText(Form1Names::lblr2, "");
+    view_.SetText(Form1Names::lblTheta, "");
+    view_.SetText(Form1Names::Label8, kNote);
+    view_.SetEnabled(Form1Names::cmdPrint, false);
 }
 
 void Form1Commands::Command1_Click() {
     ResetResults();
-    const std::string d2Typed = view_.Text("txtD2");
-    const Calculation plan = PlanCalculation(view_.Text("txtD1"), d2Typed, view_.Text("txtL"));
+    const std::string d2Typed = view_.Text(Form1Names::txtD2);
+    const Calculation plan = PlanCalculation(view_.Text(Form1Names::txtD1), d2Typed, view_.Text(Form1Names::txtL));
     if (plan.swapDiameters) {
-        view_.SetText("txtD1", d2Typed);
-        view_.SetText("txtD2", plan.d2TextAfterSwap);
+        view_.SetText(Form1Names::txtD1, d2Typed);
+        view_.SetText(Form1Names::txtD2, plan.d2TextAfterSwap);
     }
     if (plan.failure != CalculationFailure::None) {
         view_.ShowMessageBox(plan.message, kMessageBoxExclamation, kErrorTitle);
         return;
     }
     const TransitionResult& result = **plan.outcome;
-    view_.SetText("lblSi", result.PhiText);
+    view_.SetText(Form1Names::lblSi, result.PhiText);
     theta_ = result.Theta;
-    view_.SetText("lblTheta", result.ThetaText);
-    view_.SetText("lblr1", result.R1Text);
-    view_.SetText("lblr2", result.R2Text);
-    view_.SetText("Label8", NoteWithSize(result));
-    view_.SetEnabled("cmdPrint", true);
+    view_.SetText(Form1Names::lblTheta, result.ThetaText);
+    view_.SetText(Form1Names::lblr1, result.R1Text);
+    view_.SetText(Form1Names::lblr2, result.R2Text);
+    view_.SetText(Form1Names::Label8, NoteWithSize(result));
+    view_.SetEnabled(Form1Names::cmdPrint, true);
 }
 
 void Form1Commands::cmdPrint_Click() {
     const auto askToTile = [this](const std::string& question) { return view_.AskYesNo(question, build_info::kTitle); };
-    const ShownPattern pattern = ReadShownPattern(theta_, view_.Text("lblr1"), view_.Text("lblr2"));
+    const ShownPattern pattern = ReadShownPattern(theta_, view_.Text(Form1Names::lblr1), view_.Text(Form1Names::lblr2));
     if (const std::optional<std::string> refusal = ShownPatternRefusal(pattern)) {
         view_.ShowMessageBox(NotPrintedMessage(*refusal), kMessageBoxExclamation, kErrorTitle);
         return;

@@ -13,7 +13,7 @@ constexpr FontDesign kFields{.Face = "MS Sans Serif", .Points = 12};
 constexpr FontDesign kWindowFont{};
 constexpr FontDesign kNoteFont{.Face = "MS Sans Serif", .Points = 9.75, .Bold = true};
 
-constexpr ControlDesign SymbolLabel(std::string_view name, std::string_view caption, int left, int top, int width,
+constexpr ControlDesign SymbolLabel(ControlName name, std::string_view caption, int left, int top, int width,
                                     int height) {
     return {.Name = name,
             .Kind = ControlKind::Label,
@@ -27,7 +27,7 @@ constexpr ControlDesign SymbolLabel(std::string_view name, std::string_view capt
             .Background = ColourRole::ButtonFace};
 }
 
-constexpr ControlDesign GreekLabel(std::string_view name, std::string_view caption, std::string_view greek, int left,
+constexpr ControlDesign GreekLabel(ControlName name, std::string_view caption, std::string_view greek, int left,
                                    int top, int width) {
     return {.Name = name,
             .Kind = ControlKind::Label,
@@ -42,7 +42,7 @@ constexpr ControlDesign GreekLabel(std::string_view name, std::string_view capti
             .Background = ColourRole::ButtonFace};
 }
 
-constexpr ControlDesign InputBox(std::string_view name, std::string_view accessibleName, int top) {
+constexpr ControlDesign InputBox(ControlName name, std::string_view accessibleName, int top) {
     return {.Name = name,
             .Kind = ControlKind::TextBox,
             .Left = 1200,
@@ -55,8 +55,8 @@ constexpr ControlDesign InputBox(std::string_view name, std::string_view accessi
             .Background = ColourRole::WindowBack};
 }
 
-constexpr ControlDesign ResultField(std::string_view name, std::string_view accessibleName, ColourRole background,
-                                    int left, int top) {
+constexpr ControlDesign ResultField(ControlName name, std::string_view accessibleName, ColourRole background, int left,
+                                    int top) {
     return {.Name = name,
             .Kind = ControlKind::Label,
             .Left = left,
@@ -69,7 +69,7 @@ constexpr ControlDesign ResultField(std::string_view name, std::string_view acce
             .Background = background};
 }
 
-constexpr ControlDesign Button(std::string_view name, std::string_view caption, int left, int top, int width,
+constexpr ControlDesign Button(ControlName name, std::string_view caption, int left, int top, int width,
                                bool enabled = true) {
     return {.Name = name,
             .Kind = ControlKind::CommandButton,
@@ -83,7 +83,7 @@ constexpr ControlDesign Button(std::string_view name, std::string_view caption, 
             .TabStop = true};
 }
 
-constexpr ControlDesign Diagram(std::string_view name, Picture picture, int left, int top, int width, int height) {
+constexpr ControlDesign Diagram(ControlName name, Picture picture, int left, int top, int width, int height) {
     return {.Name = name,
             .Kind = ControlKind::PictureBox,
             .Left = left,
@@ -97,26 +97,26 @@ constexpr ControlDesign Diagram(std::string_view name, Picture picture, int left
 
 // The phi result keeps the face of the window, unlike the other three.
 constexpr std::array kControls{
-    Diagram("Picture1", Picture::SideView, 840, 240, 3780, 1935),
-    SymbolLabel("Label2", "D1", 600, 2760, 345, 360),
-    SymbolLabel("Label3", "D2", 600, 3360, 345, 360),
-    SymbolLabel("Label4", "L", 840, 3960, 150, 360),
-    InputBox("txtD1", "D1", 2760),
-    InputBox("txtD2", "D2", 3360),
-    InputBox("txtL", "L", 3960),
-    Button("Command1", "&Calculate", 2880, 3360, 2055),
-    GreekLabel("Label5", "f", "\u03C6", 3000, 2760, 165),
-    GreekLabel("Label6", "q", "\u03B8", 5640, 4560, 150),
-    SymbolLabel("Label7", "r1", 5640, 5160, 240, 360),
-    ResultField("lblSi", "\u03C6", ColourRole::ButtonFace, 3480, 2760),
-    SymbolLabel("Label12", "r2", 5640, 5760, 240, 360),
-    ResultField("lblTheta", "\u03B8", ColourRole::WindowBack, 6120, 4560),
-    ResultField("lblr1", "r1", ColourRole::WindowBack, 6120, 5160),
-    ResultField("lblr2", "r2", ColourRole::WindowBack, 6120, 5760),
-    Diagram("Picture2", Picture::FlatPattern, 5640, 240, 3405, 4095),
-    Button("Command2", "&Quit", 7920, 5160, 855),
-    Button("cmdPrint", "&Print", 2880, 3960, 2055, /*enabled=*/false),
-    ControlDesign{.Name = "Label8",
+    Diagram(Form1Names::Picture1, Picture::SideView, 840, 240, 3780, 1935),
+    SymbolLabel(Form1Names::Label2, "D1", 600, 2760, 345, 360),
+    SymbolLabel(Form1Names::Label3, "D2", 600, 3360, 345, 360),
+    SymbolLabel(Form1Names::Label4, "L", 840, 3960, 150, 360),
+    InputBox(Form1Names::txtD1, "D1", 2760),
+    InputBox(Form1Names::txtD2, "D2", 3360),
+    InputBox(Form1Names::txtL, "L", 3960),
+    Button(Form1Names::Command1, "&Calculate", 2880, 3360, 2055),
+    GreekLabel(Form1Names::Label5, "f", "\u03C6", 3000, 2760, 165),
+    GreekLabel(Form1Names::Label6, "q", "\u03B8", 5640, 4560, 150),
+    SymbolLabel(Form1Names::Label7, "r1", 5640, 5160, 240, 360),
+    ResultField(Form1Names::lblSi, "\u03C6", ColourRole::ButtonFace, 3480, 2760),
+    SymbolLabel(Form1Names::Label12, "r2", 5640, 5760, 240, 360),
+    ResultField(Form1Names::lblTheta, "\u03B8", ColourRole::WindowBack, 6120, 4560),
+    ResultField(Form1Names::lblr1, "r1", ColourRole::WindowBack, 6120, 5160),
+    ResultField(Form1Names::lblr2, "r2", ColourRole::WindowBack, 6120, 5760),
+    Diagram(Form1Names::Picture2, Picture::FlatPattern, 5640, 240, 3405, 4095),
+    Button(Form1Names::Command2, "&Quit", 7920, 5160, 855),
+    Button(Form1Names::cmdPrint, "&Print", 2880, 3960, 2055, /*enabled=*/false),
+    ControlDesign{.Name = Form1Names::Label8,
                   .Kind = ControlKind::Label,
                   .Caption = kNote,
                   .Left = 480,
@@ -126,14 +126,14 @@ constexpr std::array kControls{
                   .Font = kNoteFont,
                   .WordWrap = true,
                   .Background = ColourRole::ButtonFace},
-    Button("Command3", "&About", 7920, 4560, 855),
+    Button(Form1Names::Command3, "&About", 7920, 4560, 855),
 };
 
-constexpr FormDesign kForm1{.Name = "Form1",
+constexpr FormDesign kForm1{.Name = Form1Names::Form1,
                             .ClientWidth = 9345,
                             .ClientHeight = 6450,
                             .Controls = kControls,
-                            .FirstFocus = "Picture1",
+                            .FirstFocus = Form1Names::Picture1,
                             .DefaultButton = {},
                             .CancelButton = {}};
 

@@ -1,13 +1,17 @@
 #pragma once
 
 // What the windows' commands need of a window, whichever toolkit shows it:
-// the texts and enabled states of its controls, named by their design names
-// ("txtD1", "cmdPrint"), and the modal boxes that it puts in front of the
-// user. Each edition's window implements it over its own controls; tests put
-// a recorder in its place. Texts are UTF-8.
+// the texts and enabled states of its controls, named by the constants of
+// their design names (Form1Names::txtD1, core/forms/control_names.h), and the
+// modal boxes that it puts in front of the user. Each edition's window
+// implements it over its own controls and throws UnknownControl for a name
+// that is not on that window; tests put a recorder in its place. Texts are
+// UTF-8.
 
 #include <string>
 #include <string_view>
+
+#include "core/forms/control_names.h"
 
 namespace quillmere {
 
@@ -22,10 +26,10 @@ public:
     virtual ~FormView() = default;
 
     // A text box's content or a label's caption, character for character;
-    // the window's own name ("frmAbout") stands for its caption.
-    virtual std::string Text(std::string_view control) const = 0;
-    virtual void SetText(std::string_view control, std::string_view text) = 0;
-    virtual void SetEnabled(std::string_view control, bool enabled) = 0;
+    // the window's own name (AboutNames::frmAbout) stands for its caption.
+    virtual std::string Text(ControlName control) const = 0;
+    virtual void SetText(ControlName control, std::string_view text) = 0;
+    virtual void SetEnabled(ControlName control, bool enabled) = 0;
 
     // Modal over the window; returns when the user has closed the box.
     virtual void ShowMessageBox(std::string_view prompt, int style, std::string_view title) = 0;

@@ -11,25 +11,27 @@ namespace {
 using Kind = PageControl::Kind;
 
 constexpr std::array kPageControls{
-    PageControl{"printHeading", Kind::Heading, "Print and save", ""},
-    PageControl{"paper", Kind::Choice, "Paper", "Paper"},
-    PageControl{"margin", Kind::TextBox, "Margin (in)", "Margin in inches"},
-    PageControl{"savePdf", Kind::Button, "Save PDF", "Save the pattern as transition.pdf"},
-    PageControl{"saveSvg", Kind::Button, "Save SVG", "Save the pattern as transition.svg"},
-    PageControl{"saveDxf", Kind::Button, "Save DXF", "Save the pattern as transition.dxf"},
-    PageControl{"scaleHeading", Kind::Heading, "Printer's scale", ""},
-    PageControl{"calibrate", Kind::Button, "Print calibration sheet", "Print the calibration sheet"},
-    PageControl{"measuredAcross", Kind::TextBox, "Bar across measures (mm)", "Bar across measures, in millimetres"},
-    PageControl{"measuredDown", Kind::TextBox, "Bar down measures (mm)", "Bar down measures, in millimetres"},
-    PageControl{"rememberScale", Kind::Button, "Remember scale", "Remember the printer's scale"},
-    PageControl{"scaleShown", Kind::Output, "", "Printer's scale"},
-    PageControl{"forgetScale", Kind::Button, "Forget scale", "Forget the printer's scale"},
+    PageControl{PageNames::printHeading, Kind::Heading, "Print and save", ""},
+    PageControl{PageNames::paper, Kind::Choice, "Paper", "Paper"},
+    PageControl{PageNames::margin, Kind::TextBox, "Margin (in)", "Margin in inches"},
+    PageControl{PageNames::savePdf, Kind::Button, "Save PDF", "Save the pattern as transition.pdf"},
+    PageControl{PageNames::saveSvg, Kind::Button, "Save SVG", "Save the pattern as transition.svg"},
+    PageControl{PageNames::saveDxf, Kind::Button, "Save DXF", "Save the pattern as transition.dxf"},
+    PageControl{PageNames::scaleHeading, Kind::Heading, "Printer's scale", ""},
+    PageControl{PageNames::calibrate, Kind::Button, "Print calibration sheet", "Print the calibration sheet"},
+    PageControl{PageNames::measuredAcross, Kind::TextBox, "Bar across measures (mm)",
+                "Bar across measures, in millimetres"},
+    PageControl{PageNames::measuredDown, Kind::TextBox, "Bar down measures (mm)", "Bar down measures, in millimetres"},
+    PageControl{PageNames::rememberScale, Kind::Button, "Remember scale", "Remember the printer's scale"},
+    PageControl{PageNames::scaleShown, Kind::Output, "", "Printer's scale"},
+    PageControl{PageNames::forgetScale, Kind::Button, "Forget scale", "Forget the printer's scale"},
 };
 
 constexpr std::array kPictureNames{
-    PictureName{"Picture1", "Side view: the tubes D1 and D2, the step Y, the length L and the cone angle \u03C6"},
-    PictureName{"Picture2", "Flat pattern: the radii r1 and r2, the sector angle \u03B8 and the glue tab"},
-    PictureName{"picIcon", "Quillmere's rocket"},
+    PictureName{Form1Names::Picture1,
+                "Side view: the tubes D1 and D2, the step Y, the length L and the cone angle \u03C6"},
+    PictureName{Form1Names::Picture2, "Flat pattern: the radii r1 and r2, the sector angle \u03B8 and the glue tab"},
+    PictureName{AboutNames::picIcon, "Quillmere's rocket"},
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "core/exporter/paper_sizes.h"
+#include "core/forms/control_names.h"
 #include "core/printing/printer_scale.h"
 
 namespace quillmere {
@@ -20,7 +21,7 @@ namespace quillmere {
 // and the name a screen reader gives it.
 struct PageControl {
     enum class Kind { Heading, Choice, TextBox, Button, Output };
-    std::string_view Id;
+    ControlName Id;
     Kind Is = Kind::Button;
     std::string_view Caption;
     std::string_view AccessibleName;
@@ -31,7 +32,7 @@ std::span<const PageControl> PageControls();
 // What a screen reader calls a picture box that takes the focus, and the
 // rocket; the windows' designs name only their fields.
 struct PictureName {
-    std::string_view Control;
+    ControlName Control;
     std::string_view Name;
 };
 std::span<const PictureName> PictureNames();

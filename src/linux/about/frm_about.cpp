@@ -4,8 +4,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <string_view>
-
 #include "core/forms/about_design.h"
 #include "resources/pictures.h"
 #include "linux/toolkit/designed_controls.h"
@@ -19,22 +17,21 @@ frmAbout::frmAbout(QWidget* owner, Registry& registry, ProgramStarter& starter, 
                    Module1::Calls& calls)
         : QDialog(owner), view_(this), commands_(view_, registry, starter, files, calls) {
     const FormDesign& design = AboutDesign();
-    const auto named = [this](std::string_view name) {
-        return findChild<QWidget*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
-                                   Qt::FindDirectChildrenOnly);
-    };
-    setObjectName(QString::fromUtf8(design.Name.data(), static_cast<qsizetype>(design.Name.size())));
+    setObjectName(QString::fromUtf8(design.Name.Text().data(), static_cast<qsizetype>(design.Name.Text().size())));
     setFont(toolkit::WindowFont());
     toolkit::SetFixedDialogFrame(this, design.ClientWidth, design.ClientHeight);
     toolkit::SetNoTitleBarIcon(this);
     toolkit::CreateDesignedControls(this, design, {&resources::PictureOfDesign, &resources::CursorOfDesign});
 
-    toolkit::OnLabelClick(qobject_cast<QLabel*>(named("Label1")), [this] { commands_.Label1_Click(); });
-    connect(qobject_cast<QPushButton*>(named("cmdOK")), &QPushButton::clicked, this, &QDialog::accept);
-    connect(qobject_cast<QPushButton*>(named("cmdSysInfo")), &QPushButton::clicked, this,
+    toolkit::OnLabelClick(toolkit::DesignedChild<QLabel>(this, AboutNames::Label1),
+                          [this] { commands_.Label1_Click(); });
+    connect(toolkit::DesignedChild<QPushButton>(this, AboutNames::cmdOK), &QPushButton::clicked, this,
+            &QDialog::accept);
+    connect(toolkit::DesignedChild<QPushButton>(this, AboutNames::cmdSysInfo), &QPushButton::clicked, this,
             [this] { commands_.cmdSysInfo_Click(); });
     // The cancel button takes Esc, in keyPressEvent.
-    cancelButton_ = qobject_cast<QPushButton*>(named(design.CancelButton));
+    if (design.CancelButton != ControlName{})
+        cancelButton_ = toolkit::DesignedChild<QPushButton>(this, design.CancelButton);
 
     commands_.Form_Load();
 }

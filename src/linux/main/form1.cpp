@@ -24,7 +24,7 @@ std::optional<PrintOutcome> CupsPatternPrintService::Print(const ShownPattern& p
 
 Form1::Form1() {
     const FormDesign& design = Form1Design();
-    setObjectName(QString::fromUtf8(design.Name.data(), static_cast<qsizetype>(design.Name.size())));
+    setObjectName(QString::fromUtf8(design.Name.Text().data(), static_cast<qsizetype>(design.Name.Text().size())));
     setWindowTitle(toolkit::ReadApplicationInfo().title);
     // The 32 x 32 picture itself: the larger renderings would each cost a
     // decode at start, for a title bar that shows the small one. A denser
@@ -37,11 +37,11 @@ Form1::Form1() {
     setAutoFillBackground(true);
     toolkit::SetFixedDialogFrame(this, design.ClientWidth, design.ClientHeight);
     toolkit::CreateDesignedControls(this, design, {&resources::PictureOfDesign, &resources::CursorOfDesign});
-    const auto button = [this](const char* name) { return findChild<QPushButton*>(QLatin1String(name)); };
-    connect(button("Command1"), &QPushButton::clicked, this, [this] { commands_.Command1_Click(); });
-    connect(button("Command2"), &QPushButton::clicked, this, &Form1::Command2_Click);
-    connect(button("cmdPrint"), &QPushButton::clicked, this, [this] { commands_.cmdPrint_Click(); });
-    connect(button("Command3"), &QPushButton::clicked, this, &Form1::Command3_Click);
+    const auto button = [this](ControlName name) { return toolkit::DesignedChild<QPushButton>(this, name); };
+    connect(button(Form1Names::Command1), &QPushButton::clicked, this, [this] { commands_.Command1_Click(); });
+    connect(button(Form1Names::Command2), &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(button(Form1Names::cmdPrint), &QPushButton::clicked, this, [this] { commands_.cmdPrint_Click(); });
+    connect(button(Form1Names::Command3), &QPushButton::clicked, this, &Form1::Command3_Click);
 }
 
 void Form1::Command2_Click() { toolkit::EndProgram(); }

@@ -47,7 +47,7 @@ QString CaptionOf(const ControlDesign& design) {
 }
 
 QLabel* MakeLabel(QWidget* form, const ControlDesign& design) {
-    QLabel* label = CreateLabel(form, FromUtf8(design.Name), CaptionOf(design),
+    QLabel* label = CreateLabel(form, FromUtf8(design.Name.Text()), CaptionOf(design),
                                 LabelLook{FontOfDesign(design.Font), design.SingleLineBorder,
                                           BackgroundOf(design.Background), design.WordWrap});
     if (design.Background == ColourRole::Fixed) SetColour(label, QPalette::Window, ColourOf(design.BackgroundRgb));
@@ -61,15 +61,15 @@ QWidget* MakeControl(QWidget* form, const ControlDesign& design, const DesignRes
         case ControlKind::Label:
             return MakeLabel(form, design);
         case ControlKind::TextBox:
-            return CreateTextBox(form, FromUtf8(design.Name), FontOfDesign(design.Font));
+            return CreateTextBox(form, FromUtf8(design.Name.Text()), FontOfDesign(design.Font));
         case ControlKind::CommandButton:
-            return CreateCommandButton(form, FromUtf8(design.Name), FromUtf8(design.Caption), design.Enabled);
+            return CreateCommandButton(form, FromUtf8(design.Name.Text()), FromUtf8(design.Caption), design.Enabled);
         case ControlKind::PictureBox:
-            return new PictureBox(form, FromUtf8(design.Name), resources.PictureOf(design.Shows));
+            return new PictureBox(form, FromUtf8(design.Name.Text()), resources.PictureOf(design.Shows));
         case ControlKind::Line:
             // A line's second point is at (Width, Top).
-            return new LineControl(form, FromUtf8(design.Name), design.Index, design.Left, design.Width, design.Top,
-                                   ColourOf(design.ForegroundRgb), design.LineWidthPixels);
+            return new LineControl(form, FromUtf8(design.Name.Text()), design.Index, design.Left, design.Width,
+                                   design.Top, ColourOf(design.ForegroundRgb), design.LineWidthPixels);
     }
     return nullptr;
 }
@@ -117,7 +117,7 @@ std::vector<QWidget*> CreateDesignedControls(QWidget* form, const FormDesign& de
         Place(widget, control);
         if (control.MousePointer != Pointer::Default)
             SetControlCursor(widget, resources.CursorOf(control.MousePointer));
-        if (auto* button = qobject_cast<QPushButton*>(widget); button && !design.DefaultButton.empty()) {
+        if (auto* button = qobject_cast<QPushButton*>(widget); button && design.DefaultButton != ControlName{}) {
             button->setAutoDefault(true);
             button->setDefault(control.Name == design.DefaultButton);
         }
@@ -130,6 +130,14 @@ std::vector<QWidget*> CreateDesignedControls(QWidget* form, const FormDesign& de
     }
     if (firstFocus) firstFocus->setFocus();
     return controls;
+}
+
+QWidget* DesignedChild(QWidget* form, ControlName name) {
+    const QString objectName = FromUtf8(name.Text());
+    QWidget* control =
+        objectName.isEmpty() ? nullptr : form->findChild<QWidget*>(objectName, Qt::FindDirectChildrenOnly);
+    if (control == nullptr) throw UnknownControl(form->objectName().toStdString(), name);
+    return control;
 }
 
 }  // namespace quillmere::toolkit

@@ -4,6 +4,8 @@
 // by its design name, placed in twips, with the table's font, colours,
 // border, pointer and state, created and tab-ordered in the table's order.
 
+#include <QWidget>
+
 #include <functional>
 #include <vector>
 
@@ -12,7 +14,6 @@
 
 class QCursor;
 class QFont;
-class QWidget;
 
 namespace quillmere::toolkit {
 
@@ -30,5 +31,18 @@ QFont FontOfDesign(const FontDesign& design);
 // button then takes Enter while it has the focus) and gives the focus to
 // the design's first control. Returns the controls made, in that order.
 std::vector<QWidget*> CreateDesignedControls(QWidget* form, const FormDesign& design, const DesignResources& resources);
+
+// The control that CreateDesignedControls made on form under that name;
+// UnknownControl when form has none.
+QWidget* DesignedChild(QWidget* form, ControlName name);
+
+// As DesignedChild, of the kind that the caller wires up (a QPushButton, a
+// QLabel); UnknownControl also when the control is of another kind.
+template <class Widget>
+Widget* DesignedChild(QWidget* form, ControlName name) {
+    auto* control = qobject_cast<Widget*>(DesignedChild(form, name));
+    if (control == nullptr) throw UnknownControl(form->objectName().toStdString(), name);
+    return control;
+}
 
 }  // namespace quillmere::toolkit

@@ -17,13 +17,16 @@ QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), 
 
 WidgetFormView::WidgetFormView(QWidget* form) : form_(form) {}
 
-QWidget* WidgetFormView::Control(std::string_view name) const {
-    const QString objectName = FromUtf8(name);
-    if (form_->objectName() == objectName) return form_;
-    return form_->findChild<QWidget*>(objectName, Qt::FindDirectChildrenOnly);
+QWidget* WidgetFormView::Control(ControlName name) const {
+    const QString objectName = FromUtf8(name.Text());
+    if (!objectName.isEmpty()) {
+        if (form_->objectName() == objectName) return form_;
+        if (auto* control = form_->findChild<QWidget*>(objectName, Qt::FindDirectChildrenOnly)) return control;
+    }
+    throw UnknownControl(form_->objectName().toStdString(), name);
 }
 
-std::string WidgetFormView::Text(std::string_view name) const {
+std::string WidgetFormView::Text(ControlName name) const {
     QWidget* control = Control(name);
     if (auto* box = qobject_cast<QLineEdit*>(control)) return box->text().toStdString();
     if (auto* label = qobject_cast<QLabel*>(control)) return label->text().toStdString();
@@ -32,7 +35,7 @@ std::string WidgetFormView::Text(std::string_view name) const {
     return {};
 }
 
-void WidgetFormView::SetText(std::string_view name, std::string_view text) {
+void WidgetFormView::SetText(ControlName name, std::string_view text) {
     QWidget* control = Control(name);
     const QString value = FromUtf8(text);
     if (auto* box = qobject_cast<QLineEdit*>(control))
@@ -45,9 +48,7 @@ void WidgetFormView::SetText(std::string_view name, std::string_view text) {
         form_->setWindowTitle(value);
 }
 
-void WidgetFormView::SetEnabled(std::string_view name, bool enabled) {
-    if (QWidget* control = Control(name)) control->setEnabled(enabled);
-}
+void WidgetFormView::SetEnabled(ControlName name, bool enabled) { Control(name)->setEnabled(enabled); }
 
 void WidgetFormView::ShowMessageBox(std::string_view prompt, int style, std::string_view title) {
     toolkit::ShowMessageBox(form_, FromUtf8(prompt), style, FromUtf8(title));

@@ -124,7 +124,7 @@ LRESULT AboutWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
                 return reinterpret_cast<LRESULT>(brush);
             break;
         case WM_SETCURSOR:
-            if (pointingHand_ && reinterpret_cast<HWND>(wParam) == controls_.Find("Label1")) {
+            if (pointingHand_ && reinterpret_cast<HWND>(wParam) == controls_.Find(AboutNames::Label1)) {
                 SetCursor(pointingHand_);
                 return TRUE;
             }
@@ -164,12 +164,12 @@ void AboutWindow::OnCommand(int id, int notification) {
     }
     const DesignedControl* control = controls_.FindById(id);
     if (!control) return;
-    const std::string_view name = control->Design->Name;
-    if (notification == BN_CLICKED && name == "cmdOK") {
+    const ControlName name = control->Design->Name;
+    if (notification == BN_CLICKED && name == AboutNames::cmdOK) {
         Close();
-    } else if (notification == BN_CLICKED && name == "cmdSysInfo") {
+    } else if (notification == BN_CLICKED && name == AboutNames::cmdSysInfo) {
         commands_->cmdSysInfo_Click();
-    } else if (notification == STN_CLICKED && name == "Label1") {
+    } else if (notification == STN_CLICKED && name == AboutNames::Label1) {
         commands_->Label1_Click();
     }
 }

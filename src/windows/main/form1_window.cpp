@@ -97,17 +97,17 @@ void Form1Window::OnCommand(int id, int notification) {
     if (notification != BN_CLICKED) return;
     const DesignedControl* control = controls_.FindById(id);
     if (!control || control->Design->Kind != ControlKind::CommandButton) return;
-    const std::string_view name = control->Design->Name;
-    if (name == "Command1") {
+    const ControlName name = control->Design->Name;
+    if (name == Form1Names::Command1) {
         commands_->Command1_Click();
         commandView_->ShowChanges();
-    } else if (name == "cmdPrint") {
+    } else if (name == Form1Names::cmdPrint) {
         commands_->cmdPrint_Click();
         commandView_->ShowChanges();
-    } else if (name == "Command3") {
+    } else if (name == Form1Names::Command3) {
         AboutWindow about(instance_, window_);
         about.ShowModal();
-    } else if (name == "Command2") {
+    } else if (name == Form1Names::Command2) {
         DestroyWindow(window_);
     }
 }

@@ -137,7 +137,7 @@ HFONT DesignedControls::FontFor(const FontDesign& design, int dotsPerInch) {
     return fonts_.emplace_back(design, MakeFont(design, dotsPerInch)).second;
 }
 
-HWND DesignedControls::Find(std::string_view name) const {
+HWND DesignedControls::Find(ControlName name) const {
     for (const DesignedControl& control : controls_)
         if (control.Design->Name == name) return control.Window;
     return nullptr;

@@ -37,7 +37,8 @@ public:
 
     void Create(HWND parent, const FormDesign& design, const BitmapOfPicture& pictures);
 
-    HWND Find(std::string_view name) const;
+    // Null when the design has no control of that name.
+    HWND Find(ControlName name) const;
     const DesignedControl* FindById(int id) const;
     const std::vector<DesignedControl>& All() const { return controls_; }
 

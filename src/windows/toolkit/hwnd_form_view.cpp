@@ -6,27 +6,27 @@
 
 namespace quillmere::win {
 
-HWND HwndFormView::WindowOf(std::string_view control) const {
+HWND HwndFormView::WindowOf(ControlName control) const {
     // The form's own name stands for its caption.
-    return control == formName_ ? form_ : controls_.Find(control);
+    if (control == formName_) return form_;
+    if (HWND window = controls_.Find(control)) return window;
+    throw UnknownControl(formName_.Text(), control);
 }
 
-std::string HwndFormView::Text(std::string_view control) const {
+std::string HwndFormView::Text(ControlName control) const {
     HWND window = WindowOf(control);
-    if (!window) return {};
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
     const int length = GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
     text.resize(static_cast<std::size_t>(length > 0 ? length : 0));
     return Narrow(text);
 }
 
-void HwndFormView::SetText(std::string_view control, std::string_view text) {
-    if (HWND window = WindowOf(control)) SetWindowTextW(window, Widen(text).c_str());
+void HwndFormView::SetText(ControlName control, std::string_view text) {
+    SetWindowTextW(WindowOf(control), Widen(text).c_str());
 }
 
-void HwndFormView::SetEnabled(std::string_view control, bool enabled) {
+void HwndFormView::SetEnabled(ControlName control, bool enabled) {
     HWND window = WindowOf(control);
-    if (!window) return;
     // A control that loses its enabled state with the focus hands the focus
     // on, as the dialog manager would, so that the keyboard still reaches the
     // window.

@@ -2,7 +2,8 @@
 
 // The core's view of a window over its native controls: texts through
 // GetWindowTextW/SetWindowTextW, enabled states, and MessageBoxW modal over
-// the window with the core's styles.
+// the window with the core's styles. A name that is neither the window's
+// nor one of its controls' is refused with UnknownControl.
 
 #include <windows.h>
 
@@ -13,20 +14,20 @@ namespace quillmere::win {
 
 class HwndFormView final : public FormView {
 public:
-    HwndFormView(HWND form, std::string_view formName, const DesignedControls& controls)
+    HwndFormView(HWND form, ControlName formName, const DesignedControls& controls)
             : form_(form), formName_(formName), controls_(controls) {}
 
-    std::string Text(std::string_view control) const override;
-    void SetText(std::string_view control, std::string_view text) override;
-    void SetEnabled(std::string_view control, bool enabled) override;
+    std::string Text(ControlName control) const override;
+    void SetText(ControlName control, std::string_view text) override;
+    void SetEnabled(ControlName control, bool enabled) override;
     void ShowMessageBox(std::string_view prompt, int style, std::string_view title) override;
     bool AskYesNo(std::string_view question, std::string_view title) override;
 
 private:
-    HWND WindowOf(std::string_view control) const;
+    HWND WindowOf(ControlName control) const;
 
     HWND form_;
-    std::string_view formName_;
+    ControlName formName_;
     const DesignedControls& controls_;
 };
 

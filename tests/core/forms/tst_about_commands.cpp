@@ -9,6 +9,7 @@
 #include "core/about/registry_hive.h"
 #include "core/about/sys_info_launch.h"
 #include "core/forms/about_commands.h"
+#include "core/forms/about_design.h"
 
 using namespace quillmere;
 
@@ -71,7 +72,7 @@ struct Dialog {
                     Module1::HWND wordWindow = 0, Module1::HINSTANCE shellResult = Module1::kShellExecuteSucceeded)
             : registry(ToolHive(tool)), starter(starterStarts), calls(wordWindow, shellResult) {}
 
-    RecordingView view;
+    RecordingView view{AboutDesign()};
     std::unique_ptr<HiveRegistry> registry;
     RecordingStarter starter;
     NoFiles files;

@@ -2,10 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "named_control.h"
 #include "row_name.h"
 #include "core/forms/about_design.h"
 
 using namespace quillmere;
+using quillmere::testing::NamedControl;
 
 namespace {
 
@@ -26,7 +28,7 @@ class AboutDesignPlaces : public ::testing::TestWithParam<PlaceRow> {};
 
 TEST_P(AboutDesignPlaces, ControlIsWhereTheDesignPutsIt) {
     const PlaceRow& row = GetParam();
-    const ControlDesign* control = FindControl(AboutDesign(), row.control, row.index);
+    const ControlDesign* control = NamedControl(AboutDesign(), row.control, row.index);
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->Kind, row.kind);
     EXPECT_EQ(control->Caption, row.caption);
@@ -78,7 +80,7 @@ class AboutDesignLooks : public ::testing::TestWithParam<LookRow> {};
 
 TEST_P(AboutDesignLooks, ControlLooksAsDesigned) {
     const LookRow& row = GetParam();
-    const ControlDesign* control = FindControl(AboutDesign(), row.control, row.index);
+    const ControlDesign* control = NamedControl(AboutDesign(), row.control, row.index);
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->Foreground, row.foreground);
     EXPECT_EQ(control->ForegroundRgb, row.colour);
@@ -120,13 +122,13 @@ INSTANTIATE_TEST_SUITE_P(Table, AboutDesignLooks,
 
 TEST(AboutDesignForm, ClientSizeFocusAndButtons) {
     const FormDesign& form = AboutDesign();
-    EXPECT_EQ(form.Name, "frmAbout");
+    EXPECT_EQ(form.Name.Text(), "frmAbout");
     EXPECT_EQ(form.ClientWidth, 5730);
     EXPECT_EQ(form.ClientHeight, 3555);
-    EXPECT_EQ(form.FirstFocus, "cmdOK");
-    EXPECT_EQ(form.DefaultButton, "cmdOK");
-    EXPECT_EQ(form.CancelButton, "cmdOK");
-    const ControlDesign* icon = FindControl(form, "picIcon");
+    EXPECT_EQ(form.FirstFocus.Text(), "cmdOK");
+    EXPECT_EQ(form.DefaultButton.Text(), "cmdOK");
+    EXPECT_EQ(form.CancelButton.Text(), "cmdOK");
+    const ControlDesign* icon = FindControl(form, AboutNames::picIcon);
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->Shows, Picture::RocketIcon);
     EXPECT_FALSE(icon->SingleLineBorder);
@@ -135,17 +137,17 @@ TEST(AboutDesignForm, ClientSizeFocusAndButtons) {
 TEST(AboutDesignForm, TabOrderThenTheLines) {
     std::vector<std::string> order;
     for (const ControlDesign& control : AboutDesign().Controls)
-        order.push_back(std::string(control.Name) +
+        order.push_back(std::string(control.Name.Text()) +
                         (control.Index >= 0 ? "(" + std::to_string(control.Index) + ")" : ""));
     EXPECT_EQ(order, (std::vector<std::string>{"cmdOK", "picIcon", "cmdSysInfo", "lblDescription", "lblTitle",
                                                "lblVersion", "Label1", "Line1(1)", "Line1(0)"}));
 }
 
 TEST(AboutDesignForm, FindControlByIndex) {
-    EXPECT_EQ(FindControl(AboutDesign(), "Line1")->Index, 1);
-    EXPECT_EQ(FindControl(AboutDesign(), "Line1", 0)->Index, 0);
-    EXPECT_EQ(FindControl(AboutDesign(), "Line1", 2), nullptr);
-    EXPECT_EQ(FindControl(AboutDesign(), "cmdOK", 0), nullptr);
+    EXPECT_EQ(FindControl(AboutDesign(), AboutNames::Line1)->Index, 1);
+    EXPECT_EQ(FindControl(AboutDesign(), AboutNames::Line1, 0)->Index, 0);
+    EXPECT_EQ(FindControl(AboutDesign(), AboutNames::Line1, 2), nullptr);
+    EXPECT_EQ(FindControl(AboutDesign(), AboutNames::cmdOK, 0), nullptr);
 }
 
 }  // namespace

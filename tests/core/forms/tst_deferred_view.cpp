@@ -10,6 +10,7 @@
 
 #include "core/forms/deferred_view.h"
 #include "core/forms/form1_commands.h"
+#include "core/forms/form1_design.h"
 #include "recording_form_view.h"
 
 namespace quillmere {
@@ -19,65 +20,65 @@ using testing::RecordingFormView;
 using Calls = std::vector<std::string>;
 
 TEST(DeferredView, HandsOnNothingBeforeTheCommandEnds) {
-    RecordingFormView window;
+    RecordingFormView window{Form1Design()};
     DeferredView view(window);
-    view.SetText("lblr1", "");
-    view.SetEnabled("cmdPrint", false);
+    view.SetText(Form1Names::lblr1, "");
+    view.SetEnabled(Form1Names::cmdPrint, false);
     EXPECT_TRUE(window.calls.empty());
 }
 
 TEST(DeferredView, ReadsBackWhatTheCommandSetBeforeItIsShown) {
-    RecordingFormView window;
-    window.texts["txtD1"] = "2";
+    RecordingFormView window{Form1Design()};
+    window.Type(Form1Names::txtD1, "2");
     DeferredView view(window);
-    EXPECT_EQ(view.Text("txtD1"), "2");
-    view.SetText("txtD1", "1");
-    EXPECT_EQ(view.Text("txtD1"), "1");
-    view.SetEnabled("txtD1", false);
-    EXPECT_EQ(view.Text("txtD1"), "1");
+    EXPECT_EQ(view.Text(Form1Names::txtD1), "2");
+    view.SetText(Form1Names::txtD1, "1");
+    EXPECT_EQ(view.Text(Form1Names::txtD1), "1");
+    view.SetEnabled(Form1Names::txtD1, false);
+    EXPECT_EQ(view.Text(Form1Names::txtD1), "1");
 }
 
 TEST(DeferredView, ShowsEachControlsLastStateInTheOrderFirstChanged) {
-    RecordingFormView window;
+    RecordingFormView window{Form1Design()};
     DeferredView view(window);
-    view.SetText("lblr1", "");
-    view.SetText("lblr2", "");
-    view.SetEnabled("cmdPrint", false);
-    view.SetText("lblr2", "4.12");
-    view.SetText("lblr1", "2.06");
-    view.SetEnabled("cmdPrint", true);
+    view.SetText(Form1Names::lblr1, "");
+    view.SetText(Form1Names::lblr2, "");
+    view.SetEnabled(Form1Names::cmdPrint, false);
+    view.SetText(Form1Names::lblr2, "4.12");
+    view.SetText(Form1Names::lblr1, "2.06");
+    view.SetEnabled(Form1Names::cmdPrint, true);
     view.ShowChanges();
     EXPECT_EQ(window.calls, (Calls{"SetText lblr1 = 2.06", "SetText lblr2 = 4.12", "SetEnabled cmdPrint on"}));
 }
 
 TEST(DeferredView, LeavesAloneWhatAlreadyShowsSo) {
-    RecordingFormView window;
-    window.texts["lblr1"] = "2.06";
+    RecordingFormView window{Form1Design()};
+    window.Type(Form1Names::lblr1, "2.06");
     DeferredView view(window);
-    view.SetText("lblr1", "");
-    view.SetText("lblr1", "2.06");
-    view.SetEnabled("cmdPrint", true);
+    view.SetText(Form1Names::lblr1, "");
+    view.SetText(Form1Names::lblr1, "2.06");
+    view.SetEnabled(Form1Names::cmdPrint, true);
     view.ShowChanges();
     EXPECT_EQ(window.calls, (Calls{"SetEnabled cmdPrint on"}));
 
     // A second command that disables and enables it again changes nothing.
     window.calls.clear();
-    view.SetEnabled("cmdPrint", false);
-    view.SetEnabled("cmdPrint", true);
+    view.SetEnabled(Form1Names::cmdPrint, false);
+    view.SetEnabled(Form1Names::cmdPrint, true);
     view.ShowChanges();
     EXPECT_TRUE(window.calls.empty());
 
-    view.SetEnabled("cmdPrint", false);
+    view.SetEnabled(Form1Names::cmdPrint, false);
     view.ShowChanges();
     EXPECT_EQ(window.calls, (Calls{"SetEnabled cmdPrint off"}));
 }
 
 TEST(DeferredView, ABoxShowsTheWindowAsTheCommandLeftIt) {
-    RecordingFormView window;
-    window.texts["lblr1"] = "2.06";
+    RecordingFormView window{Form1Design()};
+    window.Type(Form1Names::lblr1, "2.06");
     DeferredView view(window);
-    view.SetText("lblr1", "");
-    view.SetEnabled("cmdPrint", false);
+    view.SetText(Form1Names::lblr1, "");
+    view.SetEnabled(Form1Names::cmdPrint, false);
     view.ShowMessageBox("D1 and D2 can not be equal!", kMessageBoxExclamation, "Error");
     EXPECT_EQ(view.AskYesNo("Tile?", "Quillmere"), true);
     EXPECT_EQ(window.calls,
@@ -114,10 +115,12 @@ std::map<std::string, std::string> Shown(const RecordingFormView& window) {
 TEST_P(CalculateEndsAlike, AsOverTheWindowItself) {
     const Entries& entries = GetParam();
     NoPrinting printing;
-    RecordingFormView direct;
-    RecordingFormView deferredWindow;
+    RecordingFormView direct{Form1Design()};
+    RecordingFormView deferredWindow{Form1Design()};
     for (RecordingFormView* window : {&direct, &deferredWindow}) {
-        window->texts = {{"txtD1", entries.D1}, {"txtD2", entries.D2}, {"txtL", entries.L}};
+        window->Type(Form1Names::txtD1, entries.D1);
+        window->Type(Form1Names::txtD2, entries.D2);
+        window->Type(Form1Names::txtL, entries.L);
         window->answer = true;
     }
     Form1Commands directCommands(direct, printing);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/forms/form1_commands.h"
+#include "core/forms/form1_design.h"
 #include "core/forms/form1_texts.h"
 #include "recording_form_view.h"
 #include "row_name.h"
@@ -45,23 +46,24 @@ public:
 };
 
 struct Window {
-    RecordingFormView view;
+    RecordingFormView view{Form1Design()};
     FakePrintService printing;
     Form1Commands commands{view, printing};
 
     void Calculate(const std::string& d1, const std::string& d2, const std::string& l) {
-        view.texts["txtD1"] = d1;
-        view.texts["txtD2"] = d2;
-        view.texts["txtL"] = l;
+        view.Type(Form1Names::txtD1, d1);
+        view.Type(Form1Names::txtD2, d2);
+        view.Type(Form1Names::txtL, l);
         commands.Command1_Click();
     }
     std::vector<std::string> Results() const {
-        return {view.Text("lblSi"), view.Text("lblTheta"), view.Text("lblr1"), view.Text("lblr2")};
+        return {view.Text(Form1Names::lblSi), view.Text(Form1Names::lblTheta), view.Text(Form1Names::lblr1),
+                view.Text(Form1Names::lblr2)};
     }
     void ExpectReset() const {
         EXPECT_EQ(Results(), (std::vector<std::string>{"", "", "", ""}));
-        EXPECT_EQ(view.Text("Label8"), kNoteText);
-        EXPECT_FALSE(view.IsEnabled("cmdPrint"));
+        EXPECT_EQ(view.Text(Form1Names::Label8), kNoteText);
+        EXPECT_FALSE(view.IsEnabled(Form1Names::cmdPrint));
     }
     void ExpectOneErrorBox(const std::string& message) const {
         ASSERT_EQ(view.boxes.size(), 1u);
@@ -87,12 +89,12 @@ TEST_P(CalculateShowsResults, FillsTheFieldsAndEnablesPrint) {
     Window window;
     window.Calculate(row.d1, row.d2, row.l);
     EXPECT_TRUE(window.view.boxes.empty());
-    EXPECT_EQ(window.view.Text("txtD1"), row.d1After);
-    EXPECT_EQ(window.view.Text("txtD2"), row.d2After);
-    EXPECT_EQ(window.view.Text("txtL"), row.l);
+    EXPECT_EQ(window.view.Text(Form1Names::txtD1), row.d1After);
+    EXPECT_EQ(window.view.Text(Form1Names::txtD2), row.d2After);
+    EXPECT_EQ(window.view.Text(Form1Names::txtL), row.l);
     EXPECT_EQ(window.Results(), row.results);
-    EXPECT_EQ(window.view.Text("Label8"), kNoteText + row.size);
-    EXPECT_TRUE(window.view.IsEnabled("cmdPrint"));
+    EXPECT_EQ(window.view.Text(Form1Names::Label8), kNoteText + row.size);
+    EXPECT_TRUE(window.view.IsEnabled(Form1Names::cmdPrint));
 }
 
 const std::string kSize122 = " Approximate transition size is 5.7\"W X 2.6\"H (plus tab).";
@@ -126,8 +128,8 @@ TEST_P(SwapRewritesTheBoxes, D1TakesD2AsTypedAndD2TheGeneralForm) {
     Window window;
     window.Calculate(row.d1, row.d2, "1");
     EXPECT_TRUE(window.view.boxes.empty());
-    EXPECT_EQ(window.view.Text("txtD1"), row.d1After);
-    EXPECT_EQ(window.view.Text("txtD2"), row.d2After);
+    EXPECT_EQ(window.view.Text(Form1Names::txtD1), row.d1After);
+    EXPECT_EQ(window.view.Text(Form1Names::txtD2), row.d2After);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, SwapRewritesTheBoxes,
@@ -154,9 +156,9 @@ TEST_P(WrongEntriesGiveAMessage, OneErrorBoxAndTheResultsCleared) {
     window.Calculate(row.d1, row.d2, row.l);
     window.ExpectOneErrorBox(row.message);
     window.ExpectReset();
-    EXPECT_EQ(window.view.Text("txtD1"), row.d1After ? row.d1After : row.d1);
-    EXPECT_EQ(window.view.Text("txtD2"), row.d2After ? row.d2After : row.d2);
-    EXPECT_EQ(window.view.Text("txtL"), row.l);
+    EXPECT_EQ(window.view.Text(Form1Names::txtD1), row.d1After ? row.d1After : row.d1);
+    EXPECT_EQ(window.view.Text(Form1Names::txtD2), row.d2After ? row.d2After : row.d2);
+    EXPECT_EQ(window.view.Text(Form1Names::txtL), row.l);
     // Theta keeps the last success; Print, its reader, is disabled.
     EXPECT_EQ(window.commands.Theta(), 1.523895f);
 }
@@ -204,14 +206,14 @@ TEST(Form1Commands, CalculateStoresThetaAndTwoRunsLeaveOneSizeSentence) {
     window.Calculate("1", "2", "2");
     window.commands.Command1_Click();
     EXPECT_EQ(window.commands.Theta(), 1.523895f);
-    EXPECT_EQ(window.view.Text("Label8"), kNoteText + kSize122);
+    EXPECT_EQ(window.view.Text(Form1Names::Label8), kNoteText + kSize122);
 }
 
 // Print reads the radii from the fields as shown, theta as stored.
 TEST(Form1Commands, PrintHandsOnWhatTheWindowShows) {
     Window window;
     window.Calculate("1", "2", "2");
-    window.view.texts["lblr1"] = "3.5 typed over";
+    window.view.Type(Form1Names::lblr1, "3.5 typed over");
     window.commands.cmdPrint_Click();
     EXPECT_EQ(window.printing.calls, 1);
     EXPECT_EQ(window.printing.theta, 1.523895f);
@@ -244,7 +246,7 @@ TEST_P(PrintSaysWhatBecameOfThePattern, AndLeavesTheWindowAsItWas) {
         EXPECT_EQ(window.view.boxes[i].Title, row.boxes[i].Title);
     }
     EXPECT_EQ(window.view.texts, textsBefore);
-    EXPECT_TRUE(window.view.IsEnabled("cmdPrint"));
+    EXPECT_TRUE(window.view.IsEnabled(Form1Names::cmdPrint));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -293,7 +295,7 @@ TEST(Form1Commands, TabOverTheStartAsksForPieces) {
         SCOPED_TRACE(yes ? "yes" : "no");
         Window window;
         window.Calculate("1", "2", "0.01");
-        ASSERT_EQ(window.view.Text("lblTheta"), "359.9");
+        ASSERT_EQ(window.view.Text(Form1Names::lblTheta), "359.9");
         window.view.answer = yes;
         window.commands.cmdPrint_Click();
         ASSERT_EQ(window.view.boxes.size(), 1u);
@@ -323,8 +325,8 @@ TEST_P(PrintRefusesWhatDrawsNothing, AndSaysSo) {
     const UndrawnRow& row = GetParam();
     Window window;
     window.Calculate(row.d1, row.d2, row.l);
-    ASSERT_EQ(window.view.Text("lblr1"), row.r1);
-    ASSERT_EQ(window.view.Text("lblr2"), row.r2);
+    ASSERT_EQ(window.view.Text(Form1Names::lblr1), row.r1);
+    ASSERT_EQ(window.view.Text(Form1Names::lblr2), row.r2);
     const auto textsBefore = window.view.texts;
     window.commands.cmdPrint_Click();
     EXPECT_EQ(window.printing.calls, row.printed ? 1 : 0);
@@ -336,7 +338,7 @@ TEST_P(PrintRefusesWhatDrawsNothing, AndSaysSo) {
             std::string(row.r2) + " in.");
     }
     EXPECT_EQ(window.view.texts, textsBefore);
-    EXPECT_TRUE(window.view.IsEnabled("cmdPrint"));
+    EXPECT_TRUE(window.view.IsEnabled(Form1Names::cmdPrint));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,27 +6,30 @@
 #include <vector>
 
 #include "core/forms/form1_design.h"
+#include "named_control.h"
 #include "row_name.h"
 
 namespace quillmere {
 namespace {
 
+using testing::NamedControl;
+
 std::vector<std::string> Names(const FormDesign& form, bool tabStopsOnly) {
     std::vector<std::string> names;
     for (const ControlDesign& control : form.Controls)
-        if (!tabStopsOnly || control.TabStop) names.emplace_back(control.Name);
+        if (!tabStopsOnly || control.TabStop) names.emplace_back(control.Name.Text());
     return names;
 }
 
 TEST(Form1Design, TheWindow) {
     const FormDesign& form = Form1Design();
-    EXPECT_EQ(form.Name, "Form1");
+    EXPECT_EQ(form.Name.Text(), "Form1");
     EXPECT_EQ(form.ClientWidth / kTwipsPerDesignPixel, 623);
     EXPECT_EQ(form.ClientHeight / kTwipsPerDesignPixel, 430);
-    EXPECT_EQ(form.FirstFocus, "Picture1");
+    EXPECT_EQ(form.FirstFocus.Text(), "Picture1");
     // Enter and Esc run no command.
-    EXPECT_TRUE(form.DefaultButton.empty());
-    EXPECT_TRUE(form.CancelButton.empty());
+    EXPECT_EQ(form.DefaultButton, ControlName{});
+    EXPECT_EQ(form.CancelButton, ControlName{});
 }
 
 TEST(Form1Design, TwentyOneControlsInTabOrder) {
@@ -55,7 +58,7 @@ class ControlPlaces : public ::testing::TestWithParam<PlaceRow> {};
 
 TEST_P(ControlPlaces, AsDesigned) {
     const PlaceRow& row = GetParam();
-    const ControlDesign* control = FindControl(Form1Design(), row.name);
+    const ControlDesign* control = NamedControl(Form1Design(), row.name);
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->Kind, row.kind);
     EXPECT_EQ(control->Caption, row.caption);
@@ -89,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Form1Design, GreekSymbols) {
     for (const auto& [name, letter] : {std::pair{"Label5", "\u03C6"}, std::pair{"Label6", "\u03B8"}}) {
         SCOPED_TRACE(name);
-        const ControlDesign* control = FindControl(Form1Design(), name);
+        const ControlDesign* control = NamedControl(Form1Design(), name);
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(control->Font.Face, "Symbol");
         EXPECT_TRUE(control->Font.SymbolCharset);
@@ -103,7 +106,7 @@ TEST(Form1Design, ResultFields) {
          {std::pair{"lblSi", ColourRole::ButtonFace}, std::pair{"lblTheta", ColourRole::WindowBack},
           std::pair{"lblr1", ColourRole::WindowBack}, std::pair{"lblr2", ColourRole::WindowBack}}) {
         SCOPED_TRACE(name);
-        const ControlDesign* control = FindControl(Form1Design(), name);
+        const ControlDesign* control = NamedControl(Form1Design(), name);
         ASSERT_NE(control, nullptr);
         EXPECT_TRUE(control->SingleLineBorder);
         EXPECT_EQ(control->Background, background);
@@ -114,19 +117,22 @@ TEST(Form1Design, ResultFields) {
 TEST(Form1Design, NoControlsOverlapAndAllLieInTheWindow) {
     const FormDesign& form = Form1Design();
     for (const ControlDesign& a : form.Controls) {
-        EXPECT_GE(a.Left, 0) << a.Name;
-        EXPECT_LE(a.Left + a.Width, form.ClientWidth) << a.Name;
-        EXPECT_LE(a.Top + a.Height, form.ClientHeight) << a.Name;
+        EXPECT_GE(a.Left, 0) << a.Name.Text();
+        EXPECT_LE(a.Left + a.Width, form.ClientWidth) << a.Name.Text();
+        EXPECT_LE(a.Top + a.Height, form.ClientHeight) << a.Name.Text();
         for (const ControlDesign& b : form.Controls) {
             if (&a == &b) continue;
             const bool apart = a.Left + a.Width <= b.Left || b.Left + b.Width <= a.Left || a.Top + a.Height <= b.Top ||
                                b.Top + b.Height <= a.Top;
-            EXPECT_TRUE(apart) << a.Name << " overlaps " << b.Name;
+            EXPECT_TRUE(apart) << a.Name.Text() << " overlaps " << b.Name.Text();
         }
     }
 }
 
-TEST(Form1Design, FindControlOfAMissingName) { EXPECT_EQ(FindControl(Form1Design(), "txtD3"), nullptr); }
+TEST(Form1Design, FindControlOfAnotherWindowsName) {
+    EXPECT_EQ(FindControl(Form1Design(), AboutNames::cmdOK), nullptr);
+    EXPECT_EQ(FindControl(Form1Design(), ControlName{}), nullptr);
+}
 
 }  // namespace
 }  // namespace quillmere

@@ -51,12 +51,12 @@ TEST(PaperShownName, NamesPapersAsTheQuestionsDo) {
 TEST(PageControls, EachHasAnIdOnceAndEveryFieldANameToRead) {
     std::set<std::string_view> ids;
     for (const PageControl& control : PageControls()) {
-        EXPECT_TRUE(ids.insert(control.Id).second) << control.Id;
+        EXPECT_TRUE(ids.insert(control.Id.Text()).second) << control.Id.Text();
         if (control.Is != PageControl::Kind::Heading) {
-            EXPECT_FALSE(control.AccessibleName.empty()) << control.Id;
+            EXPECT_FALSE(control.AccessibleName.empty()) << control.Id.Text();
         }
         if (control.Is != PageControl::Kind::Output) {
-            EXPECT_FALSE(control.Caption.empty()) << control.Id;
+            EXPECT_FALSE(control.Caption.empty()) << control.Id.Text();
         }
     }
     for (const std::string_view id : {"paper", "margin", "savePdf", "saveSvg", "saveDxf", "calibrate", "measuredAcross",
@@ -68,8 +68,8 @@ TEST(PageControls, EachHasAnIdOnceAndEveryFieldANameToRead) {
 TEST(PictureNames, NameEveryPictureTheWindowsShow) {
     std::set<std::string_view> named;
     for (const PictureName& picture : PictureNames()) {
-        EXPECT_FALSE(picture.Name.empty()) << picture.Control;
-        named.insert(picture.Control);
+        EXPECT_FALSE(picture.Name.empty()) << picture.Control.Text();
+        named.insert(picture.Control.Text());
     }
     EXPECT_EQ(named, (std::set<std::string_view>{"Picture1", "Picture2", "picIcon"}));
 }
