@@ -57,9 +57,9 @@ struct Form1Names {
     static constexpr ControlName Label8{"Label8"};      // the note
     static constexpr ControlName Command3{"Command3"};  // About
 
-    static constexpr std::array All{Form1,   Picture1, Label2,  Label3, Label4,   txtD1,    txtD2,    txtL,
-                                    Command1, Label5,  Label6,  Label7, lblSi,    Label12,  lblTheta, lblr1,
-                                    lblr2,   Picture2, Command2, cmdPrint, Label8, Command3};
+    static constexpr std::array All{Form1,    Picture1, Label2,   Label3,   Label4, txtD1,   txtD2,    txtL,
+                                    Command1, Label5,   Label6,   Label7,   lblSi,  Label12, lblTheta, lblr1,
+                                    lblr2,    Picture2, Command2, cmdPrint, Label8, Command3};
 };
 
 // The About dialog and its controls, in the design's tab order; Line1 is a
@@ -75,8 +75,8 @@ struct AboutNames {
     static constexpr ControlName Label1{"Label1"};  // the web link
     static constexpr ControlName Line1{"Line1"};
 
-    static constexpr std::array All{frmAbout, cmdOK,    picIcon, cmdSysInfo, lblDescription,
-                                    lblTitle, lblVersion, Label1, Line1};
+    static constexpr std::array All{frmAbout, cmdOK,      picIcon, cmdSysInfo, lblDescription,
+                                    lblTitle, lblVersion, Label1,  Line1};
 };
 
 // The controls that the web page adds beside Form1's, in the page's order.
@@ -95,9 +95,9 @@ struct PageNames {
     static constexpr ControlName scaleShown{"scaleShown"};
     static constexpr ControlName forgetScale{"forgetScale"};
 
-    static constexpr std::array All{printHeading, paper,          margin,       savePdf,       saveSvg,
-                                    saveDxf,      scaleHeading,   calibrate,    measuredAcross, measuredDown,
-                                    rememberScale, scaleShown,    forgetScale};
+    static constexpr std::array All{printHeading,  paper,        margin,     savePdf,        saveSvg,
+                                    saveDxf,       scaleHeading, calibrate,  measuredAcross, measuredDown,
+                                    rememberScale, scaleShown,   forgetScale};
 };
 
 // A name given to a view whose window has no such control: a fault of the
@@ -105,8 +105,7 @@ struct PageNames {
 class UnknownControl : public std::logic_error {
 public:
     UnknownControl(std::string_view window, ControlName control)
-            : std::logic_error(std::string(window) + " has no control named \"" + std::string(control.Text()) +
-                               "\"") {}
+            : std::logic_error(std::string(window) + " has no control named \"" + std::string(control.Text()) + "\"") {}
 };
 
 }  // namespace quillmere

@@ -87,15 +87,14 @@ TEST_P(ARecordingViewRefuses, ANameNotOnItsWindow) {
     EXPECT_TRUE(view.texts.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, ARecordingViewRefuses,
-    ::testing::Values(ForeignRow{"Form1_given_Abouts_lblTitle", Form1Design, AboutNames::lblTitle},
-                      ForeignRow{"Form1_given_frmAbout", Form1Design, AboutNames::frmAbout},
-                      ForeignRow{"Form1_given_a_page_control", Form1Design, PageNames::scaleShown},
-                      ForeignRow{"Form1_given_no_name", Form1Design, ControlName{}},
-                      ForeignRow{"About_given_Form1s_lblSi", AboutDesign, Form1Names::lblSi},
-                      ForeignRow{"About_given_no_name", AboutDesign, ControlName{}}),
-    [](const ::testing::TestParamInfo<ForeignRow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, ARecordingViewRefuses,
+                         ::testing::Values(ForeignRow{"Form1_given_Abouts_lblTitle", Form1Design, AboutNames::lblTitle},
+                                           ForeignRow{"Form1_given_frmAbout", Form1Design, AboutNames::frmAbout},
+                                           ForeignRow{"Form1_given_a_page_control", Form1Design, PageNames::scaleShown},
+                                           ForeignRow{"Form1_given_no_name", Form1Design, ControlName{}},
+                                           ForeignRow{"About_given_Form1s_lblSi", AboutDesign, Form1Names::lblSi},
+                                           ForeignRow{"About_given_no_name", AboutDesign, ControlName{}}),
+                         [](const ::testing::TestParamInfo<ForeignRow>& info) { return std::string(info.param.name); });
 
 TEST(ARecordingView, TakesItsWindowsNamesAndItsOwnName) {
     RecordingFormView view(AboutDesign());
