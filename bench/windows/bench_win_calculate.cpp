@@ -29,7 +29,7 @@ public:
     }
 };
 
-HWND ChildNamed(HWND window, std::string_view name) {
+HWND ChildNamed(HWND window, quillmere::ControlName name) {
     HWND child = GetWindow(window, GW_CHILD);
     for (const quillmere::ControlDesign& control : quillmere::Form1Design().Controls) {
         if (control.Kind == quillmere::ControlKind::Line) continue;
@@ -111,13 +111,13 @@ int main(int argc, char** argv) {
     quillmere::win::Form1Window form(instance, printing);
     if (!form.Show(SW_SHOWNORMAL)) return 1;
     Pump();
-    SetWindowTextW(ChildNamed(form.Window(), "txtD1"), L"1");
-    SetWindowTextW(ChildNamed(form.Window(), "txtD2"), L"2");
-    SetWindowTextW(ChildNamed(form.Window(), "txtL"), L"2");
-    HWND d2 = ChildNamed(form.Window(), "txtD2");
+    SetWindowTextW(ChildNamed(form.Window(), quillmere::Form1Names::txtD1), L"1");
+    SetWindowTextW(ChildNamed(form.Window(), quillmere::Form1Names::txtD2), L"2");
+    SetWindowTextW(ChildNamed(form.Window(), quillmere::Form1Names::txtL), L"2");
+    HWND d2 = ChildNamed(form.Window(), quillmere::Form1Names::txtD2);
     const wchar_t* const d2Texts[] = {L"2", L"3"};
-    HWND calculate = ChildNamed(form.Window(), "Command1");
-    HWND r2 = ChildNamed(form.Window(), "lblr2");
+    HWND calculate = ChildNamed(form.Window(), quillmere::Form1Names::Command1);
+    HWND r2 = ChildNamed(form.Window(), quillmere::Form1Names::lblr2);
 
     BareCalculator bare;
     if (!MakeBareCalculator(instance, bare)) return 1;

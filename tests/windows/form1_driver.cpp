@@ -127,7 +127,7 @@ HWND Form1Driver::Control(std::string_view name) const {
     std::size_t index = 0;
     for (const ControlDesign& control : design.Controls) {
         if (control.Kind == ControlKind::Line) continue;
-        if (control.Name == name) return index < children_.size() ? children_[index] : nullptr;
+        if (control.Name.Text() == name) return index < children_.size() ? children_[index] : nullptr;
         ++index;
     }
     return nullptr;
@@ -152,7 +152,7 @@ std::string Form1Driver::FocusName() const {
     std::size_t index = 0;
     for (const ControlDesign& control : design.Controls) {
         if (control.Kind == ControlKind::Line) continue;
-        if (index < children_.size() && children_[index] == info.hwndFocus) return std::string(control.Name);
+        if (index < children_.size() && children_[index] == info.hwndFocus) return std::string(control.Name.Text());
         ++index;
     }
     return {};
@@ -248,7 +248,7 @@ HWND ChildOf(HWND window, const FormDesign& design, std::string_view name) {
     for (const ControlDesign& control : design.Controls) {
         if (control.Kind == ControlKind::Line) continue;
         if (!child) return nullptr;
-        if (control.Name == name) return child;
+        if (control.Name.Text() == name) return child;
         child = GetWindow(child, GW_HWNDNEXT);
     }
     return nullptr;

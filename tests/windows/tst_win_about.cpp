@@ -71,7 +71,8 @@ protected:
     HWND Control(std::string_view name) const { return ChildOf(about_, AboutDesign(), name); }
     std::string NameOf(HWND control) const {
         for (const ControlDesign& design : AboutDesign().Controls)
-            if (design.Kind != ControlKind::Line && Control(design.Name) == control) return std::string(design.Name);
+            if (design.Kind != ControlKind::Line && Control(design.Name.Text()) == control)
+                return std::string(design.Name.Text());
         return {};
     }
     // The focus of the program's thread.

@@ -68,16 +68,16 @@ TEST_P(WinForm1Density, ScalesWithoutOverlapAndShowsTheDiagramsWhole) {
     std::vector<std::pair<std::string, RECT>> places;
     for (const ControlDesign& control : design.Controls) {
         if (control.Kind == ControlKind::Line) continue;
-        const RECT place = form.Place(control.Name);
-        EXPECT_GE(place.left, 0) << control.Name;
-        EXPECT_GE(place.top, 0) << control.Name;
-        EXPECT_LE(place.right, client.right) << control.Name;
-        EXPECT_LE(place.bottom, client.bottom) << control.Name;
+        const RECT place = form.Place(control.Name.Text());
+        EXPECT_GE(place.left, 0) << control.Name.Text();
+        EXPECT_GE(place.top, 0) << control.Name.Text();
+        EXPECT_LE(place.right, client.right) << control.Name.Text();
+        EXPECT_LE(place.bottom, client.bottom) << control.Name.Text();
         for (const auto& [other, otherPlace] : places) {
             RECT common{};
-            EXPECT_FALSE(IntersectRect(&common, &place, &otherPlace)) << control.Name << " overlaps " << other;
+            EXPECT_FALSE(IntersectRect(&common, &place, &otherPlace)) << control.Name.Text() << " overlaps " << other;
         }
-        places.emplace_back(std::string(control.Name), place);
+        places.emplace_back(std::string(control.Name.Text()), place);
     }
     // The bitmaps are 248 x 125 and 223 x 269 dots, and twice that.
     const int times = dpi >= 192 ? 2 : 1;

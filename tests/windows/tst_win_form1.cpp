@@ -68,11 +68,11 @@ TEST_F(WinForm1, ControlsAreNativeChildrenInTabOrder) {
                                       : control.Kind == ControlKind::CommandButton ? L"Button"
                                       : control.Kind == ControlKind::PictureBox    ? L"QuillmerePictureBox"
                                                                                    : L"Static";
-        EXPECT_TRUE(_wcsicmp(className, expected.c_str()) == 0) << control.Name;
+        EXPECT_TRUE(_wcsicmp(className, expected.c_str()) == 0) << control.Name.Text();
         const bool tabStop = (GetWindowLongPtrW(child, GWL_STYLE) & WS_TABSTOP) != 0;
-        EXPECT_EQ(tabStop, control.TabStop) << control.Name;
+        EXPECT_EQ(tabStop, control.TabStop) << control.Name.Text();
         if (control.Kind == ControlKind::Label && !control.Font.SymbolCharset) {
-            EXPECT_EQ(form_.Text(child), std::string(control.Caption)) << control.Name;
+            EXPECT_EQ(form_.Text(child), std::string(control.Caption)) << control.Name.Text();
         }
     }
 }
