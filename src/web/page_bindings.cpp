@@ -65,11 +65,8 @@ EM_JS(void, quillmere_page_store_scales, (const char* text), { Module.page.store
 namespace quillmere {
 namespace {
 
-// The page's name for itself in what it refuses.
-constexpr std::string_view kPageName = "the page";
-
 std::string PageText(ControlName control) {
-    if (!PageHasControl(control)) throw UnknownControl(kPageName, control);
+    RequirePageControl(control);
     char* const text = quillmere_page_text(std::string(control.Text()).c_str());
     std::string out(text);
     std::free(text);
@@ -132,7 +129,7 @@ private:
     // A name that the page does not show is refused when it is set, not
     // when the script would ignore it.
     Change& ChangeOf(ControlName control) {
-        if (!PageHasControl(control)) throw UnknownControl(kPageName, control);
+        RequirePageControl(control);
         for (Change& change : changes_) {
             if (change.Control == control) return change;
         }

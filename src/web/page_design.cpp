@@ -175,4 +175,8 @@ bool PageHasControl(ControlName name) {
     return false;
 }
 
+void RequirePageControl(ControlName name) {
+    if (!PageHasControl(name)) throw UnknownControl("the page", name);
+}
+
 }  // namespace quillmere

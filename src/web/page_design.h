@@ -16,4 +16,8 @@ std::string PageDesignJson();
 // About dialog's, either window itself, or one of the page's own.
 bool PageHasControl(ControlName name);
 
+// Throws UnknownControl for a name that the page does not show: the page's
+// view refuses it rather than hand the script an id it would ignore.
+void RequirePageControl(ControlName name);
+
 }  // namespace quillmere
