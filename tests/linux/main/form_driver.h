@@ -9,6 +9,10 @@
 #include <QTest>
 #include <QWidget>
 
+#include <string>
+
+#include "core/forms/control_names.h"
+
 namespace quillmere::testing {
 
 template <typename T>
@@ -16,6 +20,11 @@ T* ControlOf(const QWidget& window, const char* name) {
     T* control = window.findChild<T*>(QString::fromLatin1(name));
     if (!control) qFatal("%s has no control %s", qPrintable(window.objectName()), name);
     return control;
+}
+
+template <typename T>
+T* ControlOf(const QWidget& window, ControlName name) {
+    return ControlOf<T>(window, std::string(name.Text()).c_str());
 }
 
 // Click into the box, select what is there, type over it.

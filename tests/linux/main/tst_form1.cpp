@@ -12,6 +12,7 @@
 #include "linux/toolkit/picture_box.h"
 
 using quillmere::Form1;
+using quillmere::Form1Names;
 using quillmere::testing::ModalBoxReader;
 
 namespace {
@@ -28,21 +29,34 @@ class TestForm1 : public QObject {
 private:
     std::unique_ptr<Form1> form_;
 
-    template <typename T>
-    T* Child(const char* name) const {
+    // By a constant, or by a name that a table spells by hand.
+    template <typename T, typename Name>
+    T* Child(Name name) const {
         return quillmere::testing::ControlOf<T>(*form_, name);
     }
-    QLineEdit* Box(const char* name) const { return Child<QLineEdit>(name); }
-    QLabel* Label(const char* name) const { return Child<QLabel>(name); }
-    QPushButton* Button(const char* name) const { return Child<QPushButton>(name); }
-
-    void Type(const char* boxName, const QString& text) const { quillmere::testing::TypeInto(Box(boxName), text); }
-    void Enter(const QString& d1, const QString& d2, const QString& l) const {
-        Type("txtD1", d1);
-        Type("txtD2", d2);
-        Type("txtL", l);
+    template <typename Name>
+    QLineEdit* Box(Name name) const {
+        return Child<QLineEdit>(name);
     }
-    void ClickCalculate() const { QTest::mouseClick(Button("Command1"), Qt::LeftButton); }
+    template <typename Name>
+    QLabel* Label(Name name) const {
+        return Child<QLabel>(name);
+    }
+    template <typename Name>
+    QPushButton* Button(Name name) const {
+        return Child<QPushButton>(name);
+    }
+
+    template <typename Name>
+    void Type(Name boxName, const QString& text) const {
+        quillmere::testing::TypeInto(Box(boxName), text);
+    }
+    void Enter(const QString& d1, const QString& d2, const QString& l) const {
+        Type(Form1Names::txtD1, d1);
+        Type(Form1Names::txtD2, d2);
+        Type(Form1Names::txtL, l);
+    }
+    void ClickCalculate() const { QTest::mouseClick(Button(Form1Names::Command1), Qt::LeftButton); }
 
     // Calculate with the entries, reading and closing any box it opens.
     ModalBoxReader::Seen Calculate(const QString& d1, const QString& d2, const QString& l) const {
@@ -54,7 +68,8 @@ private:
     }
 
     QStringList ResultTexts() const {
-        return {Label("lblSi")->text(), Label("lblTheta")->text(), Label("lblr1")->text(), Label("lblr2")->text()};
+        return {Label(Form1Names::lblSi)->text(), Label(Form1Names::lblTheta)->text(), Label(Form1Names::lblr1)->text(),
+                Label(Form1Names::lblr2)->text()};
     }
     // Calculate's warning over the window: one OK button, titled "Error".
     void VerifyErrorBox(const ModalBoxReader::Seen& box, const QString& message) const {
@@ -68,8 +83,8 @@ private:
 
     void VerifyReset() const {
         QCOMPARE(ResultTexts(), QStringList({"", "", "", ""}));
-        QCOMPARE(Label("Label8")->text(), kNote);
-        QVERIFY(!Button("cmdPrint")->isEnabled());
+        QCOMPARE(Label(Form1Names::Label8)->text(), kNote);
+        QVERIFY(!Button(Form1Names::cmdPrint)->isEnabled());
     }
 
     // Presses Tab (or Shift+Tab) once per expected control and records where
@@ -96,21 +111,21 @@ private slots:
         QCOMPARE(form_->windowTitle(), QStringLiteral("Quillmere"));
         for (const char* box : {"txtD1", "txtD2", "txtL"}) QCOMPARE(Box(box)->text(), QString());
         VerifyReset();
-        QCOMPARE(Label("Label8")->text().size(), 74);
+        QCOMPARE(Label(Form1Names::Label8)->text().size(), 74);
         QCOMPARE(form_->Theta(), 0.0f);
-        QCOMPARE(QApplication::focusWidget(), Child<QWidget>("Picture1"));
-        QCOMPARE(Label("Label5")->text(), QStringLiteral("\u03C6"));
-        QCOMPARE(Label("Label6")->text(), QStringLiteral("\u03B8"));
+        QCOMPARE(QApplication::focusWidget(), Child<QWidget>(Form1Names::Picture1));
+        QCOMPARE(Label(Form1Names::Label5)->text(), QStringLiteral("\u03C6"));
+        QCOMPARE(Label(Form1Names::Label6)->text(), QStringLiteral("\u03B8"));
     }
 
     void printAccessKeyIsInertWhileDisabled() {
-        QSignalSpy printClicks(Button("cmdPrint"), &QPushButton::clicked);
+        QSignalSpy printClicks(Button(Form1Names::cmdPrint), &QPushButton::clicked);
         QTest::keyClick(form_.get(), Qt::Key_P, Qt::AltModifier);
         QCOMPARE(printClicks.count(), 0);
         // Calculate's access key enables Print, and then Print's clicks.
         Enter("1", "2", "2");
         QTest::keyClick(form_.get(), Qt::Key_C, Qt::AltModifier);
-        QVERIFY(Button("cmdPrint")->isEnabled());
+        QVERIFY(Button(Form1Names::cmdPrint)->isEnabled());
         QCOMPARE(printClicks.count(), 0);
     }
 
@@ -118,31 +133,31 @@ private slots:
     // reaches the box only after Calculate read the entries.
     void typingStraightAfterTheAccessKey() {
         Enter("1", "2", "2");
-        QTest::mouseClick(Box("txtD1"), Qt::LeftButton);
-        QTest::keyClick(Box("txtD1"), Qt::Key_End);
-        QTest::keyClick(Box("txtD1"), Qt::Key_C, Qt::AltModifier);
-        QTest::keyClick(Box("txtD1"), Qt::Key_9);
+        QTest::mouseClick(Box(Form1Names::txtD1), Qt::LeftButton);
+        QTest::keyClick(Box(Form1Names::txtD1), Qt::Key_End);
+        QTest::keyClick(Box(Form1Names::txtD1), Qt::Key_C, Qt::AltModifier);
+        QTest::keyClick(Box(Form1Names::txtD1), Qt::Key_9);
         QCOMPARE(ResultTexts(), QStringList({"14.0", "87.3", "2.06", "4.12"}));
         QCOMPARE(form_->Theta(), 1.523895f);
-        QCOMPARE(Box("txtD1")->text(), QStringLiteral("19"));
-        QCOMPARE(Box("txtD2")->text(), QStringLiteral("2"));
+        QCOMPARE(Box(Form1Names::txtD1)->text(), QStringLiteral("19"));
+        QCOMPARE(Box(Form1Names::txtD2)->text(), QStringLiteral("2"));
     }
 
     // Each press is one run, however quickly the next follows.
     void twoQuickAccessKeyPressesRunTwice() {
-        QSignalSpy calculateClicks(Button("Command1"), &QPushButton::clicked);
+        QSignalSpy calculateClicks(Button(Form1Names::Command1), &QPushButton::clicked);
         Enter("1", "2", "2");
         QTest::keyClick(form_.get(), Qt::Key_C, Qt::AltModifier);
         QTest::keyClick(form_.get(), Qt::Key_C, Qt::AltModifier);
         QCOMPARE(calculateClicks.count(), 2);
         QCOMPARE(ResultTexts(), QStringList({"14.0", "87.3", "2.06", "4.12"}));
-        QCOMPARE(Label("Label8")->text().count(QStringLiteral("Approximate transition size")), 1);
+        QCOMPARE(Label(Form1Names::Label8)->text().count(QStringLiteral("Approximate transition size")), 1);
     }
 
     void firstTabPutsCaretIntoD1() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), Box("txtD1"));
-        QVERIFY(Box("txtD1")->hasFocus());
+        QCOMPARE(QApplication::focusWidget(), Box(Form1Names::txtD1));
+        QVERIFY(Box(Form1Names::txtD1)->hasFocus());
     }
 
     void pictureBoxDrawsNoFocusMark() {
@@ -180,31 +195,31 @@ private slots:
         QFETCH(QStringList, visited);
         if (printEnabled) {
             QCOMPARE(Calculate("1", "2", "2").shown, false);
-            QVERIFY(Button("cmdPrint")->isEnabled());
+            QVERIFY(Button(Form1Names::cmdPrint)->isEnabled());
         }
-        Child<QWidget>("Picture1")->setFocus();
+        Child<QWidget>(Form1Names::Picture1)->setFocus();
         QCOMPARE(TabThrough(static_cast<int>(visited.size()), backwards), visited);
     }
 
     void enterAndEscRunNothing() {
-        QSignalSpy calculateClicks(Button("Command1"), &QPushButton::clicked);
+        QSignalSpy calculateClicks(Button(Form1Names::Command1), &QPushButton::clicked);
         Enter("1", "2", "2");
-        QTest::keyClick(Box("txtL"), Qt::Key_Return);
-        QTest::keyClick(Box("txtL"), Qt::Key_Enter);
-        QTest::keyClick(Box("txtL"), Qt::Key_Escape);
+        QTest::keyClick(Box(Form1Names::txtL), Qt::Key_Return);
+        QTest::keyClick(Box(Form1Names::txtL), Qt::Key_Enter);
+        QTest::keyClick(Box(Form1Names::txtL), Qt::Key_Escape);
         QTest::keyClick(form_.get(), Qt::Key_Escape);
         QCoreApplication::processEvents();
         QCOMPARE(calculateClicks.count(), 0);
         QVERIFY(form_->isVisible());
         VerifyReset();
-        QCOMPARE(Box("txtL")->text(), QStringLiteral("2"));
+        QCOMPARE(Box(Form1Names::txtL)->text(), QStringLiteral("2"));
     }
 
     void typedTextStaysUnchecked() {
         Enter("abc", " 1,2 $", "&Hzz");
-        QCOMPARE(Box("txtD1")->text(), QStringLiteral("abc"));
-        QCOMPARE(Box("txtD2")->text(), QStringLiteral(" 1,2 $"));
-        QCOMPARE(Box("txtL")->text(), QStringLiteral("&Hzz"));
+        QCOMPARE(Box(Form1Names::txtD1)->text(), QStringLiteral("abc"));
+        QCOMPARE(Box(Form1Names::txtD2)->text(), QStringLiteral(" 1,2 $"));
+        QCOMPARE(Box(Form1Names::txtL)->text(), QStringLiteral("&Hzz"));
     }
 
     void calculateShowsResults_data() {
@@ -249,12 +264,12 @@ private slots:
         QFETCH(QStringList, results);
         QFETCH(QString, size);
         QCOMPARE(Calculate(d1, d2, l).shown, false);
-        QCOMPARE(Box("txtD1")->text(), d1After);
-        QCOMPARE(Box("txtD2")->text(), d2After);
-        QCOMPARE(Box("txtL")->text(), l);
+        QCOMPARE(Box(Form1Names::txtD1)->text(), d1After);
+        QCOMPARE(Box(Form1Names::txtD2)->text(), d2After);
+        QCOMPARE(Box(Form1Names::txtL)->text(), l);
         QCOMPARE(ResultTexts(), results);
-        QCOMPARE(Label("Label8")->text(), kNote + size);
-        QVERIFY(Button("cmdPrint")->isEnabled());
+        QCOMPARE(Label(Form1Names::Label8)->text(), kNote + size);
+        QVERIFY(Button(Form1Names::cmdPrint)->isEnabled());
     }
 
     void calculateStoresTheta() {
@@ -290,8 +305,8 @@ private slots:
         QFETCH(QString, d1After);
         QFETCH(QString, d2After);
         QCOMPARE(Calculate(d1, d2, "1").shown, false);
-        QCOMPARE(Box("txtD1")->text(), d1After);
-        QCOMPARE(Box("txtD2")->text(), d2After);
+        QCOMPARE(Box(Form1Names::txtD1)->text(), d1After);
+        QCOMPARE(Box(Form1Names::txtD2)->text(), d2After);
     }
 
     void wrongEntriesGiveAMessage_data() {
@@ -346,9 +361,9 @@ private slots:
         QFETCH(QString, message);
         VerifyErrorBox(Calculate(d1, d2, l), message);
         VerifyReset();
-        QCOMPARE(Box("txtD1")->text(), d1);
-        QCOMPARE(Box("txtD2")->text(), d2);
-        QCOMPARE(Box("txtL")->text(), l);
+        QCOMPARE(Box(Form1Names::txtD1)->text(), d1);
+        QCOMPARE(Box(Form1Names::txtD2)->text(), d2);
+        QCOMPARE(Box(Form1Names::txtL)->text(), l);
     }
 
     void limitsGiveAMessage_data() {
@@ -406,21 +421,21 @@ private slots:
         QFETCH(QString, message);
         VerifyErrorBox(Calculate(d1, d2, l), message);
         VerifyReset();
-        QCOMPARE(Box("txtD1")->text(), d1After);
-        QCOMPARE(Box("txtD2")->text(), d2After);
+        QCOMPARE(Box(Form1Names::txtD1)->text(), d1After);
+        QCOMPARE(Box(Form1Names::txtD2)->text(), d2After);
     }
 
     void twoCalculatesLeaveOneSizeSentence() {
         Calculate("1", "2", "2");
         ClickCalculate();
-        const QString note = Label("Label8")->text();
+        const QString note = Label(Form1Names::Label8)->text();
         QCOMPARE(note.count(QStringLiteral("Approximate transition size")), 1);
         QCOMPARE(note, kNote + " Approximate transition size is 5.7\"W X 2.6\"H (plus tab).");
     }
 
     void failureAfterSuccessClearsTheResults() {
         Calculate("1", "2", "2");
-        QVERIFY(Button("cmdPrint")->isEnabled());
+        QVERIFY(Button(Form1Names::cmdPrint)->isEnabled());
         const ModalBoxReader::Seen box = Calculate("1", "2", "x");
         QCOMPARE(box.text, kNotNumeric);
         VerifyReset();

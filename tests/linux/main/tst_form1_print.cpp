@@ -70,7 +70,7 @@ private:
     ModalBoxReader::Seen PrintAndReadBox() const {
         ModalBoxReader reader;
         reader.Arm();
-        QTest::mouseClick(Child<QPushButton>("cmdPrint"), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(Form1Names::cmdPrint), Qt::LeftButton);
         QTest::qWait(200);  // a box comes while the click runs; none comes later
         return reader.seen();
     }
@@ -82,17 +82,17 @@ private:
     std::unique_ptr<Form1> form_;
 
     template <typename T>
-    T* Child(const char* name) const {
+    T* Child(ControlName name) const {
         return quillmere::testing::ControlOf<T>(*form_, name);
     }
-    void Type(const char* boxName, const QString& text) const {
+    void Type(ControlName boxName, const QString& text) const {
         quillmere::testing::TypeInto(Child<QLineEdit>(boxName), text);
     }
     void Calculate(double d1, double d2, double l) const {
-        Type("txtD1", QString::number(d1));
-        Type("txtD2", QString::number(d2));
-        Type("txtL", QString::number(l));
-        QTest::mouseClick(Child<QPushButton>("Command1"), Qt::LeftButton);
+        Type(Form1Names::txtD1, QString::number(d1));
+        Type(Form1Names::txtD2, QString::number(d2));
+        Type(Form1Names::txtL, QString::number(l));
+        QTest::mouseClick(Child<QPushButton>(Form1Names::Command1), Qt::LeftButton);
     }
     // The queue's last job has the pages of the tiling code's document, as
     // the core's PDF writes them, rasterised alike.
@@ -118,7 +118,7 @@ private:
     // Presses Print and returns the file of the job that the queue received.
     QString PrintAndWaitForJob() const {
         const qsizetype before = server_.JobFiles().size();
-        QTest::mouseClick(Child<QPushButton>("cmdPrint"), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(Form1Names::cmdPrint), Qt::LeftButton);
         [&] { QTRY_COMPARE_WITH_TIMEOUT(server_.JobFiles().size(), before + 1, kJobTimeoutMs); }();
         return server_.JobFiles().size() == before + 1 ? server_.JobFiles().last() : QString();
     }
@@ -196,9 +196,9 @@ private slots:
         QFETCH(double, d2);
         QFETCH(double, length);
         Calculate(d1, d2, length);
-        QVERIFY(Child<QPushButton>("cmdPrint")->isEnabled());
-        const QString r1 = Child<QLabel>("lblr1")->text();
-        const QString r2 = Child<QLabel>("lblr2")->text();
+        QVERIFY(Child<QPushButton>(Form1Names::cmdPrint)->isEnabled());
+        const QString r1 = Child<QLabel>(Form1Names::lblr1)->text();
+        const QString r2 = Child<QLabel>(Form1Names::lblr2)->text();
         const float theta = form_->Theta();
 
         const QString job = PrintAndWaitForJob();
@@ -219,9 +219,9 @@ private slots:
         CheckPatternPage(page, {kRasterDpi, PrintableDots(), theta, r1.toDouble(), r2.toDouble()},
                          QStringLiteral("cups-job-%1-%2-%3").arg(d1).arg(d2).arg(length));
         // The window is as it was.
-        QCOMPARE(Child<QLabel>("lblr1")->text(), r1);
-        QCOMPARE(Child<QLabel>("lblr2")->text(), r2);
-        QVERIFY(Child<QPushButton>("cmdPrint")->isEnabled());
+        QCOMPARE(Child<QLabel>(Form1Names::lblr1)->text(), r1);
+        QCOMPARE(Child<QLabel>(Form1Names::lblr2)->text(), r2);
+        QVERIFY(Child<QPushButton>(Form1Names::cmdPrint)->isEnabled());
     }
 
     void TwoPressesGiveTwoSamePages() {
@@ -247,7 +247,7 @@ private slots:
         Calculate(1, 2, 2);
         const Settings before = ReadSettings();
         const qsizetype count = server_.JobFiles().size();
-        QSignalSpy printClicks(Child<QPushButton>("cmdPrint"), &QPushButton::clicked);
+        QSignalSpy printClicks(Child<QPushButton>(Form1Names::cmdPrint), &QPushButton::clicked);
         QTest::keyClick(form_.get(), Qt::Key_P, Qt::AltModifier);
         QTest::keyClick(form_.get(), Qt::Key_P, Qt::AltModifier);
         QCOMPARE(printClicks.count(), 2);
@@ -318,7 +318,7 @@ private slots:
         Calculate(1, 2, 2);
         const auto printAndRender = [&] {
             const qsizetype before = server_.JobFiles("postscript").size();
-            QTest::mouseClick(Child<QPushButton>("cmdPrint"), Qt::LeftButton);
+            QTest::mouseClick(Child<QPushButton>(Form1Names::cmdPrint), Qt::LeftButton);
             [&] { QTRY_COMPARE_WITH_TIMEOUT(server_.JobFiles("postscript").size(), before + 1, kJobTimeoutMs); }();
             return server_.JobFiles("postscript").size() == before + 1
                        ? RasterisePostScript(server_.JobFiles("postscript").last(), kRasterDpi)
@@ -333,10 +333,11 @@ private slots:
             qPrintable(QStringLiteral("ink %1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
         // Turned back the quarter that the filters turned it.
         const QImage page = portrait.transformed(QTransform().rotate(90));
-        CheckPatternPage(page,
-                         {kRasterDpi, PrintableDots(), form_->Theta(), Child<QLabel>("lblr1")->text().toDouble(),
-                          Child<QLabel>("lblr2")->text().toDouble()},
-                         QStringLiteral("cups-postscript-job-1-2-2"));
+        CheckPatternPage(
+            page,
+            {kRasterDpi, PrintableDots(), form_->Theta(), Child<QLabel>(Form1Names::lblr1)->text().toDouble(),
+             Child<QLabel>(Form1Names::lblr2)->text().toDouble()},
+            QStringLiteral("cups-postscript-job-1-2-2"));
 
         QVERIFY(WritePrinterScales(config.filePath("quillmere/printer-scales").toStdString(),
                                    {{"postscript", {1.05, 0.95}}}, why));
@@ -357,22 +358,22 @@ private slots:
         Run("lpadmin", {"-d", "half-inch"});
         Calculate(1, 2, 2);
         const qsizetype before = server_.JobFiles("half-inch").size();
-        QTest::mouseClick(Child<QPushButton>("cmdPrint"), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(Form1Names::cmdPrint), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(server_.JobFiles("half-inch").size(), before + 1, kJobTimeoutMs);
         const QImage page = RasterisePdf(server_.JobFiles("half-inch").last(), kRasterDpi);
         QVERIFY(!page.isNull());
         const QRectF printable(0.5 * kRasterDpi, 0.25 * kRasterDpi, 10 * kRasterDpi, 8 * kRasterDpi);
         CheckPatternPage(page,
-                         {kRasterDpi, printable, form_->Theta(), Child<QLabel>("lblr1")->text().toDouble(),
-                          Child<QLabel>("lblr2")->text().toDouble()},
+                         {kRasterDpi, printable, form_->Theta(), Child<QLabel>(Form1Names::lblr1)->text().toDouble(),
+                          Child<QLabel>(Form1Names::lblr2)->text().toDouble()},
                          QStringLiteral("cups-half-inch-job-1-2-2"));
         QVERIFY(printable.contains(QRectF(InkBox(page))));
 
         Calculate(3, 3.9, 1.2728);
-        QCOMPARE(Child<QLabel>("Label8")->text().contains(QStringLiteral("10.1\"W")), true);
+        QCOMPARE(Child<QLabel>(Form1Names::Label8)->text().contains(QStringLiteral("10.1\"W")), true);
         Answerer answerer;
         AnswerQuestions(answerer, false);
-        QTest::mouseClick(Child<QPushButton>("cmdPrint"), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(Form1Names::cmdPrint), Qt::LeftButton);
         QTRY_VERIFY(answerer.boxes > 0);
         QVERIFY2(answerer.text.startsWith(QStringLiteral("The pattern does not fit on one sheet of Letter paper.")),
                  qPrintable(answerer.text));
@@ -419,8 +420,8 @@ private slots:
         }
         Calculate(1, 2, 2);
         const Settings before = ReadSettings();
-        const QString r1 = Child<QLabel>("lblr1")->text();
-        const QString note = Child<QLabel>("Label8")->text();
+        const QString r1 = Child<QLabel>(Form1Names::lblr1)->text();
+        const QString note = Child<QLabel>(Form1Names::Label8)->text();
         const qsizetype received = server_.JobFiles(queue).size();
 
         const ModalBoxReader::Seen seen = PrintAndReadBox();
@@ -435,9 +436,9 @@ private slots:
         }
         QCOMPARE(server_.JobFiles(queue).size(), received);
         QCOMPARE(ReadSettings(), before);
-        QCOMPARE(Child<QLabel>("lblr1")->text(), r1);
-        QCOMPARE(Child<QLabel>("Label8")->text(), note);
-        QVERIFY(Child<QPushButton>("cmdPrint")->isEnabled());
+        QCOMPARE(Child<QLabel>(Form1Names::lblr1)->text(), r1);
+        QCOMPARE(Child<QLabel>(Form1Names::Label8)->text(), note);
+        QVERIFY(Child<QPushButton>(Form1Names::cmdPrint)->isEnabled());
     }
 
     // A pattern larger than the queue's Letter paper: Print asks first, in a
@@ -454,8 +455,8 @@ private slots:
         QFETCH(bool, yes);
         Calculate(4, 16, 8);
         const float theta = form_->Theta();
-        const float r1 = Child<QLabel>("lblr1")->text().toFloat();
-        const float r2 = Child<QLabel>("lblr2")->text().toFloat();
+        const float r1 = Child<QLabel>(Form1Names::lblr1)->text().toFloat();
+        const float r2 = Child<QLabel>(Form1Names::lblr2)->text().toFloat();
         // The tiling of the queue's paper, inside its widest hardware margin.
         SheetOptions options;
         options.MarginInches = CupsServer::kMarginTopPoints / 72;
@@ -482,7 +483,7 @@ private slots:
             box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
         });
         answerer.start();
-        QTest::mouseClick(Child<QPushButton>("cmdPrint"), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(Form1Names::cmdPrint), Qt::LeftButton);
         QTRY_VERIFY(boxes > 0);
         QCOMPARE(title, QStringLiteral("Quillmere"));
         QVERIFY(yesAndNo);
@@ -519,14 +520,14 @@ private slots:
         options.MarginInches = CupsServer::kMarginTopPoints / 72;
         options.ScaleX = 1.03;
         options.ScaleY = 0.97;
-        const TiledPattern tiles(MakePatternOutline(form_->Theta(), Child<QLabel>("lblr1")->text().toFloat(),
-                                                    Child<QLabel>("lblr2")->text().toFloat(), 1),
+        const TiledPattern tiles(MakePatternOutline(form_->Theta(), Child<QLabel>(Form1Names::lblr1)->text().toFloat(),
+                                                    Child<QLabel>(Form1Names::lblr2)->text().toFloat(), 1),
                                  InchesOf(QPageSize(QPageSize::Letter)), options, std::nullopt);
         QVERIFY(tiles.Plan().Landscape);
         const qsizetype before = server_.JobFiles().size();
         Answerer answerer;
         AnswerQuestions(answerer, true);
-        QTest::mouseClick(Child<QPushButton>("cmdPrint"), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(Form1Names::cmdPrint), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(server_.JobFiles().size(), before + 1, kJobTimeoutMs);
         qunsetenv("XDG_CONFIG_HOME");
         const QList<QImage> pages = RasterisePdfPagesInColour(server_.JobFiles().last(), kRasterDpi);
@@ -552,10 +553,10 @@ private slots:
     void TabOverItsStartAsksForPieces() {
         QFETCH(bool, yes);
         Calculate(1, 2, 0.01);
-        QCOMPARE(Child<QLabel>("lblTheta")->text(), QStringLiteral("359.9"));
+        QCOMPARE(Child<QLabel>(Form1Names::lblTheta)->text(), QStringLiteral("359.9"));
         const float theta = form_->Theta();
-        const float r1 = Child<QLabel>("lblr1")->text().toFloat();
-        const float r2 = Child<QLabel>("lblr2")->text().toFloat();
+        const float r1 = Child<QLabel>(Form1Names::lblr1)->text().toFloat();
+        const float r2 = Child<QLabel>(Form1Names::lblr2)->text().toFloat();
         const int pieces = FewestClearPieces(theta, r1, r2);
         QVERIFY(pieces > 1);
         SheetOptions options;
@@ -580,7 +581,7 @@ private slots:
             box->button(yes || texts.size() > 1 ? QMessageBox::Yes : QMessageBox::No)->click();
         });
         answerer.start();
-        QTest::mouseClick(Child<QPushButton>("cmdPrint"), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(Form1Names::cmdPrint), Qt::LeftButton);
         QTRY_VERIFY(!texts.isEmpty());
         QCOMPARE(titles.first(), QStringLiteral("Quillmere"));
         QVERIFY(yesAndNo);
@@ -604,7 +605,7 @@ private slots:
     // off, tiled on one sheet. That sheet prints without a question.
     void APatternOnOneSheetIsNotAsked() {
         Calculate(-2, -1, 1);
-        QCOMPARE(Child<QLabel>("lblr2")->text(), QStringLiteral("-1.12"));
+        QCOMPARE(Child<QLabel>(Form1Names::lblr2)->text(), QStringLiteral("-1.12"));
         Answerer answerer;
         AnswerQuestions(answerer, false);
         const QString job = PrintAndWaitForJob();
@@ -617,8 +618,8 @@ private slots:
     // printer, and the window says why, as the exporter does.
     void RadiiShownAsZeroAreNotPrinted() {
         Calculate(0.001, 0.002, 0.001);
-        QCOMPARE(Child<QLabel>("lblr1")->text(), QStringLiteral("0.0"));
-        QCOMPARE(Child<QLabel>("lblr2")->text(), QStringLiteral("0.0"));
+        QCOMPARE(Child<QLabel>(Form1Names::lblr1)->text(), QStringLiteral("0.0"));
+        QCOMPARE(Child<QLabel>(Form1Names::lblr2)->text(), QStringLiteral("0.0"));
         const qsizetype received = server_.JobFiles().size();
         const ModalBoxReader::Seen seen = PrintAndReadBox();
         QVERIFY(seen.shown);
@@ -628,7 +629,7 @@ private slots:
         QCOMPARE(seen.icon, QMessageBox::Warning);
         QTest::qWait(1000);
         QCOMPARE(server_.JobFiles().size(), received);
-        QVERIFY(Child<QPushButton>("cmdPrint")->isEnabled());
+        QVERIFY(Child<QPushButton>(Form1Names::cmdPrint)->isEnabled());
     }
 
     // Stopped with SIGSTOP, the server takes the connection and answers
@@ -648,7 +649,7 @@ private slots:
         // The click's 0.2 s wait for its box included.
         QVERIFY2(took < 10500, qPrintable(QString::number(took)));
         QCOMPARE(server_.JobFiles().size(), received);
-        QVERIFY(Child<QPushButton>("cmdPrint")->isEnabled());
+        QVERIFY(Child<QPushButton>(Form1Names::cmdPrint)->isEnabled());
     }
 
     // Last: the server goes away, and Print says that nothing was printed.
@@ -662,7 +663,7 @@ private slots:
         QCOMPARE(seen.title, QStringLiteral("Error"));
         QCOMPARE(seen.icon, QMessageBox::Warning);
         QCOMPARE(ReadSettings(), before);
-        QVERIFY(Child<QPushButton>("cmdPrint")->isEnabled());
+        QVERIFY(Child<QPushButton>(Form1Names::cmdPrint)->isEnabled());
     }
 };
 
