@@ -1,5 +1,7 @@
 #include "windows/form1_driver.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 
 #include "core/forms/form1_design.h"
@@ -130,6 +132,8 @@ HWND Form1Driver::Control(std::string_view name) const {
         if (control.Name.Text() == name) return index < children_.size() ? children_[index] : nullptr;
         ++index;
     }
+    // A name the design lacks is the test's own mistake: it fails there.
+    ADD_FAILURE() << "Form1 has no control named \"" << name << "\"";
     return nullptr;
 }
 
@@ -251,6 +255,7 @@ HWND ChildOf(HWND window, const FormDesign& design, std::string_view name) {
         if (control.Name.Text() == name) return child;
         child = GetWindow(child, GW_HWNDNEXT);
     }
+    ADD_FAILURE() << design.Name.Text() << " has no control named \"" << name << "\"";
     return nullptr;
 }
 

@@ -95,7 +95,8 @@ private:
 };
 
 // The control of a window made from the design: its children in z-order
-// are the design's controls (lines are drawn, not children).
+// are the design's controls (lines are drawn, not children). A name that
+// the design lacks fails the test, as it does for Form1Driver::Control.
 HWND ChildOf(HWND window, const FormDesign& design, std::string_view name);
 
 }  // namespace quillmere::testing
