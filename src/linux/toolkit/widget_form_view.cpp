@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include "linux/toolkit/designed_controls.h"
 #include "linux/toolkit/message_box.h"
 
 namespace quillmere::toolkit {
@@ -18,12 +19,8 @@ QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), 
 WidgetFormView::WidgetFormView(QWidget* form) : form_(form) {}
 
 QWidget* WidgetFormView::Control(ControlName name) const {
-    const QString objectName = FromUtf8(name.Text());
-    if (!objectName.isEmpty()) {
-        if (form_->objectName() == objectName) return form_;
-        if (auto* control = form_->findChild<QWidget*>(objectName, Qt::FindDirectChildrenOnly)) return control;
-    }
-    throw UnknownControl(form_->objectName().toStdString(), name);
+    if (name != ControlName{} && form_->objectName() == FromUtf8(name.Text())) return form_;
+    return DesignedChild(form_, name);
 }
 
 std::string WidgetFormView::Text(ControlName name) const {
