@@ -2,16 +2,14 @@
 
 #include <windows.h>
 
-#include <random>
 #include <string>
 
+#include "windows/files/whole_file.h"
 #include "windows/toolkit/system_text.h"
 #include "windows/toolkit/wide_text.h"
 
 namespace quillmere::win {
 namespace {
-
-constexpr int kTemporaryNameTries = 100;
 
 class Handle {
 public:
@@ -86,24 +84,6 @@ WholeFileRead Unreadable(DWORD error) {
 
 bool IsMissing(DWORD error) { return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND; }
 
-// A name beside the file that no other file has, created for writing; an
-// invalid handle, with the error, when none could be made.
-HANDLE CreateBeside(const std::wstring& file, std::wstring& temporary, DWORD& error) {
-    static constexpr wchar_t kLetters[] = L"abcdefghijklmnopqrstuvwxyz0123456789";
-    thread_local std::mt19937 pick{std::random_device{}() ^ GetCurrentProcessId()};
-    std::uniform_int_distribution<std::size_t> letter(0, sizeof kLetters / sizeof kLetters[0] - 2);
-    for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
-        temporary = file + L".";
-        for (int i = 0; i < 6; ++i) temporary += kLetters[letter(pick)];
-        const HANDLE made =
-            CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (made != INVALID_HANDLE_VALUE) return made;
-        error = GetLastError();
-        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) break;
-    }
-    return INVALID_HANDLE_VALUE;
-}
-
 }  // namespace
 
 bool Win32ScaleFiles::MakeFolder(const std::string& folder, std::string& error) {
@@ -167,27 +147,8 @@ WholeFileRead Win32ScaleFiles::ReadWhole(const std::string& file, std::size_t li
 }
 
 bool Win32ScaleFiles::WriteWhole(const std::string& file, std::string_view bytes, std::string& error) {
-    const std::wstring name = Widen(file);
-    std::wstring temporary;
-    DWORD code = 0;
-    bool written = false;
-    {
-        const Handle output(CreateBeside(name, temporary, code));
-        if (!output.IsOpen()) {
-            error = SystemText(code);
-            return false;
-        }
-        DWORD count = 0;
-        written = WriteFile(output.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &count, nullptr) &&
-                  count == bytes.size() && FlushFileBuffers(output.Get());
-        if (!written) code = GetLastError();
-    }
-    if (written && !MoveFileExW(temporary.c_str(), name.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        written = false;
-        code = GetLastError();
-    }
-    if (written) return true;
-    DeleteFileW(temporary.c_str());
+    DWORD code = ERROR_SUCCESS;
+    if (ReplaceWhole(Widen(file), bytes, code)) return true;
     error = SystemText(code);
     return false;
 }

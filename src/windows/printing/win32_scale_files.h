@@ -2,7 +2,7 @@
 
 // The scale store's file system over the W functions: CreateDirectoryW with
 // its parents, LockFileEx on the lock file, a read that takes disk files
-// alone, and a file replaced whole by MoveFileExW. No path is held in a
+// alone, and a file replaced whole (files/whole_file). No path is held in a
 // buffer of fixed size, so a long one works or fails with the system's
 // words; every error is GetLastError's, in FormatMessage's words.
 
