@@ -36,7 +36,7 @@ add_executable(tst_win_setup tst_win_setup.cpp setup_fixture.cpp setup_fixture.h
 target_include_directories(tst_win_setup PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/tests/core)
 target_compile_definitions(tst_win_setup PRIVATE UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX
     QUILLMERE_PUBLISHER="${QUILLMERE_PUBLISHER}")
-target_link_libraries(tst_win_setup PRIVATE quillmere_build_info gtest_main advapi32 ole32 shell32 uuid user32)
+target_link_libraries(tst_win_setup PRIVATE quillmere_build_info quillmere_core_setup gtest_main advapi32 ole32 shell32 uuid user32)
 string(REPLACE ";" "," shipped_files "${QUILLMERE_WINDOWS_SHIPPED_FILES}")
 add_test(NAME tst_win_setup COMMAND tst_win_setup)
 set_tests_properties(tst_win_setup PROPERTIES

@@ -2,7 +2,8 @@
 // administrator deploys it, what it installs, the Start-menu shortcut and
 // the entry under Apps with their values, the installed program's window,
 // and a silent uninstall that leaves nothing of ours and the user's data as
-// it was; started as a user starts it, its licence page.
+// it was; started as a user starts it, its licence page, and while the
+// program runs, its question in the words of the program's own texts.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "core/row_name.h"
+#include "core/setup/setup_texts.h"
 #include "quillmere/build_info.h"
 #include "windows/program_resources.h"
 #include "windows/setup_fixture.h"
@@ -355,6 +357,45 @@ std::vector<std::wstring> LicenceLines() {
         if (!line.empty()) lines.push_back(line);
     }
     return lines;
+}
+
+// Started as a user starts it while the program runs, the setup asks for
+// it to be closed in the words of the program's own texts; Cancel ends it
+// with the status 2 and nothing replaced.
+TEST_F(WinSetupWhileRunning, AUserIsAskedInTheProgramsWordsToCloseIt) {
+    const fs::path program = InstallFolder() / L"quillmere.exe";
+    const ::FILETIME before = WrittenAt(program);
+    const RunningProgram running(program);
+    ASSERT_TRUE(running.Shown());
+    std::wstring line = L"\"" + FromEnvironment(L"QUILLMERE_SETUP") + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    ASSERT_TRUE(CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
+    // A message box: its text is the static control 0xFFFF.
+    HWND question = nullptr;
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            for (HWND window : WindowsOf(process.dwProcessId)) {
+                const bool topLevel = (GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD) == 0;
+                if (topLevel && GetDlgItem(window, 0xFFFF) && GetDlgItem(window, IDRETRY)) question = window;
+            }
+            return question != nullptr;
+        },
+        30000))
+        << "no question with Retry while the program runs";
+    if (question) {
+        EXPECT_EQ(TextOf(GetDlgItem(question, 0xFFFF)), Widened(RunningProgramText(build_info::kTitle)));
+        PostMessageW(GetDlgItem(question, IDCANCEL), BM_CLICK, 0, 0);
+    }
+    EXPECT_EQ(WaitForSingleObject(process.hProcess, 10000), WAIT_OBJECT_0) << "the setup did not end on Cancel";
+    if (WaitForSingleObject(process.hProcess, 0) != WAIT_OBJECT_0) TerminateProcess(process.hProcess, 1);
+    ::DWORD status = 0;
+    GetExitCodeProcess(process.hProcess, &status);
+    EXPECT_EQ(status, 2u);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    EXPECT_TRUE(SameTime(WrittenAt(program), before)) << "the running program was replaced";
 }
 
 // Started as a user starts it, the setup shows the licence after its
