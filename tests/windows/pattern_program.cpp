@@ -46,10 +46,18 @@ std::filesystem::path TemporaryFile() {
 
 }  // namespace
 
+std::filesystem::path& ChosenProgram() {
+    static std::filesystem::path chosen;
+    return chosen;
+}
+
 std::filesystem::path PatternProgram() {
+    if (!ChosenProgram().empty()) return ChosenProgram();
     const char* exe = std::getenv("QUILLMERE_PATTERN_EXE");
     return exe ? std::filesystem::path(win::Widen(exe)) : std::filesystem::path();
 }
+
+void UsePatternProgram(const std::filesystem::path& exe) { ChosenProgram() = exe; }
 
 std::filesystem::path UseEmptyLocalAppData(const std::filesystem::path& folder) {
     std::error_code ignored;

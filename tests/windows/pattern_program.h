@@ -20,8 +20,11 @@ struct ProgramRun {
     std::string Err;
 };
 
-// The program named by QUILLMERE_PATTERN_EXE.
+// The program named by QUILLMERE_PATTERN_EXE, or the one given last to
+// UsePatternProgram.
 std::filesystem::path PatternProgram();
+// A copy of the program elsewhere, run from then on.
+void UsePatternProgram(const std::filesystem::path& exe);
 
 // Points LOCALAPPDATA of this process, and of every program it starts, at
 // the folder, made empty first; the scales are then in its Quillmere folder.

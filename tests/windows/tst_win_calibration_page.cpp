@@ -3,7 +3,9 @@
 // bar down as long as the program said, within a dot, and its instruction
 // naming the command as a Windows command line needs it, the running
 // program's full path in quotes (read from the page's text, as Ghostscript
-// extracts it, its hyphens read as typed whatever the font named them).
+// extracts it, its hyphens read as typed whatever the font named them);
+// from a folder named in Chinese letters, which the sans face lacks, the
+// path with those letters drawn in a face that has them.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +14,9 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include "core/row_name.h"
 #include "sheet_check/page_text.h"
 #include "windows/pgm_page.h"
 
@@ -42,12 +46,24 @@ int LongestRun(const GreyPage& page, bool across) {
     return longest;
 }
 
-class WinCalibrationPage : public ::testing::Test {
+struct SheetRow {
+    std::string name;
+    std::string sheet;  // the kept job's name
+};
+
+void PrintTo(const SheetRow& row, std::ostream* out) { *out << row.name; }
+
+const std::vector<SheetRow> kSheetRows = {
+    {"program where it was built", "windows-calibration"},
+    {"program in a folder of Chinese letters", "windows-calibration-cjk"},
+};
+
+class WinCalibrationPage : public ::testing::TestWithParam<SheetRow> {
 protected:
     void SetUp() override {
-        page_ = GreyPage::Read(Pages() / "windows-calibration.pgm");
+        page_ = GreyPage::Read(Pages() / (GetParam().sheet + ".pgm"));
         ASSERT_TRUE(page_.has_value()) << "no rendered page";
-        std::ifstream facts(Pages() / "windows-calibration.txt");
+        std::ifstream facts(Pages() / (GetParam().sheet + ".txt"));
         ASSERT_TRUE(facts >> acrossMm_ >> downMm_) << "no bar lengths";
         facts >> std::ws;
         std::getline(facts, program_);
@@ -58,20 +74,20 @@ protected:
     std::string program_;
 };
 
-TEST_F(WinCalibrationPage, IsAnA4SheetInPortrait) {
+TEST_P(WinCalibrationPage, IsAnA4SheetInPortrait) {
     EXPECT_NEAR(page_->Width(), 8.27 * kDpi, 2);
     EXPECT_NEAR(page_->Height(), 11.69 * kDpi, 2);
 }
 
-TEST_F(WinCalibrationPage, ItsBarsAreAsLongAsStated) {
+TEST_P(WinCalibrationPage, ItsBarsAreAsLongAsStated) {
     EXPECT_GT(acrossMm_, 100);
     EXPECT_GT(downMm_, 100);
     EXPECT_NEAR(LongestRun(*page_, true), acrossMm_ / 25.4 * kDpi, 1.5);
     EXPECT_NEAR(LongestRun(*page_, false), downMm_ / 25.4 * kDpi, 1.5);
 }
 
-TEST_F(WinCalibrationPage, ItsInstructionNamesTheProgramByItsQuotedPath) {
-    std::ifstream in(Pages() / "windows-calibration-text.txt", std::ios::binary);
+TEST_P(WinCalibrationPage, ItsInstructionNamesTheProgramByItsQuotedPath) {
+    std::ifstream in(Pages() / (GetParam().sheet + "-text.txt"), std::ios::binary);
     // Its hyphens and spaces as typed, whichever font the system drew them in.
     const std::string text =
         TextAsTyped(std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
@@ -86,6 +102,8 @@ TEST_F(WinCalibrationPage, ItsInstructionNamesTheProgramByItsQuotedPath) {
     EXPECT_NE(joined.find(command), std::string::npos) << "no " << command << " in: " << joined;
     EXPECT_EQ(joined.find("quillmere-pattern --remember-scale"), std::string::npos) << joined;
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, WinCalibrationPage, ::testing::ValuesIn(kSheetRows), RowName<SheetRow>);
 
 }  // namespace
 }  // namespace quillmere::testing

@@ -1,7 +1,8 @@
 // quillmere-pattern.exe --calibrate --print on the tests' capturing queue:
 // one page, kept with the bar lengths that the program reported, for
 // tst_win_calibration_page to measure once Ghostscript has rendered it and
-// read its text.
+// read its text; and the same from a copy of the program in a folder named
+// in Chinese letters, whose command the page names in them.
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -20,8 +21,9 @@
 namespace quillmere::testing {
 namespace {
 
-TEST(WinCalibrationPrint, OnePageOnTheDefaultPrinterWithItsBarsNamed) {
-    UseEmptyLocalAppData(PathFromEnvironment("QUILLMERE_SCALE_FOLDERS") / L"calibration");
+// Prints the sheet and keeps its job as NAME.ps, with the bars and the
+// program in NAME.txt.
+void PrintAndKeep(const std::string& name) {
     const std::filesystem::path jobs = PathFromEnvironment("QUILLMERE_JOBS_DIR");
     const std::filesystem::path keptJobs = PathFromEnvironment("QUILLMERE_KEPT_JOBS");
     ASSERT_FALSE(jobs.empty());
@@ -45,14 +47,35 @@ TEST(WinCalibrationPrint, OnePageOnTheDefaultPrinterWithItsBarsNamed) {
     EXPECT_NE(postScript.find("%%Pages: 1"), std::string::npos);
     EXPECT_EQ(postScript.find("%%Orientation: Landscape"), std::string::npos);
     std::filesystem::create_directories(keptJobs);
-    std::filesystem::remove(keptJobs / "windows-calibration.ps");
-    std::filesystem::copy_file(job, keptJobs / "windows-calibration.ps");
+    std::filesystem::remove(keptJobs / (name + ".ps"));
+    std::filesystem::copy_file(job, keptJobs / (name + ".ps"));
     // What the page check measures against: the bars as reported, and the
     // program as it was started.
-    std::ofstream facts(keptJobs / "windows-calibration.txt", std::ios::binary);
+    std::ofstream facts(keptJobs / (name + ".txt"), std::ios::binary);
     facts << bars[1] << '\n'
           << bars[2] << '\n'
           << win::Narrow(std::filesystem::path(PatternProgram()).make_preferred().wstring()) << '\n';
+}
+
+TEST(WinCalibrationPrint, OnePageOnTheDefaultPrinterWithItsBarsNamed) {
+    UseEmptyLocalAppData(PathFromEnvironment("QUILLMERE_SCALE_FOLDERS") / L"calibration");
+    PrintAndKeep("windows-calibration");
+}
+
+// The sans face has no Chinese letters: the command is drawn with them all
+// the same, from a fallback face.
+TEST(WinCalibrationPrint, AProgramInAFolderOfChineseLettersIsNamedInThem) {
+    const std::filesystem::path state = PathFromEnvironment("QUILLMERE_SCALE_FOLDERS");
+    UseEmptyLocalAppData(state / L"calibration-cjk");
+    // "Model rocket" in Chinese.
+    const std::filesystem::path folder = state / L"\u6a21\u578b\u706b\u7bad";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path copy = folder / PatternProgram().filename();
+    std::filesystem::remove(copy);
+    std::filesystem::copy_file(PatternProgram(), copy);
+    UsePatternProgram(copy);
+    PrintAndKeep("windows-calibration-cjk");
+    UsePatternProgram({});
 }
 
 }  // namespace

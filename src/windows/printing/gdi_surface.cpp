@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/drawing/fallback_faces.h"
 #include "windows/toolkit/colour_ref.h"
 #include "windows/toolkit/wide_text.h"
 
@@ -14,6 +15,22 @@ int Dots(double value) { return static_cast<int>(std::lround(value)); }
 // A sans face that every printer driver has or substitutes, Wine's
 // PostScript driver as its built-in Helvetica.
 constexpr const wchar_t* kSansFace = L"Arial";
+
+// What GetGlyphIndicesW gives, when asked to mark them, for the letters a
+// font has no glyph of.
+constexpr WORD kMissingGlyph = 0xFFFF;
+
+// For each letter, whether the context's font has no glyph for it; none is
+// when the system cannot tell.
+std::vector<bool> MissingIn(HDC dc, const std::wstring& text) {
+    std::vector<WORD> glyphs(text.size(), 0);
+    if (text.empty() || GetGlyphIndicesW(dc, text.c_str(), static_cast<int>(text.size()), glyphs.data(),
+                                         GGI_MARK_NONEXISTING_GLYPHS) == GDI_ERROR)
+        return std::vector<bool>(text.size(), false);
+    std::vector<bool> missing(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) missing[i] = glyphs[i] == kMissingGlyph;
+    return missing;
+}
 
 }  // namespace
 
@@ -34,7 +51,7 @@ GdiSurface::~GdiSurface() {
     // The context's own objects back in before ours go.
     RestoreDC(dc_, saved_);
     for (const auto& [pen, handle] : pens_) DeleteObject(handle);
-    for (const auto& [points, handle] : fonts_) DeleteObject(handle);
+    for (const MadeFont& font : fonts_) DeleteObject(font.Handle);
 }
 
 // Down, the surface's dots are as long as across: a device with fewer rows
@@ -131,9 +148,9 @@ void GdiSurface::StrokeLine(const Line& line) {
     ::StrokePath(dc_);
 }
 
-HFONT GdiSurface::FontFor(double points) {
-    for (const auto& [size, handle] : fonts_)
-        if (size == points) return handle;
+HFONT GdiSurface::FontFor(double points, std::wstring_view face) const {
+    for (const MadeFont& made : fonts_)
+        if (made.Points == points && made.Face == face) return made.Handle;
     LOGFONTW font{};
     // A negative height asks for the character height, as a point size is.
     font.lfHeight = -std::max(1, Dots(points * dotsPerInchY_ / 72));
@@ -142,14 +159,19 @@ HFONT GdiSurface::FontFor(double points) {
     font.lfOutPrecision = OUT_TT_PRECIS;
     font.lfQuality = DEFAULT_QUALITY;
     font.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
-    wcscpy_s(font.lfFaceName, LF_FACESIZE, kSansFace);
+    // A name that does not fit is no face of the system's.
+    if (face.size() >= LF_FACESIZE) return nullptr;
+    face.copy(font.lfFaceName, face.size());
     HFONT handle = CreateFontIndirectW(&font);
-    if (!handle) return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-    fonts_.emplace_back(points, handle);
+    if (!handle) return nullptr;
+    fonts_.push_back({points, std::wstring(face), handle});
     return handle;
 }
 
-void GdiSurface::SetFontPoints(double points) { SelectObject(dc_, FontFor(points)); }
+void GdiSurface::SetFontPoints(double points) {
+    const HFONT font = FontFor(points, kSansFace);
+    SelectObject(dc_, font ? font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
+}
 
 FontMetrics GdiSurface::Metrics() const {
     TEXTMETRICW metrics{};
@@ -158,17 +180,70 @@ FontMetrics GdiSurface::Metrics() const {
             static_cast<double>(metrics.tmHeight + metrics.tmExternalLeading)};
 }
 
-double GdiSurface::Advance(std::string_view text) const {
+// The first fallback face at the font's size that has every one of the
+// letters; the font itself when none has them, or when it is not ours.
+HFONT GdiSurface::FallbackFor(HFONT font, const std::wstring& letters) const {
+    const auto made =
+        std::find_if(fonts_.begin(), fonts_.end(), [font](const MadeFont& f) { return f.Handle == font; });
+    if (made == fonts_.end()) return font;
+    const double points = made->Points;
+    HFONT chosen = font;
+    for (const std::string_view name : kFallbackFaces) {
+        const HFONT fallback = FontFor(points, Widen(name));
+        if (!fallback) continue;
+        SelectObject(dc_, fallback);
+        // A face that the system does not have is given as another one,
+        // which may lack the letters as well: the glyphs tell.
+        const std::vector<bool> missing = MissingIn(dc_, letters);
+        if (std::find(missing.begin(), missing.end(), true) == missing.end()) {
+            chosen = fallback;
+            break;
+        }
+    }
+    SelectObject(dc_, font);
+    return chosen;
+}
+
+std::vector<GdiSurface::TextRun> GdiSurface::RunsOf(std::string_view text) const {
+    const auto font = static_cast<HFONT>(GetCurrentObject(dc_, OBJ_FONT));
     const std::wstring wide = Widen(text);
-    SIZE extent{};
-    if (wide.empty() || !GetTextExtentPoint32W(dc_, wide.c_str(), static_cast<int>(wide.size()), &extent)) return 0;
-    return extent.cx;
+    const std::vector<bool> missing = MissingIn(dc_, wide);
+    std::vector<TextRun> runs;
+    for (std::size_t start = 0; start < wide.size();) {
+        std::size_t end = start;
+        while (end < wide.size() && missing[end] == missing[start]) ++end;
+        std::wstring part = wide.substr(start, end - start);
+        const HFONT partFont = missing[start] ? FallbackFor(font, part) : font;
+        runs.push_back({std::move(part), partFont});
+        start = end;
+    }
+    return runs;
+}
+
+double GdiSurface::Advance(std::string_view text) const {
+    const HGDIOBJ font = GetCurrentObject(dc_, OBJ_FONT);
+    double advance = 0;
+    for (const TextRun& run : RunsOf(text)) {
+        SelectObject(dc_, run.Font);
+        SIZE extent{};
+        if (GetTextExtentPoint32W(dc_, run.Text.c_str(), static_cast<int>(run.Text.size()), &extent))
+            advance += extent.cx;
+    }
+    SelectObject(dc_, font);
+    return advance;
 }
 
 void GdiSurface::DrawTextAt(Point baseline, std::string_view text) {
-    const std::wstring wide = Widen(text);
-    const POINT at = Device(baseline);
-    TextOutW(dc_, at.x, at.y, wide.c_str(), static_cast<int>(wide.size()));
+    const HGDIOBJ font = GetCurrentObject(dc_, OBJ_FONT);
+    POINT at = Device(baseline);
+    for (const TextRun& run : RunsOf(text)) {
+        SelectObject(dc_, run.Font);
+        const int length = static_cast<int>(run.Text.size());
+        TextOutW(dc_, at.x, at.y, run.Text.c_str(), length);
+        SIZE extent{};
+        if (GetTextExtentPoint32W(dc_, run.Text.c_str(), length, &extent)) at.x += extent.cx;
+    }
+    SelectObject(dc_, font);
 }
 
 void GdiSurface::ClipRect(const Rect& box) {

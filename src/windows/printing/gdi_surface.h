@@ -5,10 +5,14 @@
 // across (DotsPerInchX); GDI's origin is the printable
 // area's corner, so every point is moved by the device's physical offset.
 // Pens and fonts are made once for each kind and kept while the surface
-// lives: a saved state may still hold one.
+// lives: a saved state may still hold one. A letter that the sans face
+// lacks (GetGlyphIndicesW marks it) is drawn, with the letters beside it
+// that it lacks too, in the first of the core's fallback faces that has
+// them all.
 
 #include <windows.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -42,11 +46,21 @@ public:
     void Restore() override;
 
 private:
+    // A stretch of a text in one font: the sans face's, or a fallback's.
+    struct TextRun {
+        std::wstring Text;
+        HFONT Font;
+    };
+
     POINT Device(Point paper) const;
     // The path as the context's current path.
     void TracePath(const FigurePath& path);
     HPEN PenFor(const Pen& pen);
-    HFONT FontFor(double points);
+    HFONT FontFor(double points, std::wstring_view face) const;
+    // The text cut where the font changes, each part in the font to draw it;
+    // the context's font is its own again after.
+    std::vector<TextRun> RunsOf(std::string_view text) const;
+    HFONT FallbackFor(HFONT font, const std::wstring& letters) const;
 
     HDC dc_;
     int saved_;  // the context's state before the surface drew
@@ -54,7 +68,13 @@ private:
     double dotsPerInchY_;
     POINT offset_;
     std::vector<std::pair<Pen, HPEN>> pens_;
-    std::vector<std::pair<double, HFONT>> fonts_;
+    struct MadeFont {
+        double Points;
+        std::wstring Face;
+        HFONT Handle;
+    };
+    // Made as a text first needs one, measured or drawn.
+    mutable std::vector<MadeFont> fonts_;
 };
 
 }  // namespace quillmere::win
