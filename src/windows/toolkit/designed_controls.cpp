@@ -39,13 +39,11 @@ COLORREF ColourOf(ColourRole role, const Colour& fixed, int systemDefault) {
     return GetSysColor(systemDefault);
 }
 
-SIZE TextExtent(HWND control, HFONT font, const std::wstring& text) {
-    HDC dc = GetDC(control);
+SIZE TextExtent(HDC dc, HFONT font, const std::wstring& text) {
     HGDIOBJ kept = SelectObject(dc, font);
     SIZE size{};
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
     SelectObject(dc, kept);
-    ReleaseDC(control, dc);
     return size;
 }
 
@@ -97,6 +95,10 @@ void DesignedControls::Create(HWND parent, const FormDesign& design, const Bitma
     RegisterPictureBoxClass(instance);
     const int dpi = ScreenDotsPerInch();
     const auto dots = [dpi](int twips) { return TwipsToDots(twips, dpi); };
+    // Labels sized to their text are measured before they are made, so that
+    // each child is created once at its place: under Wine every later move is
+    // a round trip to the server and a recalculation of the child's frame.
+    HDC measuring = CreateCompatibleDC(nullptr);
     int id = kFirstControlId;
     for (const ControlDesign& control : design.Controls) {
         if (control.Kind == ControlKind::Line) continue;
@@ -107,17 +109,19 @@ void DesignedControls::Create(HWND parent, const FormDesign& design, const Bitma
         } else {
             const Window kind = WindowOf(control);
             const std::wstring caption = CaptionOf(control);
-            window = CreateWindowExW(kind.ExtendedStyle, kind.ClassName, caption.c_str(), kind.Style,
-                                     dots(control.Left), dots(control.Top), dots(control.Width), dots(control.Height),
-                                     parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
             HFONT font = FontFor(control.Font, dpi);
-            SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+            RECT place{dots(control.Left), dots(control.Top), dots(control.Left) + dots(control.Width),
+                       dots(control.Top) + dots(control.Height)};
             if (control.Size == Sizing::ToText || control.Size == Sizing::ToTextCentred) {
-                const SIZE text = TextExtent(window, font, caption);
-                int left = dots(control.Left);
-                if (control.Size == Sizing::ToTextCentred) left += (dots(control.Width) - text.cx) / 2;
-                MoveWindow(window, left, dots(control.Top), text.cx, text.cy, FALSE);
+                const SIZE text = TextExtent(measuring, font, caption);
+                if (control.Size == Sizing::ToTextCentred) place.left += (dots(control.Width) - text.cx) / 2;
+                place.right = place.left + text.cx;
+                place.bottom = place.top + text.cy;
             }
+            window = CreateWindowExW(kind.ExtendedStyle, kind.ClassName, caption.c_str(), kind.Style, place.left,
+                                     place.top, place.right - place.left, place.bottom - place.top, parent,
+                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+            SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         }
         if (control.Kind == ControlKind::CommandButton && control.Name == design.DefaultButton)
             SendMessageW(window, BM_SETSTYLE, BS_DEFPUSHBUTTON, FALSE);
@@ -129,6 +133,7 @@ void DesignedControls::Create(HWND parent, const FormDesign& design, const Bitma
         controls_.push_back({&control, window, id, fixed});
         ++id;
     }
+    DeleteDC(measuring);
 }
 
 HFONT DesignedControls::FontFor(const FontDesign& design, int dotsPerInch) {
