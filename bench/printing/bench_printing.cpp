@@ -22,7 +22,7 @@ namespace {
 void PrintCommand(benchmark::State& state) {
     const quillmere::ShownPattern pattern = quillmere::ReadShownPattern(1.523895f, "2.06", "4.12");
     for (auto _ : state) {
-        const quillmere::PrintOutcome outcome = quillmere::PrintPatternOnDefaultPrinter(pattern);
+        const quillmere::PrintOutcome outcome = quillmere::linux_edition::PrintPatternOnDefaultPrinter(pattern);
         if (!outcome) state.SkipWithError(outcome.Reason.c_str());
         benchmark::DoNotOptimize(outcome.JobId);
     }

@@ -9,9 +9,9 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    quillmere::toolkit::ApplyApplicationInfo();
-    quillmere::Form1 form;
-    quillmere::toolkit::CentreOnScreen(&form);
+    quillmere::linux_edition::toolkit::ApplyApplicationInfo();
+    quillmere::linux_edition::Form1 form;
+    quillmere::linux_edition::toolkit::CentreOnScreen(&form);
     form.show();
     quillmere::bench::ReportWhenIdle(&form);
     return app.exec();

@@ -64,12 +64,13 @@ LRESULT CALLBACK BareProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
         auto* bare = reinterpret_cast<BareCalculator*>(GetWindowLongPtrW(window, GWLP_USERDATA));
         wchar_t d2[32] = {};
         GetWindowTextW(bare->D2, d2, 32);
-        const quillmere::Calculation plan = quillmere::PlanCalculation("1", quillmere::win::Narrow(d2), "2");
+        const quillmere::Calculation plan =
+            quillmere::PlanCalculation("1", quillmere::windows_edition::Narrow(d2), "2");
         const quillmere::TransitionResult& result = **plan.outcome;
-        SetWindowTextW(bare->Labels[0], quillmere::win::Widen(result.PhiText).c_str());
-        SetWindowTextW(bare->Labels[1], quillmere::win::Widen(result.ThetaText).c_str());
-        SetWindowTextW(bare->Labels[2], quillmere::win::Widen(result.R1Text).c_str());
-        SetWindowTextW(bare->Labels[3], quillmere::win::Widen(result.R2Text).c_str());
+        SetWindowTextW(bare->Labels[0], quillmere::windows_edition::Widen(result.PhiText).c_str());
+        SetWindowTextW(bare->Labels[1], quillmere::windows_edition::Widen(result.ThetaText).c_str());
+        SetWindowTextW(bare->Labels[2], quillmere::windows_edition::Widen(result.R1Text).c_str());
+        SetWindowTextW(bare->Labels[3], quillmere::windows_edition::Widen(result.R2Text).c_str());
         return 0;
     }
     return DefWindowProcW(window, message, wParam, lParam);
@@ -108,7 +109,7 @@ int main(int argc, char** argv) {
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
     NoPrinting printing;
-    quillmere::win::Form1Window form(instance, printing);
+    quillmere::windows_edition::Form1Window form(instance, printing);
     if (!form.Show(SW_SHOWNORMAL)) return 1;
     Pump();
     SetWindowTextW(ChildNamed(form.Window(), quillmere::Form1Names::txtD1), L"1");

@@ -24,22 +24,23 @@ using namespace quillmere;
 
 // The pattern's sheets, without the map, as one job; seconds per sheet, or
 // -1 when the job was not taken or has not the sheets expected.
-double PrintSheets(const win::PrinterPaper& paper, double d1, double d2, double length, std::size_t expectedSheets) {
+double PrintSheets(const windows_edition::PrinterPaper& paper, double d1, double d2, double length,
+                   std::size_t expectedSheets) {
     const double start = bench::SecondsNow();
     const TransitionOutcome outcome = ComputeTransition(d1, d2, length);
     const TiledPattern tiles(MakePatternOutline(outcome->Theta, outcome->R1Shown, outcome->R2Shown, 1),
                              {paper.Width, paper.Height}, SheetOptions{}, std::nullopt);
     if (tiles.PrintedSheets().size() != expectedSheets) return -1;
     const SheetDrawing drawing{tiles.Plan(), tiles.Outline(), nullptr, true};
-    win::GdiPages document;
+    windows_edition::GdiPages document;
     document.Landscape = tiles.Plan().Landscape;
     document.Pages = static_cast<int>(expectedSheets);
     document.Title = L"Benchmark pattern";
-    document.PaintPage = [&](win::GdiSurface& surface, int page) {
+    document.PaintPage = [&](windows_edition::GdiSurface& surface, int page) {
         const auto [row, column] = tiles.PrintedSheets()[static_cast<std::size_t>(page)];
         PaintSheet(surface, surface.DotsPerInchX(), drawing, row, column);
     };
-    if (!win::PrintPages(L"", document)) return -1;
+    if (!windows_edition::PrintPages(L"", document)) return -1;
     return (bench::SecondsNow() - start) / static_cast<double>(expectedSheets);
 }
 
@@ -47,7 +48,8 @@ double PrintSheets(const win::PrinterPaper& paper, double d1, double d2, double 
 
 int main(int argc, char** argv) {
     const int rounds = bench::SmokeOnly(argc, argv) ? 1 : 7;
-    const std::optional<win::PrinterPaper> paper = win::PaperOfPrinter(win::DefaultPrinterName(), false);
+    const std::optional<windows_edition::PrinterPaper> paper =
+        windows_edition::PaperOfPrinter(windows_edition::DefaultPrinterName(), false);
     if (!paper) {
         std::printf("no default printer\n");
         return 1;

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-namespace quillmere {
+namespace quillmere::web_edition {
 
 std::string JsonString(std::string_view text) {
     std::string out = "\"";
@@ -36,4 +36,4 @@ std::string JsonString(std::string_view text) {
     return out + "\"";
 }
 
-}  // namespace quillmere
+}  // namespace quillmere::web_edition

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-namespace quillmere {
+namespace quillmere::web_edition {
 
 std::string JsonString(std::string_view text);
 
-}  // namespace quillmere
+}  // namespace quillmere::web_edition

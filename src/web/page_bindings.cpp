@@ -62,7 +62,7 @@ EM_JS(char*, quillmere_page_stored_scales, (), {
 });
 EM_JS(void, quillmere_page_store_scales, (const char* text), { Module.page.storeScales(UTF8ToString(text)); });
 
-namespace quillmere {
+namespace quillmere::web_edition {
 namespace {
 
 std::string PageText(ControlName control) {
@@ -307,9 +307,10 @@ void RememberScale() {
 }
 
 }  // namespace
-}  // namespace quillmere
+}  // namespace quillmere::web_edition
 
 using namespace quillmere;
+using namespace quillmere::web_edition;
 
 extern "C" {
 

@@ -8,7 +8,7 @@
 #include "quillmere/build_info.h"
 #include "web/json_text.h"
 
-namespace quillmere {
+namespace quillmere::web_edition {
 namespace {
 
 const char* KindName(ControlKind kind) {
@@ -179,4 +179,4 @@ void RequirePageControl(ControlName name) {
     if (!PageHasControl(name)) throw UnknownControl("the page", name);
 }
 
-}  // namespace quillmere
+}  // namespace quillmere::web_edition

@@ -8,7 +8,7 @@
 
 #include "core/forms/control_names.h"
 
-namespace quillmere {
+namespace quillmere::web_edition {
 
 std::string PageDesignJson();
 
@@ -20,4 +20,4 @@ bool PageHasControl(ControlName name);
 // view refuses it rather than hand the script an id it would ignore.
 void RequirePageControl(ControlName name);
 
-}  // namespace quillmere
+}  // namespace quillmere::web_edition

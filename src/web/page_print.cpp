@@ -10,7 +10,7 @@
 #include "core/sheets/tiling_decision.h"
 #include "web/svg_page_surface.h"
 
-namespace quillmere {
+namespace quillmere::web_edition {
 namespace {
 
 // The page's dots are points, as in the core's PDF.
@@ -104,4 +104,4 @@ PagePrintJob CalibrationSheetJob(const Paper& paper, const PrinterScale& scale) 
     return {inches, {surface.Finish()}};
 }
 
-}  // namespace quillmere
+}  // namespace quillmere::web_edition

@@ -16,7 +16,7 @@
 #include "core/forms/form1_commands.h"
 #include "core/printing/printer_scale.h"
 
-namespace quillmere {
+namespace quillmere::web_edition {
 
 // The pages of one print, all of one size as they lie.
 struct PagePrintJob {
@@ -47,4 +47,4 @@ private:
 // The calibration sheet on the paper, portrait, its bars drawn at the scale.
 PagePrintJob CalibrationSheetJob(const Paper& paper, const PrinterScale& scale);
 
-}  // namespace quillmere
+}  // namespace quillmere::web_edition

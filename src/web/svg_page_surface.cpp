@@ -5,7 +5,7 @@
 #include "core/documents/helvetica_metrics.h"
 #include "core/documents/svg_document.h"
 
-namespace quillmere {
+namespace quillmere::web_edition {
 namespace {
 
 // A hairline is one device dot. The browser keeps a line's width in the
@@ -173,4 +173,4 @@ std::string SvgPageSurface::Finish() {
     return svg_ + "</svg>\n";
 }
 
-}  // namespace quillmere
+}  // namespace quillmere::web_edition

@@ -10,7 +10,7 @@
 
 #include "core/drawing/drawing_surface.h"
 
-namespace quillmere {
+namespace quillmere::web_edition {
 
 class SvgPageSurface final : public DrawingSurface {
 public:
@@ -47,4 +47,4 @@ private:
     int clips_ = 0;
 };
 
-}  // namespace quillmere
+}  // namespace quillmere::web_edition

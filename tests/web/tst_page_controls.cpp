@@ -7,7 +7,7 @@
 #include "core/forms/control_names.h"
 #include "web/page_design.h"
 
-namespace quillmere {
+namespace quillmere::web_edition {
 namespace {
 
 template <class Names>
@@ -32,4 +32,4 @@ TEST(ThePage, RefusesNoName) {
 }
 
 }  // namespace
-}  // namespace quillmere
+}  // namespace quillmere::web_edition

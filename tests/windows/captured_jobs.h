@@ -19,7 +19,7 @@ namespace quillmere::testing {
 // A folder named by the environment in UTF-8; empty when it names none.
 inline std::filesystem::path PathFromEnvironment(const char* name) {
     const char* value = std::getenv(name);
-    return value ? std::filesystem::path(win::Widen(value)) : std::filesystem::path();
+    return value ? std::filesystem::path(windows_edition::Widen(value)) : std::filesystem::path();
 }
 
 // The number of a captured job, "job-12.ps"; 0 for another name.

@@ -10,8 +10,8 @@
 namespace quillmere::testing {
 namespace {
 
-using quillmere::win::Narrow;
-using quillmere::win::Widen;
+using quillmere::windows_edition::Narrow;
+using quillmere::windows_edition::Widen;
 
 struct Search {
     DWORD ProcessId;

@@ -54,7 +54,7 @@ std::filesystem::path& ChosenProgram() {
 std::filesystem::path PatternProgram() {
     if (!ChosenProgram().empty()) return ChosenProgram();
     const char* exe = std::getenv("QUILLMERE_PATTERN_EXE");
-    return exe ? std::filesystem::path(win::Widen(exe)) : std::filesystem::path();
+    return exe ? std::filesystem::path(windows_edition::Widen(exe)) : std::filesystem::path();
 }
 
 void UsePatternProgram(const std::filesystem::path& exe) { ChosenProgram() = exe; }
@@ -69,7 +69,7 @@ std::filesystem::path UseEmptyLocalAppData(const std::filesystem::path& folder) 
 
 std::wstring PatternCommandLine(const std::vector<std::string>& arguments) {
     std::wstring commandLine = Quoted(PatternProgram().wstring());
-    for (const std::string& argument : arguments) commandLine += L" " + Quoted(win::Widen(argument));
+    for (const std::string& argument : arguments) commandLine += L" " + Quoted(windows_edition::Widen(argument));
     return commandLine;
 }
 

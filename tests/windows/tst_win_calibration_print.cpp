@@ -54,7 +54,7 @@ void PrintAndKeep(const std::string& name) {
     std::ofstream facts(keptJobs / (name + ".txt"), std::ios::binary);
     facts << bars[1] << '\n'
           << bars[2] << '\n'
-          << win::Narrow(std::filesystem::path(PatternProgram()).make_preferred().wstring()) << '\n';
+          << windows_edition::Narrow(std::filesystem::path(PatternProgram()).make_preferred().wstring()) << '\n';
 }
 
 TEST(WinCalibrationPrint, OnePageOnTheDefaultPrinterWithItsBarsNamed) {

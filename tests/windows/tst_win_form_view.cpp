@@ -14,7 +14,7 @@
 #include "windows/toolkit/designed_controls.h"
 #include "windows/toolkit/hwnd_form_view.h"
 
-namespace quillmere::win {
+namespace quillmere::windows_edition {
 namespace {
 
 // A hidden window holding the design's controls, and the view over them.
@@ -86,4 +86,4 @@ TEST(TheView, TakesEachOfForm1sNames) {
 }
 
 }  // namespace
-}  // namespace quillmere::win
+}  // namespace quillmere::windows_edition

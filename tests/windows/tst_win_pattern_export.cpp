@@ -84,8 +84,8 @@ TEST_P(WinExportFile, IsTheLinuxProgramsFileWithItsWords) {
     EXPECT_EQ(run.Status, 0u) << run.Err;
     EXPECT_EQ(run.Out, row.out);
     EXPECT_EQ(run.Err, row.err);
-    EXPECT_EQ(ByteHash(FileBytes(folder / win::Widen(row.file))), row.hash);
-    EXPECT_EQ(Names(folder), std::set<std::wstring>{win::Widen(row.file)});
+    EXPECT_EQ(ByteHash(FileBytes(folder / windows_edition::Widen(row.file))), row.hash);
+    EXPECT_EQ(Names(folder), std::set<std::wstring>{windows_edition::Widen(row.file)});
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, WinExportFile, ::testing::ValuesIn(ExportFileRows()), RowName<ExportFileRow>);
@@ -119,7 +119,7 @@ TEST(WinExport, AFileNamedWithUmlautAndCyrillicLettersInSuchAFolder) {
     std::filesystem::create_directories(folder);
     const std::filesystem::path file = folder / L"\u00dcbergang \u0416.pdf";
     const ExportFileRow& row = RowNamed("one page PDF on letter");
-    const std::string name = win::Narrow(file.wstring());
+    const std::string name = windows_edition::Narrow(file.wstring());
     std::vector<std::string> arguments = row.arguments;
     arguments.insert(arguments.end(), {"-o", name});
     const ProgramRun run = RunPattern(arguments);
@@ -135,24 +135,24 @@ TEST(WinExport, AFileNamedWithUmlautAndCyrillicLettersInSuchAFolder) {
 TEST(WinExport, AFileIsReplacedWholeOrLeftAsItWas) {
     const std::filesystem::path folder = WorkIn(L"whole");
     const ExportFileRow& row = RowNamed("SVG with marks in pieces");
-    WriteBytes(folder / win::Widen(row.file), "an older file");
+    WriteBytes(folder / windows_edition::Widen(row.file), "an older file");
     std::vector<std::string> arguments = row.arguments;
     arguments.insert(arguments.end(), {"-o", row.file});
     EXPECT_EQ(RunPattern(arguments).Status, 0u);
-    EXPECT_EQ(ByteHash(FileBytes(folder / win::Widen(row.file))), row.hash);
-    EXPECT_EQ(Names(folder), std::set<std::wstring>{win::Widen(row.file)});
+    EXPECT_EQ(ByteHash(FileBytes(folder / windows_edition::Widen(row.file))), row.hash);
+    EXPECT_EQ(Names(folder), std::set<std::wstring>{windows_edition::Widen(row.file)});
 
     // Another program holds it open and shares nothing: it cannot be replaced.
-    HANDLE held = CreateFileW((folder / win::Widen(row.file)).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE held = CreateFileW((folder / windows_edition::Widen(row.file)).c_str(), GENERIC_READ, 0, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     const ProgramRun refused = RunPattern({"1", "2", "2", "-o", row.file});
     CloseHandle(held);
     EXPECT_EQ(refused.Status, 3u);
     EXPECT_EQ(refused.Out, "");
     EXPECT_EQ(refused.Err.rfind("quillmere-pattern: cannot write " + row.file + ": ", 0), 0u) << refused.Err;
-    EXPECT_EQ(ByteHash(FileBytes(folder / win::Widen(row.file))), row.hash);
-    EXPECT_EQ(Names(folder), std::set<std::wstring>{win::Widen(row.file)});
+    EXPECT_EQ(ByteHash(FileBytes(folder / windows_edition::Widen(row.file))), row.hash);
+    EXPECT_EQ(Names(folder), std::set<std::wstring>{windows_edition::Widen(row.file)});
 }
 
 TEST(WinExport, AFolderThatIsNotThereIsSaid) {
@@ -192,8 +192,8 @@ TEST(WinExport, AFileWithoutPaperTakesTheLocalesPaper) {
     ASSERT_NE(GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_IPAPERSIZE | LOCALE_RETURN_NUMBER,
                               reinterpret_cast<LPWSTR>(&number), sizeof number / sizeof(wchar_t)),
               0);
-    EXPECT_EQ(win::LocalePaperNumber(), static_cast<int>(number));
-    const Paper paper = win::LocalePaper();
+    EXPECT_EQ(windows_edition::LocalePaperNumber(), static_cast<int>(number));
+    const Paper paper = windows_edition::LocalePaper();
     EXPECT_EQ(paper, PaperForWindowsNumber(static_cast<int>(number)));
     const ProgramRun run = RunPattern({"1", "2", "2", "-o", "p.pdf"});
     EXPECT_EQ(run.Status, 0u) << run.Err;
@@ -250,7 +250,8 @@ TEST(WinExport, TheConsoleShowsTheValuesAndKeepsItsCodePage) {
     }
     CloseHandle(screen);
     FreeConsole();
-    EXPECT_NE(shown.find(L"\n\u03c6 14.0\n\u03b8 87.3\nr1 2.06\n"), std::wstring::npos) << win::Narrow(shown);
+    EXPECT_NE(shown.find(L"\n\u03c6 14.0\n\u03b8 87.3\nr1 2.06\n"), std::wstring::npos)
+        << windows_edition::Narrow(shown);
 }
 
 // A Windows printer named with blanks and "ü", on the tests' CUPS queue
@@ -284,7 +285,7 @@ bool AddOfficePrinter(const wchar_t* printer = kOfficePrinter) {
 TEST(WinExport, APrinterNamedWithBlanksAndAnUmlautPrintsAtItsRememberedScale) {
     WorkIn(L"office");
     ASSERT_TRUE(AddOfficePrinter()) << GetLastError();
-    const std::string name = win::Narrow(kOfficePrinter);
+    const std::string name = windows_edition::Narrow(kOfficePrinter);
     const std::filesystem::path jobs = PathFromEnvironment("QUILLMERE_OFFICE_JOBS_DIR");
     ASSERT_FALSE(jobs.empty());
     const ProgramRun remembered =
@@ -366,7 +367,7 @@ TEST(WinExport, TheReadmesExamplesRunAsWrittenInACommandPrompt) {
         EXPECT_GE(examples.size(), 10u) << readme;
         for (const std::string& example : examples) {
             SCOPED_TRACE(example);
-            std::wstring commandLine = L"cmd.exe /c " + win::Widen(example);
+            std::wstring commandLine = L"cmd.exe /c " + windows_edition::Widen(example);
             // A file of each run's own: Wine's console host of cmd.exe may
             // hold the last one a moment longer.
             const std::filesystem::path out = folder / (L"said-" + std::to_wstring(ran) + L".txt");

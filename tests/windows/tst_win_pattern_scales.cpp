@@ -30,7 +30,7 @@ namespace {
 
 std::filesystem::path Scratch(const wchar_t* name) {
     const char* base = std::getenv("QUILLMERE_SCALE_FOLDERS");
-    return std::filesystem::path(base ? win::Widen(base) : std::wstring(L".")) / name;
+    return std::filesystem::path(base ? windows_edition::Widen(base) : std::wstring(L".")) / name;
 }
 
 constexpr const char* kTry = "Try quillmere-pattern --help.\n";
@@ -190,7 +190,8 @@ TEST(WinPatternScales, ACrlfFileKeepsItsCommentAndItsBadLineWhenAnotherPrinterIs
     const ProgramRun run = RunPattern({"--remember-scale", "--scale-x", "1.02", "--scale-y", "0.98"});
     EXPECT_EQ(run.Status, 0u);
     EXPECT_EQ(run.Out, "Remembered --scale-x 1.02 --scale-y 0.98 for printer capture.\n");
-    EXPECT_EQ(run.Err.rfind("quillmere-pattern: ignored in " + win::Narrow(file.wstring()) + ": line 3: ", 0), 0u)
+    EXPECT_EQ(
+        run.Err.rfind("quillmere-pattern: ignored in " + windows_edition::Narrow(file.wstring()) + ": line 3: ", 0), 0u)
         << run.Err;
     EXPECT_EQ(FileBytes(file),
               "# printer scale-x scale-y\r\nOffice Laser 1.01 0.99\r\nnot a scale line\r\ncapture 1.02 0.98\r\n");
@@ -237,7 +238,7 @@ void PrintTo(const EncodingRow& row, std::ostream* out) { *out << row.name; }
 
 std::string Utf16(const std::string& utf8, bool bigEndian) {
     std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-    for (const wchar_t unit : win::Widen(utf8)) {
+    for (const wchar_t unit : windows_edition::Widen(utf8)) {
         const char low = static_cast<char>(unit & 0xFF);
         const char high = static_cast<char>(unit >> 8);
         bytes += bigEndian ? high : low;
@@ -290,7 +291,7 @@ TEST(WinPatternScales, ALongLocalAppDataWorksOrCannotWrite) {
     SetEnvironmentVariableW(L"LOCALAPPDATA", folder.c_str());
     const std::filesystem::path file = folder / L"Quillmere" / L"printer-scales";
     for (const std::wstring& name : {file.wstring(), file.wstring() + L".lock"}) DeleteFileW(name.c_str());
-    const std::string cannotWrite = "quillmere-pattern: cannot write " + win::Narrow(file.wstring()) + ": ";
+    const std::string cannotWrite = "quillmere-pattern: cannot write " + windows_edition::Narrow(file.wstring()) + ": ";
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{"--remember-scale", "--scale-x", "1.02", "--scale-y", "0.98"},
           std::vector<std::string>{"--forget-scale"}}) {
@@ -339,8 +340,8 @@ TEST_P(WinPatternFolderError, IsSaidInTheSystemsWords) {
     const ProgramRun run = RunPattern({"--remember-scale", "--scale-x", "1.02", "--scale-y", "0.98"});
     EXPECT_EQ(run.Status, 3u);
     EXPECT_EQ(run.Out, "");
-    EXPECT_EQ(run.Err, "quillmere-pattern: cannot make the folder " + win::Narrow(folder) + ": " +
-                           win::SystemText(error) + "\n");
+    EXPECT_EQ(run.Err, "quillmere-pattern: cannot make the folder " + windows_edition::Narrow(folder) + ": " +
+                           windows_edition::SystemText(error) + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, WinPatternFolderError, ::testing::ValuesIn(kFolderRows), RowName<FolderRow>);

@@ -24,13 +24,13 @@ TEST(WinSurface, TheTestPageArrivesAsOneJobOfOnePage) {
     ASSERT_FALSE(jobs.empty());
     const std::filesystem::path before = NewestJob(jobs);
 
-    win::GdiPages document;
+    windows_edition::GdiPages document;
     document.Title = L"Surface test";
-    document.PaintPage = [](win::GdiSurface& surface, int) {
+    document.PaintPage = [](windows_edition::GdiSurface& surface, int) {
         EXPECT_EQ(surface.DotsPerInchX(), surface.DotsPerInchY());
         PaintSurfaceTestPage(surface, surface.DotsPerInchX());
     };
-    const PrintOutcome outcome = win::PrintPages(L"", document);
+    const PrintOutcome outcome = windows_edition::PrintPages(L"", document);
     ASSERT_EQ(outcome.State, PrintOutcome::Result::Printed) << outcome.Reason;
     EXPECT_EQ(outcome.Queue, "capture");
 

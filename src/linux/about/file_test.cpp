@@ -4,7 +4,7 @@
 
 #include "linux/about/local_path.h"
 
-namespace quillmere {
+namespace quillmere::linux_edition {
 
 bool DiskFileTest::IsOrdinaryFile(const std::string& path) const {
     if (path.empty()) return false;
@@ -17,4 +17,4 @@ const FileTest& ProductFileTest() {
     return files;
 }
 
-}  // namespace quillmere
+}  // namespace quillmere::linux_edition

@@ -4,7 +4,7 @@
 
 #include "core/about/file_test.h"
 
-namespace quillmere {
+namespace quillmere::linux_edition {
 
 // The product form, on the machine's own file system; the path is in the
 // local 8-bit encoding, backslashes standing for slashes.
@@ -15,4 +15,4 @@ public:
 
 const FileTest& ProductFileTest();
 
-}  // namespace quillmere
+}  // namespace quillmere::linux_edition

@@ -11,7 +11,7 @@
 #include "linux/toolkit/label_click.h"
 #include "linux/toolkit/window_frame.h"
 
-namespace quillmere {
+namespace quillmere::linux_edition {
 
 frmAbout::frmAbout(QWidget* owner, Registry& registry, ProgramStarter& starter, const FileTest& files,
                    Module1::Calls& calls)
@@ -55,4 +55,4 @@ bool frmAbout::GetKeyValue(HKEY KeyRoot, const QString& KeyName, const QString& 
     return read;
 }
 
-}  // namespace quillmere
+}  // namespace quillmere::linux_edition

@@ -14,7 +14,7 @@
 
 class QPushButton;
 
-namespace quillmere {
+namespace quillmere::linux_edition {
 
 // The About dialog: title, version, author and credit, the publisher's web
 // link and the System Info button, placed from the core's design and doing
@@ -44,4 +44,4 @@ private:
     QPushButton* cancelButton_ = nullptr;
 };
 
-}  // namespace quillmere
+}  // namespace quillmere::linux_edition

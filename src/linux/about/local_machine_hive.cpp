@@ -8,7 +8,7 @@
 
 #include "core/about/sys_info_launch.h"
 
-namespace quillmere {
+namespace quillmere::linux_edition {
 
 QStringList SystemInformationPrograms() {
     return {QStringLiteral("hardinfo2"), QStringLiteral("hardinfo"), QStringLiteral("kinfocenter"),
@@ -67,4 +67,4 @@ Registry& ProductRegistry() {
     return registry;
 }
 
-}  // namespace quillmere
+}  // namespace quillmere::linux_edition

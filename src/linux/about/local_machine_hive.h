@@ -5,7 +5,7 @@
 #include "core/about/registry.h"
 #include "core/about/registry_hive.h"
 
-namespace quillmere {
+namespace quillmere::linux_edition {
 
 // System-information programs of Linux desktops, the preferred first.
 QStringList SystemInformationPrograms();
@@ -24,4 +24,4 @@ RegistryKey LocalMachineHive(const QString& sysInfoProgram);
 // and a start that never asks pays nothing.
 Registry& ProductRegistry();
 
-}  // namespace quillmere
+}  // namespace quillmere::linux_edition

@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-namespace quillmere {
+namespace quillmere::linux_edition {
 
 QString LocalPath(const QString& registryPath) {
     QString path = registryPath;
@@ -10,4 +10,4 @@ QString LocalPath(const QString& registryPath) {
     return QDir::toNativeSeparators(path);
 }
 
-}  // namespace quillmere
+}  // namespace quillmere::linux_edition

@@ -4,7 +4,7 @@
 
 #include "linux/about/local_path.h"
 
-namespace quillmere {
+namespace quillmere::linux_edition {
 
 bool DetachedProgramStarter::Start(const std::string& commandLine, int /*showStyle*/) {
     // startDetached reports a failed exec, so an empty name, a folder and a
@@ -18,4 +18,4 @@ ProgramStarter& ProductProgramStarter() {
     return starter;
 }
 
-}  // namespace quillmere
+}  // namespace quillmere::linux_edition

@@ -4,7 +4,7 @@
 
 #include "core/about/program_starter.h"
 
-namespace quillmere {
+namespace quillmere::linux_edition {
 
 // The product form. The command line (local 8-bit encoding) is taken whole
 // as the program's path, with no arguments: never split at blanks, never
@@ -18,4 +18,4 @@ public:
 
 ProgramStarter& ProductProgramStarter();
 
-}  // namespace quillmere
+}  // namespace quillmere::linux_edition

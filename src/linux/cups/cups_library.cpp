@@ -2,7 +2,7 @@
 
 #include <dlfcn.h>
 
-namespace quillmere::cups {
+namespace quillmere::linux_edition::cups {
 namespace {
 
 // The soname of libcups's stable interface, the one a distribution's
@@ -37,4 +37,4 @@ const Library& Cups() {
     return cups;
 }
 
-}  // namespace quillmere::cups
+}  // namespace quillmere::linux_edition::cups

@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace quillmere::cups {
+namespace quillmere::linux_edition::cups {
 
 // One name a line would be longer than the list it makes.
 // clang-format off
@@ -35,4 +35,4 @@ struct Library {
 // Loaded on the first call, once for the program.
 const Library& Cups();
 
-}  // namespace quillmere::cups
+}  // namespace quillmere::linux_edition::cups

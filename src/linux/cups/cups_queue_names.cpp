@@ -1,6 +1,6 @@
 #include "linux/cups/cups_queue_names.h"
 
-namespace quillmere {
+namespace quillmere::linux_edition {
 namespace {
 
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -14,4 +14,4 @@ bool SameCupsQueueName(std::string_view a, std::string_view b) {
     return true;
 }
 
-}  // namespace quillmere
+}  // namespace quillmere::linux_edition

@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-namespace quillmere {
+namespace quillmere::linux_edition {
 
 bool SameCupsQueueName(std::string_view a, std::string_view b);
 
-}  // namespace quillmere
+}  // namespace quillmere::linux_edition

@@ -4,7 +4,7 @@
 #include "core/printing/surface_printer.h"
 #include "linux/cups/pdf_print_target.h"
 
-namespace quillmere {
+namespace quillmere::linux_edition {
 
 namespace {
 
@@ -29,4 +29,4 @@ PrintOutcome PrintPatternOnDefaultQueue(PrintQueue queue, const ShownPattern& pa
     return PrintPattern(DefaultPrinter(), pattern);
 }
 
-}  // namespace quillmere
+}  // namespace quillmere::linux_edition

@@ -7,7 +7,7 @@
 #include "core/printing/printer.h"
 #include "core/printing/shown_pattern.h"
 
-namespace quillmere {
+namespace quillmere::linux_edition {
 
 Printer& DefaultPrinter();
 
@@ -16,4 +16,4 @@ PrintOutcome PrintPatternOnDefaultPrinter(const ShownPattern& pattern);
 // The same on the default queue, just looked up by the caller.
 PrintOutcome PrintPatternOnDefaultQueue(PrintQueue queue, const ShownPattern& pattern);
 
-}  // namespace quillmere
+}  // namespace quillmere::linux_edition

@@ -5,7 +5,7 @@
 #include <clocale>
 #include <cstdint>
 
-namespace quillmere {
+namespace quillmere::linux_edition {
 
 Paper LocalePaper() {
     // Only the paper category: numbers and messages stay in the C locale.
@@ -15,4 +15,4 @@ Paper LocalePaper() {
     return PaperForMillimetres(width, height);
 }
 
-}  // namespace quillmere
+}  // namespace quillmere::linux_edition

@@ -9,9 +9,9 @@
 
 #include "core/exporter/paper_sizes.h"
 
-namespace quillmere {
+namespace quillmere::linux_edition {
 
 // The locale's paper, A4 when it names none.
 Paper LocalePaper();
 
-}  // namespace quillmere
+}  // namespace quillmere::linux_edition

@@ -11,7 +11,7 @@
 #include "linux/cups/print_queue.h"
 #include "linux/cups/printer_scale_store.h"
 
-namespace quillmere {
+namespace quillmere::linux_edition {
 namespace {
 
 constexpr double kPointsPerInch = 72;
@@ -62,4 +62,4 @@ std::optional<PrintOutcome> PrintPatternOrTiles(const ShownPattern& pattern, std
         [&](const TiledPattern& tiles) { return PrintTiles(tiles, paperInches, queue); });
 }
 
-}  // namespace quillmere
+}  // namespace quillmere::linux_edition

@@ -12,7 +12,7 @@
 #include "core/printing/printer.h"
 #include "core/printing/shown_pattern.h"
 
-namespace quillmere {
+namespace quillmere::linux_edition {
 
 // The pattern as shown, whole (no pieces) or as the exporter's outline cut
 // into the pieces (as its --pieces), on the default queue: one page or sheet,
@@ -21,4 +21,4 @@ namespace quillmere {
 std::optional<PrintOutcome> PrintPatternOrTiles(const ShownPattern& pattern, std::optional<int> pieces,
                                                 const TilingQuestion& askToTile);
 
-}  // namespace quillmere
+}  // namespace quillmere::linux_edition

@@ -6,7 +6,7 @@
 #include "linux/cups/locale_paper.h"
 #include "linux/cups/printer_scale_store.h"
 
-namespace quillmere {
+namespace quillmere::linux_edition {
 
 std::optional<TargetPage> PdfPrintTarget::PreparePage(bool landscape, std::string& why) {
     writer_.reset();
@@ -82,4 +82,4 @@ PrintOutcome DefaultQueuePdfTarget::Deliver(const std::string& pdf) {
     return outcome;
 }
 
-}  // namespace quillmere
+}  // namespace quillmere::linux_edition

@@ -18,7 +18,7 @@
 #include "core/printing/surface_printer.h"
 #include "linux/cups/print_queue.h"
 
-namespace quillmere {
+namespace quillmere::linux_edition {
 
 class PdfPrintTarget : public PrintTarget {
 public:
@@ -79,4 +79,4 @@ Paper PaperOfQueue(const PrintQueue& queue);
 // The same in points.
 Size PaperPointsOfQueue(const PrintQueue& queue);
 
-}  // namespace quillmere
+}  // namespace quillmere::linux_edition

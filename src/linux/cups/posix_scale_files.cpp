@@ -12,7 +12,7 @@
 
 #include "linux/files/whole_file.h"
 
-namespace quillmere {
+namespace quillmere::linux_edition {
 namespace {
 
 std::string Reason(int error) { return std::strerror(error); }
@@ -120,4 +120,4 @@ PosixScaleFiles& ThePosixScaleFiles() {
     return files;
 }
 
-}  // namespace quillmere
+}  // namespace quillmere::linux_edition

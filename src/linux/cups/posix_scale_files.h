@@ -6,7 +6,7 @@
 
 #include "core/scales/scale_files.h"
 
-namespace quillmere {
+namespace quillmere::linux_edition {
 
 class PosixScaleFiles final : public ScaleFiles {
 public:
@@ -19,4 +19,4 @@ public:
 // The one the program's stores share: it holds nothing of its own.
 PosixScaleFiles& ThePosixScaleFiles();
 
-}  // namespace quillmere
+}  // namespace quillmere::linux_edition

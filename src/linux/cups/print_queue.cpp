@@ -11,7 +11,7 @@
 #include "core/printing/print_server_texts.h"
 #include "linux/cups/cups_library.h"
 
-namespace quillmere {
+namespace quillmere::linux_edition {
 namespace {
 
 using cups::Cups;
@@ -387,4 +387,4 @@ JobEnd WaitForJobEnd(const std::string& queueName, int jobId, std::chrono::milli
     }
 }
 
-}  // namespace quillmere
+}  // namespace quillmere::linux_edition

@@ -20,7 +20,7 @@
 #include "core/printing/job_end.h"
 #include "core/printing/printer.h"
 
-namespace quillmere {
+namespace quillmere::linux_edition {
 
 class PrintQueue {
 public:
@@ -66,4 +66,4 @@ std::optional<PrintQueue> FindPrintQueue(const std::string& name, std::string& w
 // reason. Polls the server a few times a second.
 JobEnd WaitForJobEnd(const std::string& queueName, int jobId, std::chrono::milliseconds limit);
 
-}  // namespace quillmere
+}  // namespace quillmere::linux_edition

@@ -6,7 +6,7 @@
 #include "linux/cups/cups_queue_names.h"
 #include "linux/cups/posix_scale_files.h"
 
-namespace quillmere {
+namespace quillmere::linux_edition {
 namespace {
 
 // The folder a file's name puts it in: "." for a bare name.
@@ -57,4 +57,4 @@ ScaleChange ChangePrinterScale(const std::string& file, const std::string& queue
 
 ConfigFolderScaleStore::ConfigFolderScaleStore() : ScaleStore(PrinterScaleStoreAt(PrinterScaleFile())) {}
 
-}  // namespace quillmere
+}  // namespace quillmere::linux_edition

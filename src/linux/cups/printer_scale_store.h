@@ -11,7 +11,7 @@
 
 #include "core/scales/scale_store.h"
 
-namespace quillmere {
+namespace quillmere::linux_edition {
 
 // The file in the user's configuration folder: $XDG_CONFIG_HOME when it is an
 // absolute path, else ~/.config, as the XDG rules say.
@@ -43,4 +43,4 @@ public:
     ConfigFolderScaleStore();
 };
 
-}  // namespace quillmere
+}  // namespace quillmere::linux_edition

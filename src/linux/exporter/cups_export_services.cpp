@@ -9,7 +9,7 @@
 #include "linux/cups/pdf_print_target.h"
 #include "linux/exporter/whole_output.h"
 
-namespace quillmere {
+namespace quillmere::linux_edition {
 namespace {
 
 ExportPrinter PrinterOf(const PrintQueue& queue, const std::optional<Paper>& wanted) {
@@ -50,4 +50,4 @@ ExportServices CupsExportServices() {
     return services;
 }
 
-}  // namespace quillmere
+}  // namespace quillmere::linux_edition

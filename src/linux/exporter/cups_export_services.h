@@ -6,8 +6,8 @@
 
 #include "core/exporter/export_services.h"
 
-namespace quillmere {
+namespace quillmere::linux_edition {
 
 ExportServices CupsExportServices();
 
-}  // namespace quillmere
+}  // namespace quillmere::linux_edition

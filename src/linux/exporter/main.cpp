@@ -28,6 +28,7 @@ int WithStandardOutputChecked(int status) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    return WithStandardOutputChecked(quillmere::RunPatternExport(
-        arguments, quillmere::ExporterEdition::Linux, quillmere::CupsExportServices(), std::cout, std::cerr));
+    return WithStandardOutputChecked(quillmere::RunPatternExport(arguments, quillmere::ExporterEdition::Linux,
+                                                                 quillmere::linux_edition::CupsExportServices(),
+                                                                 std::cout, std::cerr));
 }

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-namespace quillmere {
+namespace quillmere::linux_edition {
 namespace {
 
 struct PageSizeName {
@@ -41,4 +41,4 @@ QPageSize PageSizeOf(const Paper& paper) {
     return QPageSize(points, QPageSize::Point, QString::fromStdString(paper.Name), QPageSize::ExactMatch);
 }
 
-}  // namespace quillmere
+}  // namespace quillmere::linux_edition

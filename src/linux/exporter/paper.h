@@ -8,8 +8,8 @@
 
 #include "core/exporter/paper_sizes.h"
 
-namespace quillmere {
+namespace quillmere::linux_edition {
 
 QPageSize PageSizeOf(const Paper& paper);
 
-}  // namespace quillmere
+}  // namespace quillmere::linux_edition

@@ -8,7 +8,7 @@
 
 #include "linux/files/whole_file.h"
 
-namespace quillmere {
+namespace quillmere::linux_edition {
 namespace {
 
 bool WriteInPlace(int fd, const std::string& name, std::string_view content, std::string& why) {
@@ -40,4 +40,4 @@ bool WriteWholeOutput(const std::string& target, std::string_view content, std::
     return ReplaceWhole(target, content, why);
 }
 
-}  // namespace quillmere
+}  // namespace quillmere::linux_edition

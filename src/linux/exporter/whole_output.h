@@ -15,9 +15,9 @@
 
 #include "core/exporter/export_arguments.h"  // kStandardOutputName
 
-namespace quillmere {
+namespace quillmere::linux_edition {
 
 // False, with the reason naming the target, when any byte failed.
 bool WriteWholeOutput(const std::string& target, std::string_view content, std::string& why);
 
-}  // namespace quillmere
+}  // namespace quillmere::linux_edition

@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace quillmere {
+namespace quillmere::linux_edition {
 namespace {
 
 // Deeper than this a chain of symlinks is a loop, as the kernel's own limit.
@@ -112,4 +112,4 @@ bool ReplaceWhole(const std::string& file, std::string_view content, std::string
     return false;
 }
 
-}  // namespace quillmere
+}  // namespace quillmere::linux_edition

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-namespace quillmere {
+namespace quillmere::linux_edition {
 
 // "cannot write NAME: " and the system's words for the error number.
 std::string CannotWrite(const std::string& name, int error);
@@ -29,4 +29,4 @@ bool ReplaceWhole(const std::string& file, std::string_view content, std::string
 // The same, with the error number alone when it fails.
 bool ReplaceWhole(const std::string& file, std::string_view content, int& error);
 
-}  // namespace quillmere
+}  // namespace quillmere::linux_edition

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace quillmere {
+namespace quillmere::linux_edition {
 namespace {
 
 // The platforms that draw on a desktop's display; Qt's list may name several,
@@ -36,4 +36,4 @@ DisplayEnvironment ProcessDisplayEnvironment() {
     return {Variable("QT_QPA_PLATFORM"), Variable("DISPLAY"), Variable("WAYLAND_DISPLAY")};
 }
 
-}  // namespace quillmere
+}  // namespace quillmere::linux_edition

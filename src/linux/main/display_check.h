@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quillmere {
+namespace quillmere::linux_edition {
 
 struct DisplayEnvironment {
     std::string_view Platform;        // QT_QPA_PLATFORM
@@ -27,4 +27,4 @@ bool LacksDisplay(const DisplayEnvironment& environment, const std::vector<std::
 // The program's own environment.
 DisplayEnvironment ProcessDisplayEnvironment();
 
-}  // namespace quillmere
+}  // namespace quillmere::linux_edition

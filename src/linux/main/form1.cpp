@@ -15,7 +15,7 @@
 #include "linux/toolkit/window_frame.h"
 #include "resources/pictures.h"
 
-namespace quillmere {
+namespace quillmere::linux_edition {
 
 std::optional<PrintOutcome> CupsPatternPrintService::Print(const ShownPattern& pattern, std::optional<int> pieces,
                                                            const TilingQuestion& askToTile) {
@@ -53,4 +53,4 @@ void Form1::Command3_Click() {
     toolkit::ShowModal(&about, this);
 }
 
-}  // namespace quillmere
+}  // namespace quillmere::linux_edition

@@ -9,7 +9,7 @@
 #include "core/forms/form1_commands.h"
 #include "linux/toolkit/widget_form_view.h"
 
-namespace quillmere {
+namespace quillmere::linux_edition {
 
 // Print through CUPS, as pattern_or_tiles does it.
 class CupsPatternPrintService final : public PatternPrintService {
@@ -38,4 +38,4 @@ private:
     Form1Commands commands_{view_, printing_};
 };
 
-}  // namespace quillmere
+}  // namespace quillmere::linux_edition

@@ -2,7 +2,7 @@
 
 #include "quillmere/build_info.h"
 
-namespace quillmere {
+namespace quillmere::linux_edition {
 
 const char* const kProgramUsageText =
     "Usage: quillmere [--help | --version] [Qt options]\n"
@@ -37,4 +37,4 @@ std::optional<int> AnswerInformationOption(const std::vector<std::string>& argum
     return std::nullopt;
 }
 
-}  // namespace quillmere
+}  // namespace quillmere::linux_edition

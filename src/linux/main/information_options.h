@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace quillmere {
+namespace quillmere::linux_edition {
 
 extern const char* const kProgramUsageText;
 
@@ -18,4 +18,4 @@ extern const char* const kProgramUsageText;
 // is to start. The first of the two options given is the one answered.
 std::optional<int> AnswerInformationOption(const std::vector<std::string>& arguments, std::ostream& out);
 
-}  // namespace quillmere
+}  // namespace quillmere::linux_edition

@@ -13,15 +13,15 @@
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    if (const auto status = quillmere::AnswerInformationOption(arguments, std::cout)) return *status;
-    if (quillmere::LacksDisplay(quillmere::ProcessDisplayEnvironment(), arguments)) {
+    if (const auto status = quillmere::linux_edition::AnswerInformationOption(arguments, std::cout)) return *status;
+    if (quillmere::linux_edition::LacksDisplay(quillmere::linux_edition::ProcessDisplayEnvironment(), arguments)) {
         std::cerr << quillmere::kNoDisplayText << "\n";
         return 1;
     }
     QApplication app(argc, argv);
-    quillmere::toolkit::ApplyApplicationInfo();
-    quillmere::Form1 form;
-    quillmere::toolkit::CentreOnScreen(&form);
+    quillmere::linux_edition::toolkit::ApplyApplicationInfo();
+    quillmere::linux_edition::Form1 form;
+    quillmere::linux_edition::toolkit::CentreOnScreen(&form);
     form.show();
     return app.exec();
 }

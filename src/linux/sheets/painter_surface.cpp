@@ -7,7 +7,7 @@
 
 #include "linux/sheets/qt_plane.h"
 
-namespace quillmere {
+namespace quillmere::linux_edition {
 namespace {
 
 QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
@@ -81,4 +81,4 @@ void PainterSurface::Save() { painter_.save(); }
 
 void PainterSurface::Restore() { painter_.restore(); }
 
-}  // namespace quillmere
+}  // namespace quillmere::linux_edition

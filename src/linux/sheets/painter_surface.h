@@ -12,7 +12,7 @@
 
 #include "core/drawing/drawing_surface.h"
 
-namespace quillmere {
+namespace quillmere::linux_edition {
 
 class PainterSurface final : public DrawingSurface {
 public:
@@ -39,4 +39,4 @@ private:
 // pattern in pen widths.
 QPen ToQtPen(const Pen& pen);
 
-}  // namespace quillmere
+}  // namespace quillmere::linux_edition

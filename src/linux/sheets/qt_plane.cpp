@@ -1,6 +1,6 @@
 #include "linux/sheets/qt_plane.h"
 
-namespace quillmere {
+namespace quillmere::linux_edition {
 
 QPainterPath ToQt(const FigurePath& path) {
     QPainterPath qt;
@@ -24,4 +24,4 @@ QPainterPath ToQt(const FigurePath& path) {
     return qt;
 }
 
-}  // namespace quillmere
+}  // namespace quillmere::linux_edition

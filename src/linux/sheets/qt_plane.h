@@ -15,7 +15,7 @@
 #include "core/drawing/figure_path.h"
 #include "core/drawing/plane.h"
 
-namespace quillmere {
+namespace quillmere::linux_edition {
 
 inline QPointF ToQt(Point point) { return {point.X, point.Y}; }
 inline QSizeF ToQt(Size size) { return {size.Width, size.Height}; }
@@ -33,4 +33,4 @@ inline Rect FromQt(const QRectF& box) { return {FromQt(box.topLeft()), FromQt(bo
 // A paper, portrait, in inches as Qt gives them, as the sheet plan takes it.
 inline Size InchesOf(const QPageSize& paper) { return FromQt(paper.size(QPageSize::Inch)); }
 
-}  // namespace quillmere
+}  // namespace quillmere::linux_edition

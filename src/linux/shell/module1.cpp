@@ -4,7 +4,7 @@
 #include <QString>
 #include <QWidget>
 
-namespace quillmere::Module1 {
+namespace quillmere::linux_edition::Module1 {
 
 namespace {
 
@@ -59,4 +59,4 @@ Calls& ProductCalls() {
     return calls;
 }
 
-}  // namespace quillmere::Module1
+}  // namespace quillmere::linux_edition::Module1

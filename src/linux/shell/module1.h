@@ -6,7 +6,16 @@
 // The program-wide window and shell calls over Qt, in the shape and with the
 // result conventions of their Windows counterparts, so that callers read as
 // they do there. Texts are ANSI (here: the local 8-bit encoding).
-namespace quillmere::Module1 {
+namespace quillmere::linux_edition::Module1 {
+
+// The core's types and result codes, as the callers name them.
+using quillmere::Module1::Calls;
+using quillmere::Module1::HINSTANCE;
+using quillmere::Module1::HWND;
+using quillmere::Module1::kErrorFileNotFound;
+using quillmere::Module1::kSeErrNoAssoc;
+using quillmere::Module1::kShellExecuteSucceeded;
+using quillmere::Module1::kSwShowNormal;
 
 // The top-level window of this program whose class (its widget class, case
 // ignored) and title (exact) are the given ones; a null argument matches
@@ -33,4 +42,4 @@ public:
 
 Calls& ProductCalls();
 
-}  // namespace quillmere::Module1
+}  // namespace quillmere::linux_edition::Module1

@@ -2,8 +2,8 @@
 
 #include <QDesktopServices>
 
-namespace quillmere {
+namespace quillmere::linux_edition {
 
 bool DesktopUrlOpener::OpenUrl(const QUrl& url) const { return QDesktopServices::openUrl(url); }
 
-}  // namespace quillmere
+}  // namespace quillmere::linux_edition

@@ -2,7 +2,7 @@
 
 #include <QUrl>
 
-namespace quillmere {
+namespace quillmere::linux_edition {
 
 // Hands a web address to whatever the desktop uses to show it. Tests put a
 // recorder in place of the desktop.
@@ -20,4 +20,4 @@ public:
     bool OpenUrl(const QUrl& url) const override;
 };
 
-}  // namespace quillmere
+}  // namespace quillmere::linux_edition

@@ -4,7 +4,7 @@
 
 #include "quillmere/build_info.h"
 
-namespace quillmere::toolkit {
+namespace quillmere::linux_edition::toolkit {
 
 ApplicationInfo ReadApplicationInfo() {
     return {QString::fromUtf8(build_info::kTitle), build_info::kMajor, build_info::kMinor, build_info::kRevision};
@@ -19,4 +19,4 @@ void ApplyApplicationInfo() {
                                                 .arg(build_info::kRevision));
 }
 
-}  // namespace quillmere::toolkit
+}  // namespace quillmere::linux_edition::toolkit

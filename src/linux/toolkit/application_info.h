@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace quillmere::toolkit {
+namespace quillmere::linux_edition::toolkit {
 
 struct ApplicationInfo {
     QString title;  // "Quillmere"
@@ -19,4 +19,4 @@ ApplicationInfo ReadApplicationInfo();
 // windows and messages carry them too.
 void ApplyApplicationInfo();
 
-}  // namespace quillmere::toolkit
+}  // namespace quillmere::linux_edition::toolkit

@@ -4,7 +4,7 @@
 
 #include "linux/toolkit/fonts.h"
 
-namespace quillmere::toolkit {
+namespace quillmere::linux_edition::toolkit {
 
 CommandButton::CommandButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
 
@@ -34,4 +34,4 @@ QPushButton* CreateCommandButton(QWidget* parent, const QString& name, const QSt
     return button;
 }
 
-}  // namespace quillmere::toolkit
+}  // namespace quillmere::linux_edition::toolkit

@@ -9,7 +9,7 @@
 
 class QWidget;
 
-namespace quillmere::toolkit {
+namespace quillmere::linux_edition::toolkit {
 
 // A push button whose access key clicks it at once, before the next input is
 // handled, as a mouse click does. Qt's own buttons only start an animated
@@ -27,4 +27,4 @@ protected:
 
 QPushButton* CreateCommandButton(QWidget* parent, const QString& name, const QString& caption, bool enabled = true);
 
-}  // namespace quillmere::toolkit
+}  // namespace quillmere::linux_edition::toolkit

@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-namespace quillmere::toolkit {
+namespace quillmere::linux_edition::toolkit {
 
 void SetControlCursor(QWidget* control, const QCursor& cursor) { control->setCursor(cursor); }
 
-}  // namespace quillmere::toolkit
+}  // namespace quillmere::linux_edition::toolkit

@@ -5,8 +5,8 @@
 class QCursor;
 class QWidget;
 
-namespace quillmere::toolkit {
+namespace quillmere::linux_edition::toolkit {
 
 void SetControlCursor(QWidget* control, const QCursor& cursor);
 
-}  // namespace quillmere::toolkit
+}  // namespace quillmere::linux_edition::toolkit

@@ -14,7 +14,7 @@
 #include "linux/toolkit/text_box.h"
 #include "linux/toolkit/twips.h"
 
-namespace quillmere::toolkit {
+namespace quillmere::linux_edition::toolkit {
 namespace {
 
 QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
@@ -140,4 +140,4 @@ QWidget* DesignedChild(QWidget* form, ControlName name) {
     return control;
 }
 
-}  // namespace quillmere::toolkit
+}  // namespace quillmere::linux_edition::toolkit

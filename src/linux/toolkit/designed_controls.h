@@ -15,7 +15,7 @@
 class QCursor;
 class QFont;
 
-namespace quillmere::toolkit {
+namespace quillmere::linux_edition::toolkit {
 
 // The program's pictures and pointers that a design names.
 struct DesignResources {
@@ -45,4 +45,4 @@ Widget* DesignedChild(QWidget* form, ControlName name) {
     return control;
 }
 
-}  // namespace quillmere::toolkit
+}  // namespace quillmere::linux_edition::toolkit

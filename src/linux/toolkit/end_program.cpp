@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <QWidget>
 
-namespace quillmere::toolkit {
+namespace quillmere::linux_edition::toolkit {
 
 void EndProgram() {
     for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
     QCoreApplication::exit(0);
 }
 
-}  // namespace quillmere::toolkit
+}  // namespace quillmere::linux_edition::toolkit

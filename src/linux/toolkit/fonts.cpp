@@ -3,7 +3,7 @@
 #include <QFontDatabase>
 #include <QStringList>
 
-namespace quillmere::toolkit {
+namespace quillmere::linux_edition::toolkit {
 namespace {
 
 // The first design family the system has, else a common sans-serif, else
@@ -33,4 +33,4 @@ QFont SansSerifFont(double pointSize, bool bold) {
 
 QFont WindowFont() { return SansSerifFont(8.25); }
 
-}  // namespace quillmere::toolkit
+}  // namespace quillmere::linux_edition::toolkit

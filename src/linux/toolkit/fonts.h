@@ -5,11 +5,11 @@
 
 #include <QFont>
 
-namespace quillmere::toolkit {
+namespace quillmere::linux_edition::toolkit {
 
 QFont SansSerifFont(double pointSize, bool bold = false);
 
 // The default font of windows and buttons: "MS Sans Serif" 8.25 pt.
 QFont WindowFont();
 
-}  // namespace quillmere::toolkit
+}  // namespace quillmere::linux_edition::toolkit

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-namespace quillmere::toolkit {
+namespace quillmere::linux_edition::toolkit {
 
 QLabel* CreateLabel(QWidget* parent, const QString& name, const QString& caption, const LabelLook& look) {
     auto* label = new QLabel(parent);
@@ -29,4 +29,4 @@ void SizeToText(QLabel* label) {
     label->resize(label->sizeHint());
 }
 
-}  // namespace quillmere::toolkit
+}  // namespace quillmere::linux_edition::toolkit

@@ -10,7 +10,7 @@
 class QLabel;
 class QWidget;
 
-namespace quillmere::toolkit {
+namespace quillmere::linux_edition::toolkit {
 
 struct LabelLook {
     QFont font;
@@ -27,4 +27,4 @@ QLabel* CreateLabel(QWidget* parent, const QString& name, const QString& caption
 // keeping the top-left corner.
 void SizeToText(QLabel* label);
 
-}  // namespace quillmere::toolkit
+}  // namespace quillmere::linux_edition::toolkit

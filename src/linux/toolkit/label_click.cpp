@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-namespace quillmere::toolkit {
+namespace quillmere::linux_edition::toolkit {
 
 namespace {
 
@@ -40,4 +40,4 @@ void OnLabelClick(QLabel* label, std::function<void()> onClick) {
     label->installEventFilter(new LabelClickFilter(label, std::move(onClick)));
 }
 
-}  // namespace quillmere::toolkit
+}  // namespace quillmere::linux_edition::toolkit

@@ -7,8 +7,8 @@
 
 class QLabel;
 
-namespace quillmere::toolkit {
+namespace quillmere::linux_edition::toolkit {
 
 void OnLabelClick(QLabel* label, std::function<void()> onClick);
 
-}  // namespace quillmere::toolkit
+}  // namespace quillmere::linux_edition::toolkit

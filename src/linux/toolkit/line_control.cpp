@@ -4,7 +4,7 @@
 
 #include "linux/toolkit/twips.h"
 
-namespace quillmere::toolkit {
+namespace quillmere::linux_edition::toolkit {
 
 LineControl::LineControl(QWidget* parent, const QString& name, int index, int x1Twips, int x2Twips, int yTwips,
                          const QColor& colour, int widthPixels)
@@ -22,4 +22,4 @@ LineControl::LineControl(QWidget* parent, const QString& name, int index, int x1
 
 void LineControl::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), colour_); }
 
-}  // namespace quillmere::toolkit
+}  // namespace quillmere::linux_edition::toolkit

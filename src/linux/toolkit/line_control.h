@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QWidget>
 
-namespace quillmere::toolkit {
+namespace quillmere::linux_edition::toolkit {
 
 // A horizontal line control: solid, of a colour and a width in pixels,
 // between two points given in twips. A control array's members share one
@@ -23,4 +23,4 @@ private:
     QColor colour_;
 };
 
-}  // namespace quillmere::toolkit
+}  // namespace quillmere::linux_edition::toolkit

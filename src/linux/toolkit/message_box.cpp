@@ -2,7 +2,7 @@
 
 #include "linux/toolkit/application_info.h"
 
-namespace quillmere::toolkit {
+namespace quillmere::linux_edition::toolkit {
 
 QMessageBox::Icon MessageBoxIconForStyle(int style) {
     switch (style & 0x70) {
@@ -28,4 +28,4 @@ void ShowMessageBox(QWidget* owner, const QString& prompt, int style, const QStr
     box.exec();
 }
 
-}  // namespace quillmere::toolkit
+}  // namespace quillmere::linux_edition::toolkit

@@ -9,7 +9,7 @@
 
 class QWidget;
 
-namespace quillmere::toolkit {
+namespace quillmere::linux_edition::toolkit {
 
 // The icon for a style value: 48 -> Warning, 0 -> NoIcon.
 QMessageBox::Icon MessageBoxIconForStyle(int style);
@@ -19,4 +19,4 @@ QMessageBox::Icon MessageBoxIconForStyle(int style);
 // title.
 void ShowMessageBox(QWidget* owner, const QString& prompt, int style, const QString& title = {});
 
-}  // namespace quillmere::toolkit
+}  // namespace quillmere::linux_edition::toolkit

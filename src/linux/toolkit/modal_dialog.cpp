@@ -4,7 +4,7 @@
 
 #include "linux/toolkit/window_frame.h"
 
-namespace quillmere::toolkit {
+namespace quillmere::linux_edition::toolkit {
 
 int ShowModal(QDialog* dialog, QWidget* owner) {
     if (dialog->parentWidget() != owner) dialog->setParent(owner, dialog->windowFlags());
@@ -14,4 +14,4 @@ int ShowModal(QDialog* dialog, QWidget* owner) {
     return dialog->exec();
 }
 
-}  // namespace quillmere::toolkit
+}  // namespace quillmere::linux_edition::toolkit

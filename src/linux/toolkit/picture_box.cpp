@@ -5,7 +5,7 @@
 
 #include <utility>
 
-namespace quillmere::toolkit {
+namespace quillmere::linux_edition::toolkit {
 
 PictureBox::PictureBox(QWidget* parent, const QString& name, const QImage& picture)
         : QWidget(parent), picture_(picture) {
@@ -46,4 +46,4 @@ void PictureBox::paintEvent(QPaintEvent*) {
     qDrawWinPanel(&painter, rect(), palette(), /*sunken=*/true);
 }
 
-}  // namespace quillmere::toolkit
+}  // namespace quillmere::linux_edition::toolkit

@@ -13,7 +13,7 @@
 
 #include <functional>
 
-namespace quillmere::toolkit {
+namespace quillmere::linux_edition::toolkit {
 
 // The picture for a screen's device-pixel ratio: the 1x bitmap at 1, else a
 // rendering at a higher density with its own device-pixel ratio set.
@@ -44,4 +44,4 @@ private:
     qreal denserRatio_ = 1;
 };
 
-}  // namespace quillmere::toolkit
+}  // namespace quillmere::linux_edition::toolkit

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-namespace quillmere::toolkit {
+namespace quillmere::linux_edition::toolkit {
 
 void SetTabOrder(std::initializer_list<QWidget*> controls) { SetTabOrder(std::vector<QWidget*>(controls)); }
 
@@ -14,4 +14,4 @@ void SetTabOrder(const std::vector<QWidget*>& controls) {
     }
 }
 
-}  // namespace quillmere::toolkit
+}  // namespace quillmere::linux_edition::toolkit

@@ -9,9 +9,9 @@
 
 class QWidget;
 
-namespace quillmere::toolkit {
+namespace quillmere::linux_edition::toolkit {
 
 void SetTabOrder(std::initializer_list<QWidget*> controls);
 void SetTabOrder(const std::vector<QWidget*>& controls);
 
-}  // namespace quillmere::toolkit
+}  // namespace quillmere::linux_edition::toolkit

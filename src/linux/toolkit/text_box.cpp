@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <limits>
 
-namespace quillmere::toolkit {
+namespace quillmere::linux_edition::toolkit {
 
 QLineEdit* CreateTextBox(QWidget* parent, const QString& name, const QFont& font) {
     auto* box = new QLineEdit(parent);
@@ -17,4 +17,4 @@ QLineEdit* CreateTextBox(QWidget* parent, const QString& name, const QFont& font
     return box;
 }
 
-}  // namespace quillmere::toolkit
+}  // namespace quillmere::linux_edition::toolkit

@@ -8,8 +8,8 @@
 class QLineEdit;
 class QWidget;
 
-namespace quillmere::toolkit {
+namespace quillmere::linux_edition::toolkit {
 
 QLineEdit* CreateTextBox(QWidget* parent, const QString& name, const QFont& font);
 
-}  // namespace quillmere::toolkit
+}  // namespace quillmere::linux_edition::toolkit

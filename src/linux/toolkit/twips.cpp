@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace quillmere::toolkit {
+namespace quillmere::linux_edition::toolkit {
 
 int TwipsToPixels(int twips, double logicalDpi) {
     const double dpi = std::max(logicalDpi, kDesignDpi);
@@ -27,4 +27,4 @@ void MoveToTwips(QWidget* control, int left, int top) {
     control->move(TwipsToPixels(left, dpi), TwipsToPixels(top, dpi));
 }
 
-}  // namespace quillmere::toolkit
+}  // namespace quillmere::linux_edition::toolkit

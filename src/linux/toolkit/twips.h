@@ -11,7 +11,7 @@
 
 class QWidget;
 
-namespace quillmere::toolkit {
+namespace quillmere::linux_edition::toolkit {
 
 inline constexpr int kTwipsPerInch = 1440;
 inline constexpr double kDesignDpi = 96.0;
@@ -34,4 +34,4 @@ void PlaceAtTwips(QWidget* control, int left, int top, int width, int height);
 // its size alone (for controls sized to their content).
 void MoveToTwips(QWidget* control, int left, int top);
 
-}  // namespace quillmere::toolkit
+}  // namespace quillmere::linux_edition::toolkit

@@ -9,7 +9,7 @@
 #include "linux/toolkit/designed_controls.h"
 #include "linux/toolkit/message_box.h"
 
-namespace quillmere::toolkit {
+namespace quillmere::linux_edition::toolkit {
 namespace {
 
 QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
@@ -56,4 +56,4 @@ bool WidgetFormView::AskYesNo(std::string_view question, std::string_view title)
                                  QMessageBox::Yes) == QMessageBox::Yes;
 }
 
-}  // namespace quillmere::toolkit
+}  // namespace quillmere::linux_edition::toolkit

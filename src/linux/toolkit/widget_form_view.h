@@ -12,7 +12,7 @@
 
 class QWidget;
 
-namespace quillmere::toolkit {
+namespace quillmere::linux_edition::toolkit {
 
 class WidgetFormView final : public FormView {
 public:
@@ -30,4 +30,4 @@ private:
     QWidget* form_;
 };
 
-}  // namespace quillmere::toolkit
+}  // namespace quillmere::linux_edition::toolkit

@@ -9,7 +9,7 @@
 
 #include "linux/toolkit/twips.h"
 
-namespace quillmere::toolkit {
+namespace quillmere::linux_edition::toolkit {
 
 void SetFixedDialogFrame(QWidget* window, int clientWidthTwips, int clientHeightTwips) {
     // A dialog window has no taskbar button; the customise hint drops every
@@ -50,4 +50,4 @@ void CentreOnOwner(QWidget* window, const QWidget* owner) {
     window->move(FrameTopLeftCentredOn(window, owner->frameGeometry().center()));
 }
 
-}  // namespace quillmere::toolkit
+}  // namespace quillmere::linux_edition::toolkit

@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace quillmere::toolkit {
+namespace quillmere::linux_edition::toolkit {
 
 // Gives a top-level window a fixed dialog frame: a title bar with the system
 // menu and the close button only (no minimise, no maximise), no taskbar
@@ -23,4 +23,4 @@ void CentreOnScreen(QWidget* window);
 // Places a window so that it is centred on its owner window.
 void CentreOnOwner(QWidget* window, const QWidget* owner);
 
-}  // namespace quillmere::toolkit
+}  // namespace quillmere::linux_edition::toolkit

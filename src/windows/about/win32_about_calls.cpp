@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace quillmere::win {
+namespace quillmere::windows_edition {
 
 bool Win32ProgramStarter::Start(const std::string& commandLine, int showStyle) {
     // The whole line as the command line, no program name apart: Windows
@@ -41,4 +41,4 @@ Module1::HINSTANCE Win32Module1Calls::ShellExecuteA(Module1::HWND hwnd, const ch
         ::ShellExecuteA(reinterpret_cast<::HWND>(hwnd), lpOperation, lpFile, lpParameters, lpDirectory, nShowCmd));
 }
 
-}  // namespace quillmere::win
+}  // namespace quillmere::windows_edition

@@ -8,7 +8,7 @@
 #include "core/about/module1_calls.h"
 #include "core/about/program_starter.h"
 
-namespace quillmere::win {
+namespace quillmere::windows_edition {
 
 class Win32ProgramStarter final : public ProgramStarter {
 public:
@@ -27,4 +27,4 @@ public:
                                      const char* lpParameters, const char* lpDirectory, int nShowCmd) override;
 };
 
-}  // namespace quillmere::win
+}  // namespace quillmere::windows_edition

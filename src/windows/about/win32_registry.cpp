@@ -12,7 +12,7 @@ struct Roots {
 const Roots kRoots;
 }  // namespace
 
-namespace quillmere::win {
+namespace quillmere::windows_edition {
 
 Win32Registry::~Win32Registry() {
     for (const auto& [handle, key] : open_) ::RegCloseKey(key);
@@ -76,4 +76,4 @@ quillmere::LONG Win32Registry::RegCloseKey(quillmere::HKEY hKey) {
     return result;
 }
 
-}  // namespace quillmere::win
+}  // namespace quillmere::windows_edition

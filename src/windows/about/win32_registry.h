@@ -10,7 +10,7 @@
 
 #include "core/about/registry.h"
 
-namespace quillmere::win {
+namespace quillmere::windows_edition {
 
 class Win32Registry final : public Registry {
 public:
@@ -34,4 +34,4 @@ private:
     quillmere::HKEY next_ = 1;
 };
 
-}  // namespace quillmere::win
+}  // namespace quillmere::windows_edition

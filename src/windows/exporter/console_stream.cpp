@@ -2,7 +2,7 @@
 
 #include "windows/toolkit/wide_text.h"
 
-namespace quillmere::win {
+namespace quillmere::windows_edition {
 namespace {
 
 // What a buffer holds before it writes.
@@ -72,4 +72,4 @@ bool HandleTextBuffer::Flush() {
     return true;
 }
 
-}  // namespace quillmere::win
+}  // namespace quillmere::windows_edition

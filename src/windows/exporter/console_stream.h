@@ -10,7 +10,7 @@
 #include <streambuf>
 #include <string>
 
-namespace quillmere::win {
+namespace quillmere::windows_edition {
 
 class HandleTextBuffer final : public std::streambuf {
 public:
@@ -40,4 +40,4 @@ private:
 // byte: 0 to 3 of them, to be held until the rest comes.
 std::size_t CutCharacterLength(const std::string& utf8);
 
-}  // namespace quillmere::win
+}  // namespace quillmere::windows_edition

@@ -16,7 +16,7 @@
 #include "windows/toolkit/system_text.h"
 #include "windows/toolkit/wide_text.h"
 
-namespace quillmere::win {
+namespace quillmere::windows_edition {
 namespace {
 
 Size MillimetresOf(const Paper& paper) { return {paper.WidthMm, paper.HeightMm}; }
@@ -91,4 +91,4 @@ ExportServices GdiExportServices() {
     return services;
 }
 
-}  // namespace quillmere::win
+}  // namespace quillmere::windows_edition

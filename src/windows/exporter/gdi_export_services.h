@@ -8,8 +8,8 @@
 
 #include "core/exporter/export_services.h"
 
-namespace quillmere::win {
+namespace quillmere::windows_edition {
 
 ExportServices GdiExportServices();
 
-}  // namespace quillmere::win
+}  // namespace quillmere::windows_edition

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-namespace quillmere::win {
+namespace quillmere::windows_edition {
 
 int LocalePaperNumber() {
     DWORD number = 0;
@@ -15,4 +15,4 @@ int LocalePaperNumber() {
 
 Paper LocalePaper() { return PaperForWindowsNumber(LocalePaperNumber()); }
 
-}  // namespace quillmere::win
+}  // namespace quillmere::windows_edition

@@ -6,10 +6,10 @@
 
 #include "core/exporter/paper_sizes.h"
 
-namespace quillmere::win {
+namespace quillmere::windows_edition {
 
 // The user's locale's number; 0 when the system gives none.
 int LocalePaperNumber();
 Paper LocalePaper();
 
-}  // namespace quillmere::win
+}  // namespace quillmere::windows_edition

@@ -29,7 +29,7 @@ std::vector<std::string> Arguments() {
     int count = 0;
     wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
     std::vector<std::string> arguments;
-    for (int i = 1; wide && i < count; ++i) arguments.push_back(quillmere::win::Narrow(wide[i]));
+    for (int i = 1; wide && i < count; ++i) arguments.push_back(quillmere::windows_edition::Narrow(wide[i]));
     LocalFree(wide);
     return arguments;
 }
@@ -40,13 +40,13 @@ int main() {
     // Nothing the C library writes may turn a line feed into CR LF.
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
-    quillmere::win::HandleTextBuffer outBuffer(GetStdHandle(STD_OUTPUT_HANDLE));
-    quillmere::win::HandleTextBuffer errBuffer(GetStdHandle(STD_ERROR_HANDLE));
+    quillmere::windows_edition::HandleTextBuffer outBuffer(GetStdHandle(STD_OUTPUT_HANDLE));
+    quillmere::windows_edition::HandleTextBuffer errBuffer(GetStdHandle(STD_ERROR_HANDLE));
     std::ostream out(&outBuffer);
     std::ostream err(&errBuffer);
 
     int status = quillmere::RunPatternExport(Arguments(), quillmere::ExporterEdition::Windows,
-                                             quillmere::win::GdiExportServices(), out, err);
+                                             quillmere::windows_edition::GdiExportServices(), out, err);
     // What could not be written to standard output is a failure like any other.
     out.flush();
     if (!out) {

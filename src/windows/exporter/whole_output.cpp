@@ -10,7 +10,7 @@
 #include "windows/toolkit/system_text.h"
 #include "windows/toolkit/wide_text.h"
 
-namespace quillmere::win {
+namespace quillmere::windows_edition {
 namespace {
 
 bool Failed(const std::string& name, DWORD error, std::string& why) {
@@ -30,4 +30,4 @@ bool WriteWholeOutput(const std::string& target, std::string_view content, std::
     return Failed(target, error, why);
 }
 
-}  // namespace quillmere::win
+}  // namespace quillmere::windows_edition

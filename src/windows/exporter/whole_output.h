@@ -13,9 +13,9 @@
 #include <string>
 #include <string_view>
 
-namespace quillmere::win {
+namespace quillmere::windows_edition {
 
 // The target's name in UTF-8, as the command line gave it.
 bool WriteWholeOutput(const std::string& target, std::string_view content, std::string& why);
 
-}  // namespace quillmere::win
+}  // namespace quillmere::windows_edition

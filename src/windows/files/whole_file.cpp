@@ -1,6 +1,6 @@
 #include "windows/files/whole_file.h"
 
-namespace quillmere::win {
+namespace quillmere::windows_edition {
 namespace {
 
 // Enough for every writer that could be at work in one folder at once.
@@ -65,4 +65,4 @@ bool ReplaceWhole(const std::wstring& file, std::string_view content, DWORD& err
     return false;
 }
 
-}  // namespace quillmere::win
+}  // namespace quillmere::windows_edition

@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-namespace quillmere::win {
+namespace quillmere::windows_edition {
 
 // Every byte through WriteFile, which may take fewer than asked; false, with
 // GetLastError set, when one fails.
@@ -25,4 +25,4 @@ bool WriteFully(HANDLE file, std::string_view content);
 // the file is then as it was.
 bool ReplaceWhole(const std::wstring& file, std::string_view content, DWORD& error);
 
-}  // namespace quillmere::win
+}  // namespace quillmere::windows_edition

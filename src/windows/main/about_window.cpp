@@ -7,7 +7,7 @@
 #include "windows/toolkit/colour_ref.h"
 #include "windows/toolkit/fixed_frame.h"
 
-namespace quillmere::win {
+namespace quillmere::windows_edition {
 namespace {
 
 // The program's icon on the button face, as the picture box shows it.
@@ -174,4 +174,4 @@ void AboutWindow::OnCommand(int id, int notification) {
     }
 }
 
-}  // namespace quillmere::win
+}  // namespace quillmere::windows_edition

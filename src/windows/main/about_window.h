@@ -14,7 +14,7 @@
 #include "windows/toolkit/designed_controls.h"
 #include "windows/toolkit/hwnd_form_view.h"
 
-namespace quillmere::win {
+namespace quillmere::windows_edition {
 
 inline constexpr const wchar_t* kAboutClass = L"QuillmereAbout";
 
@@ -52,4 +52,4 @@ private:
     std::unique_ptr<AboutCommands> commands_;
 };
 
-}  // namespace quillmere::win
+}  // namespace quillmere::windows_edition

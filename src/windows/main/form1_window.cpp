@@ -8,7 +8,7 @@
 #include "windows/toolkit/fixed_frame.h"
 #include "windows/toolkit/wide_text.h"
 
-namespace quillmere::win {
+namespace quillmere::windows_edition {
 namespace {
 
 HBITMAP LoadPicture(HINSTANCE instance, int id) {
@@ -112,4 +112,4 @@ void Form1Window::OnCommand(int id, int notification) {
     }
 }
 
-}  // namespace quillmere::win
+}  // namespace quillmere::windows_edition

@@ -13,7 +13,7 @@
 #include "windows/toolkit/designed_controls.h"
 #include "windows/toolkit/hwnd_form_view.h"
 
-namespace quillmere::win {
+namespace quillmere::windows_edition {
 
 inline constexpr const wchar_t* kForm1Class = L"QuillmereForm1";
 
@@ -53,4 +53,4 @@ private:
     std::unique_ptr<Form1Commands> commands_;
 };
 
-}  // namespace quillmere::win
+}  // namespace quillmere::windows_edition

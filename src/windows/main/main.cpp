@@ -9,13 +9,14 @@
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCommand) {
     // The first print's question whether the spooler loads in time.
-    if (commandLine && commandLine == quillmere::win::kLoadSpoolerArgument) return quillmere::win::LoadSpoolerAndEnd();
+    if (commandLine && commandLine == quillmere::windows_edition::kLoadSpoolerArgument)
+        return quillmere::windows_edition::LoadSpoolerAndEnd();
     // The manifest asks for Common Controls 6; this loads it, so that the
     // standard controls take the visual styles.
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
-    quillmere::win::GdiPatternPrintService printing;
-    quillmere::win::Form1Window form(instance, printing);
+    quillmere::windows_edition::GdiPatternPrintService printing;
+    quillmere::windows_edition::Form1Window form(instance, printing);
     if (!form.Show(showCommand)) return 1;
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {

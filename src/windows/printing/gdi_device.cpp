@@ -7,7 +7,7 @@
 #include "windows/printing/spooler.h"
 #include "windows/toolkit/wide_text.h"
 
-namespace quillmere::win {
+namespace quillmere::windows_edition {
 namespace {
 
 // The paper's name from the settings' form, or else from the driver's list
@@ -204,4 +204,4 @@ std::string RefusalOfPrinter(const std::wstring& name) {
     return QueueRefusalReason(refusal, Narrow(name), {});
 }
 
-}  // namespace quillmere::win
+}  // namespace quillmere::windows_edition

@@ -14,7 +14,7 @@
 
 #include "core/drawing/plane.h"
 
-namespace quillmere::win {
+namespace quillmere::windows_edition {
 
 // The default printer's name, empty when there is none.
 std::wstring DefaultPrinterName();
@@ -72,4 +72,4 @@ int SpoolerJobNumber(const std::wstring& name, int startedJob);
 // refusal, in the core's words, of the kind its status and attributes tell.
 std::string RefusalOfPrinter(const std::wstring& name);
 
-}  // namespace quillmere::win
+}  // namespace quillmere::windows_edition

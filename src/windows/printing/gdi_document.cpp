@@ -7,7 +7,7 @@
 #include "windows/toolkit/system_text.h"
 #include "windows/toolkit/wide_text.h"
 
-namespace quillmere::win {
+namespace quillmere::windows_edition {
 
 PrintOutcome PrintPages(const std::wstring& printer, const GdiPages& document) {
     const std::wstring name = printer.empty() ? DefaultPrinterName() : printer;
@@ -50,4 +50,4 @@ PrintOutcome PrintPages(const std::wstring& printer, const GdiPages& document) {
     return outcome;
 }
 
-}  // namespace quillmere::win
+}  // namespace quillmere::windows_edition

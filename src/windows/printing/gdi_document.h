@@ -11,7 +11,7 @@
 #include "windows/printing/gdi_device.h"
 #include "windows/printing/gdi_surface.h"
 
-namespace quillmere::win {
+namespace quillmere::windows_edition {
 
 struct GdiPages {
     bool Landscape = false;
@@ -27,4 +27,4 @@ struct GdiPages {
 // name is empty); what became of it.
 PrintOutcome PrintPages(const std::wstring& printer, const GdiPages& document);
 
-}  // namespace quillmere::win
+}  // namespace quillmere::windows_edition

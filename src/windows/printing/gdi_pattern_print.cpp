@@ -14,7 +14,7 @@
 #include "windows/printing/spooler.h"
 #include "windows/toolkit/wide_text.h"
 
-namespace quillmere::win {
+namespace quillmere::windows_edition {
 
 // The pattern on the default printer's paper at its remembered scale, as
 // the core decides: one page as always, tiles once the user agrees, or a
@@ -61,4 +61,4 @@ std::optional<PrintOutcome> GdiPatternPrintService::Print(const ShownPattern& pa
         });
 }
 
-}  // namespace quillmere::win
+}  // namespace quillmere::windows_edition

@@ -11,7 +11,7 @@
 
 #include "core/forms/form1_commands.h"
 
-namespace quillmere::win {
+namespace quillmere::windows_edition {
 
 class GdiPatternPrintService final : public PatternPrintService {
 public:
@@ -19,4 +19,4 @@ public:
                                       const TilingQuestion& askToTile) override;
 };
 
-}  // namespace quillmere::win
+}  // namespace quillmere::windows_edition

@@ -11,7 +11,7 @@
 #include "windows/toolkit/system_text.h"
 #include "windows/toolkit/wide_text.h"
 
-namespace quillmere::win {
+namespace quillmere::windows_edition {
 
 GdiPrintTarget::~GdiPrintTarget() { Close(); }
 
@@ -107,4 +107,4 @@ PrintOutcome GdiPrintTarget::End() {
     return outcome;
 }
 
-}  // namespace quillmere::win
+}  // namespace quillmere::windows_edition

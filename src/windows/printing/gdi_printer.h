@@ -17,7 +17,7 @@
 #include "core/printing/surface_printer.h"
 #include "windows/printing/gdi_surface.h"
 
-namespace quillmere::win {
+namespace quillmere::windows_edition {
 
 // The default printer's page for one document at a time.
 class GdiPrintTarget final : public PrintTarget {
@@ -54,4 +54,4 @@ public:
     GdiPrinter() : SurfacePrinter(Target) {}
 };
 
-}  // namespace quillmere::win
+}  // namespace quillmere::windows_edition

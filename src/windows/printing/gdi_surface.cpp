@@ -7,7 +7,7 @@
 #include "windows/toolkit/colour_ref.h"
 #include "windows/toolkit/wide_text.h"
 
-namespace quillmere::win {
+namespace quillmere::windows_edition {
 namespace {
 
 int Dots(double value) { return static_cast<int>(std::lround(value)); }
@@ -256,4 +256,4 @@ void GdiSurface::ClipRect(const Rect& box) {
 void GdiSurface::Save() { SaveDC(dc_); }
 void GdiSurface::Restore() { RestoreDC(dc_, -1); }
 
-}  // namespace quillmere::win
+}  // namespace quillmere::windows_edition

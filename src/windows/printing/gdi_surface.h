@@ -18,7 +18,7 @@
 
 #include "core/drawing/drawing_surface.h"
 
-namespace quillmere::win {
+namespace quillmere::windows_edition {
 
 class GdiSurface final : public DrawingSurface {
 public:
@@ -77,4 +77,4 @@ private:
     mutable std::vector<MadeFont> fonts_;
 };
 
-}  // namespace quillmere::win
+}  // namespace quillmere::windows_edition

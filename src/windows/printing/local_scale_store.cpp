@@ -9,7 +9,7 @@
 #include "windows/printing/win32_scale_files.h"
 #include "windows/toolkit/wide_text.h"
 
-namespace quillmere::win {
+namespace quillmere::windows_edition {
 namespace {
 
 std::wstring LocalAppData() {
@@ -42,4 +42,4 @@ LocalScaleStore::LocalScaleStore() : LocalScaleStore(PrinterScaleFile()) {}
 LocalScaleStore::LocalScaleStore(const std::wstring& file)
         : ScaleStore(PlaceOf(file), TheWin32ScaleFiles(), SameSpoolerPrinterName) {}
 
-}  // namespace quillmere::win
+}  // namespace quillmere::windows_edition

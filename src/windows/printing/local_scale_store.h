@@ -15,7 +15,7 @@
 
 #include "core/scales/scale_store.h"
 
-namespace quillmere::win {
+namespace quillmere::windows_edition {
 
 // The file's full path.
 std::wstring PrinterScaleFile();
@@ -27,4 +27,4 @@ public:
     explicit LocalScaleStore(const std::wstring& file);
 };
 
-}  // namespace quillmere::win
+}  // namespace quillmere::windows_edition

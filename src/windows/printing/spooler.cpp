@@ -5,7 +5,7 @@
 
 #include "core/printing/print_server_texts.h"
 
-namespace quillmere::win {
+namespace quillmere::windows_edition {
 namespace {
 
 template <class Function>
@@ -72,4 +72,4 @@ bool SpoolerLoadsInTime() {
     return loadedInTime.load();
 }
 
-}  // namespace quillmere::win
+}  // namespace quillmere::windows_edition

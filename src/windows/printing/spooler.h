@@ -12,7 +12,7 @@
 
 #include <string_view>
 
-namespace quillmere::win {
+namespace quillmere::windows_edition {
 
 struct SpoolerCalls {
     decltype(&::GetDefaultPrinterW) GetDefaultPrinter;
@@ -38,4 +38,4 @@ int LoadSpoolerAndEnd();
 // has not by then); true at once when it has loaded before.
 bool SpoolerLoadsInTime();
 
-}  // namespace quillmere::win
+}  // namespace quillmere::windows_edition

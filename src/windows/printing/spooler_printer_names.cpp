@@ -7,7 +7,7 @@
 
 #include "windows/toolkit/wide_text.h"
 
-namespace quillmere::win {
+namespace quillmere::windows_edition {
 namespace {
 
 bool IsAscii(std::string_view text) {
@@ -31,4 +31,4 @@ bool SameSpoolerPrinterName(std::string_view a, std::string_view b) {
                                 static_cast<int>(second.size()), TRUE) == CSTR_EQUAL;
 }
 
-}  // namespace quillmere::win
+}  // namespace quillmere::windows_edition

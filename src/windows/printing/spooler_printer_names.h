@@ -6,8 +6,8 @@
 
 #include <string_view>
 
-namespace quillmere::win {
+namespace quillmere::windows_edition {
 
 bool SameSpoolerPrinterName(std::string_view a, std::string_view b);
 
-}  // namespace quillmere::win
+}  // namespace quillmere::windows_edition

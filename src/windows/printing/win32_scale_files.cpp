@@ -8,7 +8,7 @@
 #include "windows/toolkit/system_text.h"
 #include "windows/toolkit/wide_text.h"
 
-namespace quillmere::win {
+namespace quillmere::windows_edition {
 namespace {
 
 class Handle {
@@ -158,4 +158,4 @@ Win32ScaleFiles& TheWin32ScaleFiles() {
     return files;
 }
 
-}  // namespace quillmere::win
+}  // namespace quillmere::windows_edition

@@ -8,7 +8,7 @@
 
 #include "core/scales/scale_files.h"
 
-namespace quillmere::win {
+namespace quillmere::windows_edition {
 
 class Win32ScaleFiles final : public ScaleFiles {
 public:
@@ -21,4 +21,4 @@ public:
 // The one the program's stores share: it holds nothing of its own.
 Win32ScaleFiles& TheWin32ScaleFiles();
 
-}  // namespace quillmere::win
+}  // namespace quillmere::windows_edition

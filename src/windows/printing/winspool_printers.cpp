@@ -7,7 +7,7 @@
 #include "windows/printing/spooler.h"
 #include "windows/toolkit/wide_text.h"
 
-namespace quillmere::win {
+namespace quillmere::windows_edition {
 
 std::optional<std::string> WinspoolPrinters::FindPrinter(const std::string& name, std::string& why) const {
     if (name.empty()) {
@@ -40,4 +40,4 @@ std::optional<std::string> WinspoolPrinters::FindPrinter(const std::string& name
     return found;
 }
 
-}  // namespace quillmere::win
+}  // namespace quillmere::windows_edition

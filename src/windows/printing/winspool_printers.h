@@ -9,11 +9,11 @@
 
 #include "core/exporter/printer_lookup.h"
 
-namespace quillmere::win {
+namespace quillmere::windows_edition {
 
 class WinspoolPrinters final : public PrinterLookup {
 public:
     std::optional<std::string> FindPrinter(const std::string& name, std::string& why) const override;
 };
 
-}  // namespace quillmere::win
+}  // namespace quillmere::windows_edition

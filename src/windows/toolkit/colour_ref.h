@@ -6,8 +6,8 @@
 
 #include "core/drawing/colour.h"
 
-namespace quillmere::win {
+namespace quillmere::windows_edition {
 
 inline COLORREF ColorRefOf(const Colour& colour) { return RGB(colour.Red, colour.Green, colour.Blue); }
 
-}  // namespace quillmere::win
+}  // namespace quillmere::windows_edition

@@ -6,7 +6,7 @@
 #include "windows/toolkit/picture_box.h"
 #include "windows/toolkit/wide_text.h"
 
-namespace quillmere::win {
+namespace quillmere::windows_edition {
 namespace {
 
 // The symbol face maps Latin letters to Greek ones; the Unicode letters of
@@ -171,4 +171,4 @@ HBRUSH DesignedControls::ColourControl(HWND child, HDC dc) const {
     return nullptr;
 }
 
-}  // namespace quillmere::win
+}  // namespace quillmere::windows_edition

@@ -13,7 +13,7 @@
 
 #include "core/forms/control_layout.h"
 
-namespace quillmere::win {
+namespace quillmere::windows_edition {
 
 // Control ids start past IDOK and IDCANCEL, which the dialog manager sends
 // for Enter and Esc: no control answers to those.
@@ -59,4 +59,4 @@ private:
 int TwipsToDots(int twips, int dotsPerInch);
 int ScreenDotsPerInch();
 
-}  // namespace quillmere::win
+}  // namespace quillmere::windows_edition

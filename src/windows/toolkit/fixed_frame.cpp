@@ -4,7 +4,7 @@
 
 #include "windows/toolkit/designed_controls.h"
 
-namespace quillmere::win {
+namespace quillmere::windows_edition {
 namespace {
 
 constexpr DWORD kFrameStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
@@ -62,4 +62,4 @@ HWND CreateHiddenOwner(HINSTANCE instance) {
     return CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
 }
 
-}  // namespace quillmere::win
+}  // namespace quillmere::windows_edition

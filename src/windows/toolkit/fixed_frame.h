@@ -10,7 +10,7 @@
 
 #include "core/forms/control_layout.h"
 
-namespace quillmere::win {
+namespace quillmere::windows_edition {
 
 struct FrameClass {
     const wchar_t* Name;
@@ -29,4 +29,4 @@ HWND CreateFixedFrame(HINSTANCE instance, const FrameClass& frameClass, const Fo
 // button of its own: Windows gives one to unowned windows only.
 HWND CreateHiddenOwner(HINSTANCE instance);
 
-}  // namespace quillmere::win
+}  // namespace quillmere::windows_edition

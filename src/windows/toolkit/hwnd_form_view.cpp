@@ -4,7 +4,7 @@
 
 #include "windows/toolkit/wide_text.h"
 
-namespace quillmere::win {
+namespace quillmere::windows_edition {
 
 HWND HwndFormView::WindowOf(ControlName control) const {
     // The form's own name stands for its caption.
@@ -44,4 +44,4 @@ bool HwndFormView::AskYesNo(std::string_view question, std::string_view title) {
                        MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON1) == IDYES;
 }
 
-}  // namespace quillmere::win
+}  // namespace quillmere::windows_edition

@@ -10,7 +10,7 @@
 #include "core/forms/form_view.h"
 #include "windows/toolkit/designed_controls.h"
 
-namespace quillmere::win {
+namespace quillmere::windows_edition {
 
 class HwndFormView final : public FormView {
 public:
@@ -31,4 +31,4 @@ private:
     const DesignedControls& controls_;
 };
 
-}  // namespace quillmere::win
+}  // namespace quillmere::windows_edition

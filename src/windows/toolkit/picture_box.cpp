@@ -1,6 +1,6 @@
 #include "windows/toolkit/picture_box.h"
 
-namespace quillmere::win {
+namespace quillmere::windows_edition {
 namespace {
 
 LRESULT CALLBACK PictureBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -59,4 +59,4 @@ HWND CreatePictureBox(HWND parent, int id, int left, int top, HBITMAP bitmap, HI
     return box;
 }
 
-}  // namespace quillmere::win
+}  // namespace quillmere::windows_edition

@@ -6,7 +6,7 @@
 
 #include <windows.h>
 
-namespace quillmere::win {
+namespace quillmere::windows_edition {
 
 inline constexpr const wchar_t* kPictureBoxClass = L"QuillmerePictureBox";
 
@@ -16,4 +16,4 @@ void RegisterPictureBoxClass(HINSTANCE instance);
 // The bitmap stays the caller's; the box sizes itself to it plus the border.
 HWND CreatePictureBox(HWND parent, int id, int left, int top, HBITMAP bitmap, HINSTANCE instance);
 
-}  // namespace quillmere::win
+}  // namespace quillmere::windows_edition

@@ -2,7 +2,7 @@
 
 #include "windows/toolkit/wide_text.h"
 
-namespace quillmere::win {
+namespace quillmere::windows_edition {
 
 std::string SystemText(DWORD error) {
     wchar_t* text = nullptr;
@@ -19,4 +19,4 @@ std::string SystemText(DWORD error) {
     return Narrow(message);
 }
 
-}  // namespace quillmere::win
+}  // namespace quillmere::windows_edition

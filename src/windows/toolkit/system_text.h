@@ -6,10 +6,10 @@
 
 #include <string>
 
-namespace quillmere::win {
+namespace quillmere::windows_edition {
 
 // The system's text for the error, without its full stop or line end
 // (the core's message adds its own); "error N" when it has none.
 std::string SystemText(DWORD error);
 
-}  // namespace quillmere::win
+}  // namespace quillmere::windows_edition

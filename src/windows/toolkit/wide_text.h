@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace quillmere::win {
+namespace quillmere::windows_edition {
 
 std::wstring Widen(std::string_view utf8);
 std::string Narrow(std::wstring_view utf16);
 
-}  // namespace quillmere::win
+}  // namespace quillmere::windows_edition

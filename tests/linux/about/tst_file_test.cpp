@@ -8,6 +8,7 @@
 #include "linux/about/file_test.h"
 
 using namespace quillmere;
+using namespace quillmere::linux_edition;
 
 class TestFileTest : public QObject {
     Q_OBJECT

@@ -19,6 +19,7 @@
 #include "linux/toolkit/picture_box.h"
 
 using namespace quillmere;
+using namespace quillmere::linux_edition;
 
 namespace {
 

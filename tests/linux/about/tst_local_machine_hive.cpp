@@ -8,6 +8,7 @@
 #include "path_override.h"
 
 using namespace quillmere;
+using namespace quillmere::linux_edition;
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "probe_fixture.h"
 
 using namespace quillmere;
+using namespace quillmere::linux_edition;
 
 class TestProgramStarter : public QObject {
     Q_OBJECT

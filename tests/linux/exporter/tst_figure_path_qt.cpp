@@ -12,6 +12,7 @@
 #include "linux/sheets/qt_plane.h"
 
 using namespace quillmere;
+using namespace quillmere::linux_edition;
 
 namespace {
 

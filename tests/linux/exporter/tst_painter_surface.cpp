@@ -10,6 +10,7 @@
 #include "linux/sheets/painter_surface.h"
 
 using namespace quillmere;
+using namespace quillmere::linux_edition;
 
 namespace {
 

@@ -26,6 +26,7 @@
 #include "core/geometry/transition.h"
 
 using namespace quillmere;
+using namespace quillmere::linux_edition;
 using namespace quillmere::testing;
 
 namespace {

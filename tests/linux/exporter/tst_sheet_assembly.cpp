@@ -30,6 +30,7 @@
 #include "sheet_check/sheet_stretch.h"
 
 using namespace quillmere;
+using namespace quillmere::linux_edition;
 using namespace quillmere::testing;
 
 namespace {

@@ -9,6 +9,7 @@
 #include "linux/sheets/qt_plane.h"
 
 using namespace quillmere;
+using namespace quillmere::linux_edition;
 
 class SheetLayoutTest : public QObject {
     Q_OBJECT

@@ -11,8 +11,8 @@
 #include "modal_box_reader.h"
 #include "linux/toolkit/picture_box.h"
 
-using quillmere::Form1;
 using quillmere::Form1Names;
+using quillmere::linux_edition::Form1;
 using quillmere::testing::ModalBoxReader;
 
 namespace {
@@ -161,7 +161,7 @@ private slots:
     }
 
     void pictureBoxDrawsNoFocusMark() {
-        auto* picture = Child<quillmere::toolkit::PictureBox>("Picture1");
+        auto* picture = Child<quillmere::linux_edition::toolkit::PictureBox>("Picture1");
         QVERIFY(picture->hasFocus());
         const QImage focused = picture->grab().toImage();
         QTest::keyClick(picture, Qt::Key_Tab);

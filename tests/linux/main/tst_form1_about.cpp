@@ -7,6 +7,7 @@
 #include "modal_watcher.h"
 
 using namespace quillmere;
+using namespace quillmere::linux_edition;
 
 namespace {
 
@@ -71,7 +72,7 @@ private slots:
 
         QCOMPARE(showings.size(), 2);
         for (const Showing& seen : showings) {
-            QCOMPARE(seen.className, QStringLiteral("quillmere::frmAbout"));
+            QCOMPARE(seen.className, QStringLiteral("quillmere::linux_edition::frmAbout"));
             QCOMPARE(seen.parent, &form);
             QCOMPARE(seen.modality, Qt::ApplicationModal);
             QCOMPARE(seen.caption, QStringLiteral("About Quillmere"));

@@ -5,7 +5,7 @@
 
 #include "linux/main/form1.h"
 
-using quillmere::Form1;
+using quillmere::linux_edition::Form1;
 
 // Each case runs the application's event loop as the program does and
 // checks that it returns, and how.

@@ -9,7 +9,7 @@
 #include "resources/pictures.h"
 #include "linux/toolkit/picture_box.h"
 
-using quillmere::toolkit::PictureBox;
+using quillmere::linux_edition::toolkit::PictureBox;
 
 namespace {
 
@@ -45,7 +45,7 @@ class TestForm1HiDpi : public QObject {
 
 private slots:
     void initTestCase() {
-        quillmere::Form1 form;
+        quillmere::linux_edition::Form1 form;
         QCOMPARE(form.devicePixelRatioF(), 2.0);
     }
 
@@ -68,8 +68,8 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QImage, onePixel);
         QFETCH(QImage, denser);
-        quillmere::Form1 form;
-        quillmere::frmAbout about(&form);
+        quillmere::linux_edition::Form1 form;
+        quillmere::linux_edition::frmAbout about(&form);
         QWidget* shownWindow = window == QStringLiteral("Form1") ? static_cast<QWidget*>(&form) : &about;
         shownWindow->show();
         QVERIFY(QTest::qWaitForWindowExposed(shownWindow));
@@ -92,7 +92,7 @@ private slots:
     }
 
     void windowIconHasTheRenderingAtTheScreensDensity() {
-        quillmere::Form1 form;
+        quillmere::linux_edition::Form1 form;
         const QImage icon =
             form.windowIcon().pixmap(QSize(32, 32), 2.0).toImage().convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(icon.size(), QSize(64, 64));

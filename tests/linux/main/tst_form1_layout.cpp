@@ -8,7 +8,7 @@
 #include "linux/main/form1.h"
 #include "linux/toolkit/picture_box.h"
 
-using quillmere::Form1;
+using quillmere::linux_edition::Form1;
 
 Q_DECLARE_METATYPE(QPalette::ColorRole)
 
@@ -215,7 +215,7 @@ private slots:
 
     void picturesAreTabStops() {
         for (const char* name : {"Picture1", "Picture2"}) {
-            auto* picture = form_->findChild<quillmere::toolkit::PictureBox*>(name);
+            auto* picture = form_->findChild<quillmere::linux_edition::toolkit::PictureBox*>(name);
             QVERIFY(picture);
             QCOMPARE(picture->focusPolicy(), Qt::StrongFocus);
         }

@@ -13,13 +13,13 @@
 
 using quillmere::AboutNames;
 using quillmere::ControlName;
-using quillmere::Form1;
 using quillmere::Form1Names;
-using quillmere::frmAbout;
 using quillmere::PageNames;
 using quillmere::UnknownControl;
-using quillmere::toolkit::DesignedChild;
-using quillmere::toolkit::WidgetFormView;
+using quillmere::linux_edition::Form1;
+using quillmere::linux_edition::frmAbout;
+using quillmere::linux_edition::toolkit::DesignedChild;
+using quillmere::linux_edition::toolkit::WidgetFormView;
 
 Q_DECLARE_METATYPE(ControlName)
 

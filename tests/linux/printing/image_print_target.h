@@ -40,7 +40,7 @@ private:
     QSizeF preparedPaper_;
     QImage page_;
     QPainter painter_;
-    std::optional<PainterSurface> surface_;
+    std::optional<linux_edition::PainterSurface> surface_;
     QImage lastPage_;
     int documents_ = 0;
 };

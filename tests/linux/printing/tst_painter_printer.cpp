@@ -13,6 +13,7 @@
 #include "core/printing/surface_printer.h"
 
 using namespace quillmere;
+using namespace quillmere::linux_edition;
 using namespace quillmere::testing;
 
 namespace {

@@ -16,6 +16,7 @@
 #include "linux/sheets/qt_plane.h"
 
 using namespace quillmere;
+using namespace quillmere::linux_edition;
 using namespace quillmere::testing;
 
 namespace {

@@ -10,6 +10,7 @@
 #include "linux/sheets/qt_plane.h"
 
 using namespace quillmere;
+using namespace quillmere::linux_edition;
 using namespace quillmere::testing;
 using Result = PrintOutcome::Result;
 

@@ -19,6 +19,7 @@
 #include "linux/cups/printer_scale_store.h"
 
 using namespace quillmere;
+using namespace quillmere::linux_edition;
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "linux/shell/module1.h"
 
-using namespace quillmere;
+using namespace quillmere::linux_edition;
 using Module1::HINSTANCE;
 using Module1::HWND;
 

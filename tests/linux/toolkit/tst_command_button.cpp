@@ -7,7 +7,7 @@
 
 #include "linux/toolkit/command_button.h"
 
-using quillmere::toolkit::CreateCommandButton;
+using quillmere::linux_edition::toolkit::CreateCommandButton;
 
 // Buttons inside a dialog, where Qt would otherwise make one of them take
 // Enter.

@@ -5,7 +5,7 @@
 #include "linux/toolkit/application_info.h"
 #include "linux/toolkit/message_box.h"
 
-using namespace quillmere::toolkit;
+using namespace quillmere::linux_edition::toolkit;
 using quillmere::testing::ModalBoxReader;
 
 class TestMessageBox : public QObject {

@@ -3,7 +3,7 @@
 
 #include "linux/toolkit/picture_box.h"
 
-using quillmere::toolkit::PictureBox;
+using quillmere::linux_edition::toolkit::PictureBox;
 
 class TestPictureBox : public QObject {
     Q_OBJECT

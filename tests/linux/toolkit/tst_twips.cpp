@@ -2,7 +2,7 @@
 
 #include "linux/toolkit/twips.h"
 
-using namespace quillmere::toolkit;
+using namespace quillmere::linux_edition::toolkit;
 
 class TestTwips : public QObject {
     Q_OBJECT

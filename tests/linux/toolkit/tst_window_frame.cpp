@@ -9,7 +9,7 @@
 #include "linux/toolkit/modal_dialog.h"
 #include "linux/toolkit/window_frame.h"
 
-using namespace quillmere::toolkit;
+using namespace quillmere::linux_edition::toolkit;
 
 namespace {
 
