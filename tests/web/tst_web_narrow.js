@@ -60,8 +60,12 @@ test('the page at 360 px: nothing moves when its pictures come', async ({ browse
     await form.ready();
     const places = async () => (await measureControls(page)).controls
         .map((c) => (c.shown ? `${c.id} ${c.left},${c.top} ${c.right},${c.bottom}` : `${c.id} not shown`));
-    const beforePictures = await places();
+    // The paused requests are told a little after the page has asked.
+    for (const until = Date.now() + 10000; held.length === 0 && Date.now() < until;) {
+        await new Promise((resolve) => setTimeout(resolve, 25));
+    }
     check(held.length > 0, 'no picture was held back');
+    const beforePictures = await places();
     stop();
     await page.send('Fetch.disable');
     for (const requestId of held) await page.send('Fetch.continueRequest', { requestId }).catch(() => {});
