@@ -59,7 +59,7 @@ void CheckPaper(const std::string& text) {
     // The page size the document is made on: the same paper, to a hair for
     // a size of the user's own, within a point for one that Qt knows by
     // name (its table and its matching keep whole points).
-    const QPageSize page = quillmere::PageSizeOf(paper);
+    const QPageSize page = quillmere::linux_edition::PageSizeOf(paper);
     FUZZ_CHECK(page.isValid());
     const QSizeF points = page.size(QPageSize::Point);
     const double tolerance = page.id() != QPageSize::Custom ? 1.0 : 1e-9 * std::max(points.width(), points.height());

@@ -210,7 +210,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QPageSize paper(QSizeF(paperWidth * 72, paperHeight * 72), QPageSize::Point, QStringLiteral("paper"),
                           QPageSize::ExactMatch);
     // In inches as Qt rounds them, as the exporter takes the paper.
-    const quillmere::Size paperInches = quillmere::InchesOf(paper);
+    const quillmere::Size paperInches = quillmere::linux_edition::InchesOf(paper);
     if (!quillmere::PaperHoldsSheets(paperInches, options)) return 0;
 
     const quillmere::PatternOutline outline = quillmere::MakePatternOutline(theta, r1, r2, pieces, tab);
