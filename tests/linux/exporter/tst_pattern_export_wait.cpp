@@ -19,6 +19,8 @@ namespace {
 // program's start.
 constexpr int kSilenceMs = 10000;
 constexpr int kSilenceWithStartMs = kSilenceMs + 1500;
+// How many jobs a server that keeps no history is given to forget one.
+constexpr int kForgottenJobAttempts = 5;
 
 ProgramRun Finished(QProcess& program) {
     ProgramRun run;
@@ -93,10 +95,19 @@ private slots:
         QFETCH(QString, err);
         QFETCH(bool, received);
         const CupsServer& server = keepsHistory ? server_ : forgetful_;
-        const qsizetype before = server.JobFiles(queue).size();
-        const ProgramRun run =
-            RunPatternProgram({"1", "2", "2", "--print", "--printer", queue, "--wait"}, folder_.path(),
-                              [&](QProcess& program) { program.setProcessEnvironment(server.Environment()); });
+        qsizetype before = 0;
+        ProgramRun run;
+        for (int attempt = 0; attempt < kForgottenJobAttempts; ++attempt) {
+            before = server.JobFiles(queue).size();
+            run = RunPatternProgram({"1", "2", "2", "--print", "--printer", queue, "--wait"}, folder_.path(),
+                                    [&](QProcess& program) { program.setProcessEnvironment(server.Environment()); });
+            // A server that keeps no history may still show the job completed
+            // for a moment before it forgets it, and a loaded machine can ask
+            // in that moment: that job printed and says so. Another one is
+            // printed until one is seen forgotten.
+            const bool seenCompleted = run.ExitCode == 0 && run.Err.isEmpty();
+            if (keepsHistory || !seenCompleted) break;
+        }
         QUILLMERE_COMPARE_EXIT(run, exitCode);
         QVERIFY2(run.Err.contains(QRegularExpression(err)), qPrintable(run.Err));
         QVERIFY2(!run.Err.contains("not printed") || exitCode == 3, qPrintable(run.Err));
