@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <string>
 
 #include "windows/toolkit/wide_text.h"
 
@@ -89,9 +90,16 @@ StartedProgram::StartedProgram(const std::vector<std::string>& arguments)
     HANDLE out = Inheritable(out_);
     HANDLE err = Inheritable(err_);
     PROCESS_INFORMATION started{};
-    if (StartWithOutput(std::move(commandLine), out, err, started)) {
-        process_ = started.hProcess;
-        CloseHandle(started.hThread);
+    // Under a loaded Wine a start is now and then refused at once; a second
+    // try a moment later starts it, and a refusal of both is told.
+    for (int attempt = 0; attempt < 2 && !process_; ++attempt) {
+        if (attempt > 0) Sleep(500);
+        if (StartWithOutput(commandLine, out, err, started)) {
+            process_ = started.hProcess;
+            CloseHandle(started.hThread);
+        } else {
+            startError_ = GetLastError();
+        }
     }
     CloseHandle(out);
     CloseHandle(err);
@@ -114,6 +122,10 @@ bool StartedProgram::Ended(DWORD milliseconds) const {
 ProgramRun StartedProgram::Finish() {
     ProgramRun run;
     run.Status = 99;
+    if (!process_) {
+        run.Err = "the program did not start: error " + std::to_string(startError_);
+        return run;
+    }
     if (!Ended(60000)) return run;
     GetExitCodeProcess(process_, &run.Status);
     run.Out = FileBytes(out_);

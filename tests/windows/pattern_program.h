@@ -45,6 +45,7 @@ public:
 
 private:
     HANDLE process_ = nullptr;
+    DWORD startError_ = 0;
     std::filesystem::path out_;
     std::filesystem::path err_;
 };
