@@ -1,9 +1,10 @@
 #include "windows/about/win32_about_calls.h"
 
 #include <windows.h>
-#include <shellapi.h>
 
 #include <vector>
+
+#include "windows/toolkit/shell_calls.h"
 
 namespace quillmere::windows_edition {
 
@@ -37,8 +38,11 @@ Module1::HWND Win32Module1Calls::FindWindowA(const char* lpClassName, const char
 
 Module1::HINSTANCE Win32Module1Calls::ShellExecuteA(Module1::HWND hwnd, const char* lpOperation, const char* lpFile,
                                                     const char* lpParameters, const char* lpDirectory, int nShowCmd) {
+    // Without shell32 nothing is opened: the answer of a failed open.
+    const ShellCalls* shell = Shell();
+    if (!shell) return reinterpret_cast<Module1::HINSTANCE>(static_cast<INT_PTR>(SE_ERR_DLLNOTFOUND));
     return reinterpret_cast<Module1::HINSTANCE>(
-        ::ShellExecuteA(reinterpret_cast<::HWND>(hwnd), lpOperation, lpFile, lpParameters, lpDirectory, nShowCmd));
+        shell->ShellExecuteA(reinterpret_cast<::HWND>(hwnd), lpOperation, lpFile, lpParameters, lpDirectory, nShowCmd));
 }
 
 }  // namespace quillmere::windows_edition

@@ -1,12 +1,10 @@
 #include "windows/printing/local_scale_store.h"
 
-#include <windows.h>
-#include <shlobj.h>
-
 #include <filesystem>
 
 #include "windows/printing/spooler_printer_names.h"
 #include "windows/printing/win32_scale_files.h"
+#include "windows/toolkit/shell_calls.h"
 #include "windows/toolkit/wide_text.h"
 
 namespace quillmere::windows_edition {
@@ -20,10 +18,12 @@ std::wstring LocalAppData() {
         if (std::filesystem::path(value).is_absolute()) return value;
     }
     // The known folder FOLDERID_LocalAppData, through the call that needs
-    // no COM allocator: the program imports nothing beyond shell32 for it.
+    // no COM allocator: the program needs nothing beyond shell32 for it.
     // The call itself takes a buffer of MAX_PATH.
+    const ShellCalls* shell = Shell();
     wchar_t folder[MAX_PATH + 1] = {};
-    if (FAILED(SHGetFolderPathW(nullptr, CSIDL_LOCAL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder))) return {};
+    if (!shell || FAILED(shell->SHGetFolderPathW(nullptr, CSIDL_LOCAL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder)))
+        return {};
     return folder;
 }
 

@@ -4,15 +4,10 @@
 #include <string>
 
 #include "core/printing/print_server_texts.h"
+#include "windows/toolkit/library_call.h"
 
 namespace quillmere::windows_edition {
 namespace {
-
-template <class Function>
-bool Find(HMODULE library, const char* name, Function& function) {
-    function = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(library, name)));
-    return function != nullptr;
-}
 
 std::atomic<bool> loadedInTime{false};
 
@@ -33,13 +28,14 @@ const SpoolerCalls* Spooler() {
         HMODULE library = LoadLibraryW(L"winspool.drv");
         if (!library) return nullptr;
         static SpoolerCalls calls{};
-        const bool found =
-            Find(library, "GetDefaultPrinterW", calls.GetDefaultPrinter) &&
-            Find(library, "OpenPrinterW", calls.OpenPrinter) && Find(library, "ClosePrinter", calls.ClosePrinter) &&
-            Find(library, "GetPrinterW", calls.GetPrinter) &&
-            Find(library, "DocumentPropertiesW", calls.DocumentProperties) &&
-            Find(library, "DeviceCapabilitiesW", calls.DeviceCapabilities) && Find(library, "GetJobW", calls.GetJob) &&
-            Find(library, "GetPrinterDriverW", calls.GetPrinterDriver);
+        const bool found = FindLibraryCall(library, "GetDefaultPrinterW", calls.GetDefaultPrinter) &&
+                           FindLibraryCall(library, "OpenPrinterW", calls.OpenPrinter) &&
+                           FindLibraryCall(library, "ClosePrinter", calls.ClosePrinter) &&
+                           FindLibraryCall(library, "GetPrinterW", calls.GetPrinter) &&
+                           FindLibraryCall(library, "DocumentPropertiesW", calls.DocumentProperties) &&
+                           FindLibraryCall(library, "DeviceCapabilitiesW", calls.DeviceCapabilities) &&
+                           FindLibraryCall(library, "GetJobW", calls.GetJob) &&
+                           FindLibraryCall(library, "GetPrinterDriverW", calls.GetPrinterDriver);
         return found ? &calls : nullptr;
     }();
     return loaded;
