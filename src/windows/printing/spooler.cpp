@@ -24,20 +24,17 @@ std::wstring ThisProgram() {
 }  // namespace
 
 const SpoolerCalls* Spooler() {
-    static const SpoolerCalls* const loaded = []() -> const SpoolerCalls* {
-        HMODULE library = LoadLibraryW(L"winspool.drv");
-        if (!library) return nullptr;
-        static SpoolerCalls calls{};
-        const bool found = FindLibraryCall(library, "GetDefaultPrinterW", calls.GetDefaultPrinter) &&
-                           FindLibraryCall(library, "OpenPrinterW", calls.OpenPrinter) &&
-                           FindLibraryCall(library, "ClosePrinter", calls.ClosePrinter) &&
-                           FindLibraryCall(library, "GetPrinterW", calls.GetPrinter) &&
-                           FindLibraryCall(library, "DocumentPropertiesW", calls.DocumentProperties) &&
-                           FindLibraryCall(library, "DeviceCapabilitiesW", calls.DeviceCapabilities) &&
-                           FindLibraryCall(library, "GetJobW", calls.GetJob) &&
-                           FindLibraryCall(library, "GetPrinterDriverW", calls.GetPrinterDriver);
-        return found ? &calls : nullptr;
-    }();
+    static const SpoolerCalls* const loaded =
+        LoadLibraryCalls<SpoolerCalls>(L"winspool.drv", [](HMODULE library, SpoolerCalls& calls) {
+            return FindLibraryCall(library, "GetDefaultPrinterW", calls.GetDefaultPrinter) &&
+                   FindLibraryCall(library, "OpenPrinterW", calls.OpenPrinter) &&
+                   FindLibraryCall(library, "ClosePrinter", calls.ClosePrinter) &&
+                   FindLibraryCall(library, "GetPrinterW", calls.GetPrinter) &&
+                   FindLibraryCall(library, "DocumentPropertiesW", calls.DocumentProperties) &&
+                   FindLibraryCall(library, "DeviceCapabilitiesW", calls.DeviceCapabilities) &&
+                   FindLibraryCall(library, "GetJobW", calls.GetJob) &&
+                   FindLibraryCall(library, "GetPrinterDriverW", calls.GetPrinterDriver);
+        });
     return loaded;
 }
 

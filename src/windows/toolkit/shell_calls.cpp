@@ -5,14 +5,11 @@
 namespace quillmere::windows_edition {
 
 const ShellCalls* Shell() {
-    static const ShellCalls* const loaded = []() -> const ShellCalls* {
-        HMODULE library = LoadLibraryW(L"shell32.dll");
-        if (!library) return nullptr;
-        static ShellCalls calls{};
-        const bool found = FindLibraryCall(library, "ShellExecuteA", calls.ShellExecuteA) &&
-                           FindLibraryCall(library, "SHGetFolderPathW", calls.SHGetFolderPathW);
-        return found ? &calls : nullptr;
-    }();
+    static const ShellCalls* const loaded =
+        LoadLibraryCalls<ShellCalls>(L"shell32.dll", [](HMODULE library, ShellCalls& calls) {
+            return FindLibraryCall(library, "ShellExecuteA", calls.ShellExecuteA) &&
+                   FindLibraryCall(library, "SHGetFolderPathW", calls.SHGetFolderPathW);
+        });
     return loaded;
 }
 
